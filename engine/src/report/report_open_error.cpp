@@ -1,0 +1,11 @@
+#include "report/report_open_error.h"
+
+#include <string>
+#include <system_error>
+
+#include <tumblecore/tumblecore.h>
+
+void AddReportOpenError(CrapsSim& sim, const char* path, int errorNumber) {
+  const std::string reason = std::generic_category().message(errorNumber);
+  RVAddError(&sim, "Cannot open the report file '%s': %s", path != nullptr ? path : "", reason.c_str());
+}

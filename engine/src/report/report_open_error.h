@@ -1,0 +1,8 @@
+// The error listed when the report file of a run cannot be opened.
+#pragma once
+
+struct CrapsSim;
+
+// Adds an error (which also asks the run to stop) that names the file and
+// says why it could not be opened; errorNumber is the errno of the failure.
+void AddReportOpenError(CrapsSim& sim, const char* path, int errorNumber);
