@@ -1,0 +1,104 @@
+#include "bets/bet_book.h"
+
+#include "sim/craps_sim.h"
+#include "sim/sim_messages.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// Room for a busy table's bets, so placing them does not allocate mid-run.
+constexpr size_t kReservedBets = 64;
+} // namespace
+
+bool TrueOdds(int32_t number, OddsPair& odds) {
+  switch (number) {
+    case 4: case 10: odds = {2, 1}; return true;
+    case 5: case 9: odds = {3, 2}; return true;
+    case 6: case 8: odds = {6, 5}; return true;
+    case 2: case 12: odds = {6, 1}; return true;
+    case 3: case 11: odds = {3, 1}; return true;
+    default: odds = {1, 1}; return false;
+  }
+}
+
+bool IsContractBet(int32_t betType) {
+  return betType == BET_PASS || betType == BET_DONT_PASS || betType == BET_COME ||
+         betType == BET_DONT_COME;
+}
+
+bool IsStandingBet(int32_t betType) {
+  return betType == BET_PLACE || betType == BET_BUY || betType == BET_LAY ||
+         betType == BET_BIG_6_8 || betType == BET_HARDWAY;
+}
+
+void BetBook::Bind(CrapsSim* owner, SimSetup* ownerSetup) {
+  sim = owner;
+  setup = ownerSetup;
+  bets.reserve(kReservedBets);
+}
+
+BetRecord* BetBook::FindById(uint32_t betId, int32_t* outIndex) {
+  for (size_t index = 0; index < bets.size(); ++index) {
+    if (bets[index].betId == betId) {
+      if (outIndex != nullptr) *outIndex = static_cast<int32_t>(index);
+      return &bets[index];
+    }
+  }
+  return nullptr;
+}
+
+void BetBook::RemoveAt(size_t index) {
+  if (index >= bets.size()) return;
+  bets[index] = bets.back();
+  bets.pop_back();
+}
+
+void BetBook::Clear() {
+  bets.clear();
+  nextBetId = 0;
+}
+
+namespace {
+
+int64_t RoundUpToMultiple(int64_t value, int64_t step) { return (value + step - 1) / step * step; }
+
+// Pass and come odds: the odds multiple of the flat bet, rounded by the
+// table's rule so that the payout comes out as the table wants it.
+int64_t RoundedOdds(int64_t base, OddsPair odds, int32_t roundOdds) {
+  const int64_t n = odds.from;
+  const int64_t d = odds.to;
+  if (roundOdds == 0) return base;
+  if (roundOdds < 0) return base - base % d;
+  const int64_t step = roundOdds;
+  const int64_t rounded = RoundUpToMultiple(base, d);
+  const int64_t payout = rounded * n / d;
+  if (payout % step == 0) return rounded;
+  // The smallest wager whose payout is the next multiple of step above
+  // payout; at most n values of k are tried.
+  for (int64_t k = payout / step + 1;; ++k) {
+    if (step * d * k % n == 0) return step * d * k / n;
+  }
+}
+
+} // namespace
+
+int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
+  const TableRules& rules = setup->tableRules;
+  if (rules.odds_allowed == 0) return 0;
+  if (!IsContractBet(bet.betType)) return 0;
+  OddsPair odds{};
+  if (!TrueOdds(bet.number, odds)) AddError(*sim, "Internal error: bad max odds bet, on invalid point");
+
+  // A large multiple of a large bet passes 32 bits.
+  const int64_t base = static_cast<int64_t>(rules.odds_allowed) * bet.amount;
+  if (base <= 0) return 0;
+  int64_t maximum = 0;
+  if (bet.betType == BET_PASS || bet.betType == BET_COME) {
+    maximum = RoundedOdds(base, odds, rules.round_odds);
+  } else {
+    // The lay that wins at least the multiple of the flat bet.
+    maximum = odds.from * RoundUpToMultiple(base, odds.to) / odds.to;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(maximum, std::numeric_limits<int32_t>::max()));
+}

@@ -1,0 +1,57 @@
+// The live bets of one book. CrapsSim holds two: the player's book and the
+// book that the shooter's own betting system fills when the player bets
+// with another system.
+#pragma once
+
+#include <tumblecore/tumblecore.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A payout ratio: pays `from` for every `to` wagered.
+struct OddsPair {
+  int32_t from;
+  int32_t to;
+};
+
+// The true odds of a number against a seven. A number without true odds
+// (anything but 2, 3, 4, 5, 6, 8, 9, 10, 11, 12) gives 1 to 1 and false.
+bool TrueOdds(int32_t number, OddsPair& odds);
+
+// Contract bets (pass, don't pass, come, don't come) carry odds and cannot
+// be taken down.
+bool IsContractBet(int32_t betType);
+// Standing bets (place, buy, lay, big 6 or 8, hardway) may stay up after a win.
+bool IsStandingBet(int32_t betType);
+
+class BetBook {
+public:
+  // Binds the book to its simulation (errors) and setup (table rules).
+  void Bind(CrapsSim* sim, SimSetup* setup);
+
+  size_t Count() const { return bets.size(); }
+  BetRecord& At(size_t index) { return bets[index]; }
+
+  // Linear search in storage order; null when no bet has the id.
+  BetRecord* FindById(uint32_t betId, int32_t* outIndex = nullptr);
+
+  // Moves the last bet into the slot and shortens the book by one.
+  void RemoveAt(size_t index);
+
+  // No bets, and the next bet gets id 1.
+  void Clear();
+
+  // Pre-incremented id counter.
+  uint32_t TakeNextId() { return ++nextBetId; }
+
+  // The largest odds amount the table allows on a contract bet, by the
+  // table's odds multiple and rounding rule; 0 for other bets. Computed in
+  // 64 bits and capped at the largest 32-bit amount.
+  int32_t MaxOddsFor(const BetRecord& bet);
+
+  std::vector<BetRecord> bets; // storage order, not placement order
+  uint32_t nextBetId = 0;
+  SimSetup* setup = nullptr;
+  CrapsSim* sim = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "sim/craps_sim.h"
+
+#include "stats/dice_histogram.h"
+
+namespace {
+constexpr size_t kInitialScratchSize = 2000;
+}
+
+CrapsSim::CrapsSim() : setup{}, handDice{} {
+  scratch.resize(kInitialScratchSize);
+  SetDefaultSetup(setup);
+  playerBook.Bind(this, &setup);
+  shooterBook.Bind(this, &setup);
+}
+
+CrapsSim::~CrapsSim() { ReleaseRollLog(handDice); }
