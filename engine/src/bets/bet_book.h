@@ -25,8 +25,7 @@ bool IsContractBet(int32_t betType);
 // Standing bets (place, buy, lay, big 6 or 8, hardway) may stay up after a win.
 bool IsStandingBet(int32_t betType);
 
-class BetBook {
-public:
+struct BetBook {
   // Binds the book to its simulation (errors) and setup (table rules).
   void Bind(CrapsSim* sim, SimSetup* setup);
 

@@ -1,0 +1,136 @@
+// Placing a bet: the table's placement rules, with amounts clamped to the
+// table limits.
+#include "bets/bet_book.h"
+#include "sim/craps_sim.h"
+#include "sim/sim_messages.h"
+#include "stats/running_stats.h"
+
+namespace {
+
+bool IsPlaceNumber(int32_t number) {
+  return number == 4 || number == 5 || number == 6 || number == 8 || number == 9 || number == 10;
+}
+
+int32_t ClampToTableLimits(CrapsSim& sim, int32_t amount) {
+  const TableRules& rules = sim.setup.tableRules;
+  if (amount == -1) amount = rules.table_min;
+  if (amount < rules.table_min) {
+    AddWarningUnique(sim, "A requested wager was less than the minimum. Adjusted to the table min");
+    return rules.table_min;
+  }
+  if (rules.table_max > 0 && amount > rules.table_max) {
+    AddWarningUnique(sim, "A requested wager was greater than the maximum. Adjusted to the table max");
+    return rules.table_max;
+  }
+  return amount;
+}
+
+// Applies the type's rules: false (with the error listed) refuses the bet;
+// otherwise number holds what the bet stores.
+bool CheckTypeRules(CrapsSim& sim, int32_t betType, int32_t& number) {
+  const char* word = RVGetBetTypeStr(betType);
+  const bool comeOut = sim.setup.gameState.comeOut != 0;
+  const int32_t requested = number;
+  number = -1;
+  switch (betType) {
+    case BET_PASS:
+    case BET_DONT_PASS:
+      if (comeOut) return true;
+      AddError(sim, "'%s' bets can only be placed on the shooter's come out (first) roll", word);
+      return false;
+    case BET_ODDS:
+    case BET_LAY_ODDS:
+      AddError(sim, "'%s' bets can only be placed on an existing bet", word);
+      return false;
+    case BET_COME:
+    case BET_DONT_COME:
+      if (!comeOut) return true;
+      AddError(sim, "'%s' bets can only be placed after the shooter's come out roll", word);
+      return false;
+    case BET_PLACE:
+      if (!IsPlaceNumber(requested)) {
+        AddError(sim, "%s bets can only be placed on 4, 5, 6, 8, 9 and 10", "place");
+        return false;
+      }
+      number = requested;
+      return true;
+    case BET_BUY:
+    case BET_LAY:
+      // Resolution pays what it can and reports a number without true odds.
+      number = requested;
+      return true;
+    case BET_BIG_6_8:
+      if (requested != 6 && requested != 8) {
+        AddError(sim, "Big 6 or 8 bets can only be made on a 6 or 8");
+        return false;
+      }
+      number = requested;
+      return true;
+    case BET_HARDWAY:
+      if (requested != 4 && requested != 6 && requested != 8 && requested != 10) {
+        AddError(sim, "Hardway bets can only be made on a 4, 6, 8, 10");
+        return false;
+      }
+      number = requested;
+      return true;
+    default: // field and the one-roll bets carry no number
+      return true;
+  }
+}
+
+} // namespace
+
+extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, int32_t amount,
+                                           int32_t number, int32_t oddsRequest, int32_t working,
+                                           uint32_t* outBetId, int32_t leaveUp, int32_t hopDie1,
+                                           int32_t hopDie2) {
+  if (handle == nullptr) return 0;
+  CrapsSim& sim = *FromHandle(handle);
+  if (!sim.insideBetCall) {
+    AddError(sim, "Bets can only be placed in the bet script function (not the walkup function)");
+    return 0;
+  }
+  if (betType < 0 || betType >= BET_TYPE_COUNT) {
+    AddError(sim, "Bet type %d is not a known bet type", betType);
+    return 0;
+  }
+  amount = ClampToTableLimits(sim, amount);
+  if (!CheckTypeRules(sim, betType, number)) return 0;
+  if (oddsRequest < RV_ODDS_MAX) {
+    // Resolution would put the request on the bet as negative odds.
+    AddWarningUnique(sim, "An automatic odds request below -2 was ignored. No automatic odds will be added");
+    oddsRequest = RV_ODDS_NONE;
+  }
+
+  BetBook& book = CurrentBook(sim);
+  const uint32_t betId = book.TakeNextId();
+  if (sim.betsToPlayer) {
+    sim.report.DebugLine("Adding %s bet type for $%d.00 (bet id %u)", RVGetBetTypeStr(betType), amount, betId);
+    if (betType == BET_HOP) {
+      sim.report.DebugIndented("- hop bet dice outcome: %d, %d", hopDie1, hopDie2);
+    } else if (number != -1) {
+      sim.report.DebugIndented("- bet has point value of %d", number);
+    }
+  }
+
+  BetRecord bet{};
+  bet.betId = betId;
+  bet.betType = betType;
+  bet.number = number;
+  bet.amount = amount;
+  bet.oddsAmount = 0;
+  bet.isNew = 1;
+  bet.working = working & 0xFF;
+  bet.leaveUp = leaveUp & 0xFF;
+  bet.inPlay = 1;
+  bet.hopDie1 = hopDie1;
+  bet.hopDie2 = hopDie2;
+  bet.placedAtThrow = sim.setup.runDice.total;
+  bet.oddsRequest = oddsRequest;
+  bet.context = sim.setup.currentContext;
+  book.bets.push_back(bet);
+  AddStat(sim.setup.stakeStats, -static_cast<double>(amount), sim.betsToPlayer);
+
+  if (outBetId != nullptr) *outBetId = betId;
+  return 1;
+}

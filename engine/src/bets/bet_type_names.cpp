@@ -1,0 +1,18 @@
+#include <tumblecore/tumblecore.h>
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr std::array<const char*, BET_TYPE_COUNT> kBetTypeWords = {
+    "pass",  "don't pass", "odds",      "lay odds",   "come",      "don't come", "place",
+    "buy",   "lay",        "field",     "big 6 or 8", "hardway",   "any seven",  "any craps",
+    "craps 2", "craps 3",  "craps 12",  "yo 11",      "hop"};
+
+} // namespace
+
+extern "C" TUMBLECORE_API const char* RVGetBetTypeStr(int32_t betType) {
+  if (betType < 0 || betType >= BET_TYPE_COUNT) return "unknown";
+  return kBetTypeWords[static_cast<size_t>(betType)];
+}
