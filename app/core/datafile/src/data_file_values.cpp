@@ -1,0 +1,131 @@
+// Reading tag names and values from the current line.
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+
+#include "ascii_case.h"
+#include "c_locale.h"
+#include "datafile/data_file.h"
+#include "number_text.h"
+
+bool DataFile::TakeTagName(std::string_view& name) {
+    const char* start = ValueText();
+    const char* colon = std::strchr(start, ':');
+    if (colon == nullptr) return false;
+    name = std::string_view(start, static_cast<std::size_t>(colon - start));
+    readPosition_ += static_cast<int>(name.size()) + 1;
+    return true;
+}
+
+bool DataFile::ExpectTag(int tag) {
+    if (!ReadLine()) return false;
+    std::string_view found;
+    if (!TakeTagName(found)) return false;
+    if (!HasTag(tag) || !EqualsIgnoringAsciiCase(found, tagTable_[tag])) {
+        errorText_ = "Expected tag '";
+        errorText_.append(HasTag(tag) ? tagTable_[tag] : "").append("', found '").append(found).append("'");
+        return false;
+    }
+    SkipRest();
+    return true;
+}
+
+int DataFile::ReadTag() {
+    if (!ReadLine()) return -2;
+    std::string_view name;
+    if (!TakeTagName(name)) return -2;
+    const int tag = FindTag(name);
+    if (tag < 0) {
+        errorText_ = "unrecognized tag name: ";
+        errorText_.append(name);
+    }
+    return tag;
+}
+
+bool DataFile::ReadTagName(char* buffer, int bufferSize) {
+    if (!ReadLine()) return false;
+    std::string_view name;
+    if (!TakeTagName(name)) return false;
+    if (buffer != nullptr && bufferSize > 0) {
+        const std::size_t copied = std::min(name.size(), static_cast<std::size_t>(bufferSize - 1));
+        std::memcpy(buffer, name.data(), copied);
+        buffer[copied] = '\0';
+    }
+    return true;
+}
+
+template <typename Number>
+bool DataFile::ReadRangedNumber(Number& value, Number minimum, Number maximum) {
+    Number parsed{};
+    const ParseResult result = ParseInteger(ValueText(), parsed);
+    const bool checked = minimum != maximum;
+    if (result == ParseResult::NoNumber || (result == ParseResult::TooLarge && !checked)) return true;
+    if (checked && (result == ParseResult::TooLarge || parsed < minimum || parsed > maximum)) {
+        errorText_ = "Data out of range [";
+        errorText_.append(FormatNumber(minimum).text)
+            .append(", ")
+            .append(FormatNumber(maximum).text)
+            .append("] in the line '")
+            .append(Line())
+            .append("'");
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool DataFile::ReadInt(int32_t& value, int32_t minimum, int32_t maximum) {
+    return ReadRangedNumber(value, minimum, maximum);
+}
+
+bool DataFile::ReadShort(int16_t& value, int16_t minimum, int16_t maximum) {
+    return ReadRangedNumber(value, minimum, maximum);
+}
+
+bool DataFile::ReadUShort(uint16_t& value, uint16_t minimum, uint16_t maximum) {
+    return ReadRangedNumber(value, minimum, maximum);
+}
+
+bool DataFile::ReadUInt(uint32_t& value, uint32_t minimum, uint32_t maximum) {
+    return ReadRangedNumber(value, minimum, maximum);
+}
+
+bool DataFile::ReadInt64(int64_t& value, int64_t minimum, int64_t maximum) {
+    return ReadRangedNumber(value, minimum, maximum);
+}
+
+bool DataFile::ReadDouble(double& value) {
+    ParseDouble(ValueText(), value);
+    return true;
+}
+
+bool DataFile::ReadBool(bool& value) {
+    int32_t number = 0;
+    value = ParseInteger(ValueText(), number) == ParseResult::Parsed && number == 1;
+    return true;
+}
+
+bool DataFile::ReadNonZero(bool& value) {
+    int32_t number = 0;
+    const ParseResult result = ParseInteger(ValueText(), number);
+    // A number too large for 32 bits is still not zero.
+    value = result == ParseResult::TooLarge || (result == ParseResult::Parsed && number != 0);
+    return true;
+}
+
+bool DataFile::ReadString(std::string& value) {
+    const char* text = ValueText();
+    if (*text != ' ') return false;
+    value.assign(text + 1);
+    SkipRest();
+    return true;
+}
+
+int DataFile::Scan(const char* format, ...) {
+    CLocaleScope cLocale;
+    va_list arguments;
+    va_start(arguments, format);
+    const int scanned = std::vsscanf(ValueText(), format, arguments);
+    va_end(arguments);
+    return scanned;
+}

@@ -1,0 +1,67 @@
+// Numbers as tag-file text, independent of the user's locale.
+#ifndef ROLVANE_DATAFILE_NUMBER_TEXT_H
+#define ROLVANE_DATAFILE_NUMBER_TEXT_H
+
+#include <charconv>
+#include <string_view>
+#include <type_traits>
+
+enum class ParseResult { Parsed, NoNumber, TooLarge };
+
+// Reads a decimal integer as sscanf "%d" would: white space skipped, an
+// optional sign, digits up to the first non-digit. A value that does not fit
+// Integer (a minus sign for an unsigned type included) is TooLarge.
+template <typename Integer>
+ParseResult ParseInteger(const char* text, Integer& value) {
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+    const bool negative = *text == '-';
+    if (*text == '+' || *text == '-') ++text;
+    if (*text < '0' || *text > '9') return ParseResult::NoNumber;
+    if (negative && std::is_unsigned_v<Integer>) return ParseResult::TooLarge;
+    const char* end = text;
+    while (*end >= '0' && *end <= '9') ++end;
+    // from_chars takes the minus sign itself but no plus sign.
+    const char* first = negative ? text - 1 : text;
+    Integer parsed{};
+    const auto [stop, error] = std::from_chars(first, end, parsed);
+    if (error == std::errc::result_out_of_range) return ParseResult::TooLarge;
+    if (error != std::errc{}) return ParseResult::NoNumber;
+    value = parsed;
+    return ParseResult::Parsed;
+}
+
+// Reads a double as sscanf "%lf" would, in the C locale.
+inline ParseResult ParseDouble(const char* text, double& value) {
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+    if (*text == '+' && text[1] != '-' && text[1] != '+') ++text;
+    const char* end = text;
+    while (*end != '\0') ++end;
+    double parsed = 0;
+    const auto [stop, error] = std::from_chars(text, end, parsed);
+    if (error == std::errc::result_out_of_range) return ParseResult::TooLarge;
+    if (error != std::errc{}) return ParseResult::NoNumber;
+    value = parsed;
+    return ParseResult::Parsed;
+}
+
+// Room for any integer and for a double with six decimals ("%lf" of 1e308
+// has 309 digits before the point).
+struct NumberText {
+    char digits[400];
+    std::string_view text;
+};
+
+template <typename Number>
+NumberText FormatNumber(Number value) {
+    NumberText out;
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>) {
+        result = std::to_chars(out.digits, out.digits + sizeof out.digits, value, std::chars_format::fixed, 6);
+    } else {
+        result = std::to_chars(out.digits, out.digits + sizeof out.digits, value);
+    }
+    out.text = std::string_view(out.digits, static_cast<std::size_t>(result.ptr - out.digits));
+    return out;
+}
+
+#endif
