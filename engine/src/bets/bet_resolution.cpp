@@ -1,0 +1,98 @@
+#include "bets/bet_resolution.h"
+
+#include "bets/bet_book.h"
+#include "bets/bet_decisions.h"
+#include "sim/craps_sim.h"
+#include "stats/dice_histogram.h"
+
+#include <rolvane/bet_module.h>
+
+#include <cinttypes>
+
+namespace {
+
+bool IsPointNumber(int32_t sum) {
+  return sum == 4 || sum == 5 || sum == 6 || sum == 8 || sum == 9 || sum == 10;
+}
+
+void RecordRoll(CrapsSim& sim, Shooter& shooter, const RollFacts& roll) {
+  RecordLoggedThrow(sim.handDice, roll.die1, roll.die2);
+  RecordThrow(shooter.allDice, roll.die1, roll.die2);
+  RecordThrow(sim.setup.runDice, roll.die1, roll.die2);
+  RecordThrow(roll.comeOut ? shooter.comeOutDice : shooter.pointDice, roll.die1, roll.die2);
+}
+
+// Tells the placing module, when it wants to know, that its bet is done.
+void NotifyModule(BetContext* context) {
+  if (context == nullptr || context->system == nullptr) return;
+  const BetModule* module = context->system->module;
+  if (module != nullptr && module->BetResolved != nullptr) module->BetResolved(context);
+}
+
+// Takes a finished bet down: moves the book's last bet into its slot.
+void TakeDownFinished(CrapsSim& sim, BetBook& book, size_t index) {
+  const BetRecord& bet = book.bets[index];
+  const uint32_t betId = bet.betId;
+  BetContext* context = bet.context;
+  sim.report.DebugLine("Deleting %s bet, id: %d", RVGetBetTypeStr(bet.betType), static_cast<int32_t>(betId));
+  NotifyModule(context);
+  // A module must leave the book alone here; if one did not, the bet is
+  // found again by its id rather than by a slot that may now hold another.
+  if (index < book.bets.size() && book.bets[index].betId == betId) {
+    book.RemoveAt(index);
+  } else if (int32_t movedTo = -1; book.FindById(betId, &movedTo) != nullptr) {
+    book.RemoveAt(static_cast<size_t>(movedTo));
+  }
+}
+
+// The point is set, made or sevened out. Returns 0 on a seven-out.
+int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
+  GameState& state = sim.setup.gameState;
+  if (roll.comeOut) {
+    if (IsPointNumber(roll.sum)) {
+      state.point = roll.sum;
+      state.comeOut = 0;
+    } else {
+      sim.report.Outdent(); // the come-out decided itself
+    }
+    return 1;
+  }
+  if (roll.sum == 7) {
+    state.comeOut = 1;
+    sim.report.DebugLine("Shooter sevened out. Passing the dice to next shooter");
+    sim.report.Outdent();
+    return 0;
+  }
+  if (roll.sum == state.point) {
+    state.comeOut = 1;
+    sim.report.Outdent();
+  }
+  return 1;
+}
+
+} // namespace
+
+int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1, int32_t die2) {
+  const RollFacts roll{die1, die2, die1 + die2, sim.setup.gameState.comeOut != 0};
+  RecordRoll(sim, shooter, roll);
+  sim.report.DebugLine("Simulation roll # %" PRId64 ": shooter '%s' rolled (%d, %d)", sim.setup.runDice.total,
+                       shooter.shooter_name, die1, die2);
+
+  // Removal moves the last bet into the freed slot, so the walk stays at
+  // that index and every bet is looked at once.
+  size_t index = 0;
+  while (index < book.bets.size()) {
+    BetRecord& bet = book.bets[index];
+    if (bet.inPlay == 0 && !IsContractBet(bet.betType)) {
+      ++index;
+      continue;
+    }
+    if (DecideBet(sim, book, bet, shooter, roll)) {
+      TakeDownFinished(sim, book, index);
+    } else {
+      bet.isNew = 0;
+      ++index;
+    }
+  }
+  return MoveGameState(sim, roll);
+}

@@ -1,0 +1,99 @@
+#include "bets/bet_settlement.h"
+
+#include "bets/payouts.h"
+#include "bets/vig.h"
+#include "sim/craps_sim.h"
+#include "stats/running_stats.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+void DebugPush(CrapsSim& sim, const BetRecord& bet) {
+  sim.report.DebugLine("%s bet pushed (bet id %u): no change to bankroll (zero win)", RVGetBetTypeStr(bet.betType),
+                       bet.betId);
+}
+
+// |from| for the vig base; a loss carries the odds negated.
+int32_t Magnitude(int32_t from) {
+  return from == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(from);
+}
+
+} // namespace
+
+void RecordStakeMoved(CrapsSim& sim, double dollars) {
+  if (dollars != 0.0) AddStat(sim.setup.stakeStats, dollars, sim.betsToPlayer);
+}
+
+int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shooter& shooter, bool vig) {
+  SimSetup& setup = sim.setup;
+  // Bets placed for the shooter alone leave the statistics untouched.
+  const uint8_t record = sim.betsToPlayer;
+  const int32_t amount = bet.amount;
+  const char* word = RVGetBetTypeStr(bet.betType);
+
+  double win = 0.0;
+  bool pushed = false;
+  bool vigApplies = vig;
+  if (from == 0 || amount == 0) {
+    pushed = true;
+    vigApplies = false;
+  } else {
+    if (from < 0) {
+      win = -static_cast<double>(amount);
+    } else if (from == to) {
+      win = static_cast<double>(amount);
+    } else {
+      win = static_cast<double>(PayoutFor(sim, amount, from, to, true));
+    }
+    if (win < 0) {
+      sim.report.DebugLine("%s bet lost (bet id %u): deducting $%.2lf from bankroll", word, bet.betId, -win);
+    } else if (win > 0) {
+      sim.report.DebugLine("%s bet won at %d to %d odds (bet id %u): adding $%.2lf to bankroll", word, from, to,
+                           bet.betId, win);
+    } else {
+      pushed = true; // a payout truncated to nothing; the vig still applies
+    }
+  }
+  if (pushed) {
+    DebugPush(sim, bet);
+    if (record) setup.pushedTotal += amount;
+  }
+
+  // Wagered dollars: the stake plus any vig, whole dollars.
+  int64_t wagered = amount;
+  if (vigApplies && (from > 0 || setup.tableRules.vig_on_buy != 0)) {
+    // The vig is on the larger of the stake and what the stake would win.
+    const int32_t ratio = Magnitude(from);
+    const int64_t vigBase = ratio >= to ? amount : PayoutFor(sim, amount, ratio, to, false);
+    const double vigPaid = VigFor(sim, vigBase);
+    sim.report.DebugLine("Bet had a vig. $%.2lf deducted from bankroll", vigPaid);
+    win -= vigPaid;
+    wagered = static_cast<int64_t>(static_cast<double>(amount) + vigPaid);
+  }
+
+  if (wagered > 0) {
+    AddStat(setup.wagerStats, static_cast<double>(wagered), record);
+    AddStat(shooter.wagerStats, static_cast<double>(wagered), record);
+  }
+  AddStat(setup.betStats, win, record);
+  AddStat(shooter.betStats, win, record);
+
+  const int32_t finished = (win > 0 && IsStandingBet(bet.betType) && bet.leaveUp != 0) ? 0 : 1;
+  // A finished bet's stake comes back unless it was lost; the winnings (net
+  // of vig) always do, and a vig on a loss is paid out of pocket.
+  RecordStakeMoved(sim, win + (finished ? amount : 0));
+  return finished;
+}
+
+void SettleOdds(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, bool vig, int32_t oddsBetType,
+                Shooter& shooter) {
+  const int32_t flatType = bet.betType;
+  const int32_t flatAmount = bet.amount;
+  bet.betType = oddsBetType;
+  bet.amount = bet.oddsAmount;
+  SettleBet(sim, bet, from, to, shooter, vig);
+  bet.betType = flatType;
+  bet.amount = flatAmount;
+}

@@ -1,0 +1,34 @@
+#include "bets/payouts.h"
+
+#include "sim/craps_sim.h"
+#include "sim/sim_messages.h"
+#include "stats/gcd.h"
+
+#include <cinttypes>
+
+int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
+  if (to <= 0) return 0;
+  // Reduced, so that 14 to 12 pays the same as 7 to 6.
+  const int64_t divisor = Gcd(from, to);
+  const int64_t reducedFrom = from / divisor;
+  const int64_t reducedTo = to / divisor;
+
+  const int64_t units = wager / reducedTo;
+  const int64_t remainder = wager - units * reducedTo;
+  int64_t payout = units * reducedFrom;
+  if (remainder != 0) {
+    payout += reducedFrom / reducedTo * remainder;
+    if (warn) {
+      AddWarningUnique(sim, "A $%" PRId64 " wager is being paid out and truncated at %d to %d odds", wager,
+                       static_cast<int32_t>(reducedFrom), static_cast<int32_t>(reducedTo));
+      sim.report.DebugLine("Wager payout is uneven");
+      sim.report.DebugIndented("- wager: $%" PRId64, wager);
+      sim.report.DebugIndented("- odds: %d to %d", static_cast<int32_t>(reducedFrom), static_cast<int32_t>(reducedTo));
+      sim.report.DebugIndented("- win: $%" PRId64, payout);
+    }
+  }
+  if (warn && payout == 0) {
+    AddWarningUnique(sim, "A lay bet was made that was not high enough to cover the odds. No win added to bankroll");
+  }
+  return payout;
+}
