@@ -1,0 +1,138 @@
+#include "dice/throw_dice.h"
+
+#include "dice/dice_set_cache.h"
+#include "dice/dice_set_names.h"
+#include "dice/die_orientation.h"
+#include "dice/outcome_weights.h"
+#include "sim/craps_sim.h"
+#include "sim/sim_messages.h"
+
+#include <limits>
+
+namespace {
+
+constexpr const char* kSupportNote = ". Please report this to Kestrova support.";
+
+void ThrowFairDice(RandomGenerator& random, int32_t* firstDie, int32_t* secondDie) {
+  *firstDie = random.RandomInRange(1, 6);
+  *secondDie = random.RandomInRange(1, 6);
+}
+
+// A throw is a seven with probability exactly 1 / ratio; the other totals
+// keep their fair proportions among themselves.
+void ThrowSrr(CrapsSim& sim, const Shooter& shooter, int32_t srrRollType, int32_t* firstDie,
+              int32_t* secondDie) {
+  RandomGenerator& random = sim.random;
+  if (srrRollType == SRR_ROLL_RANDOM) {
+    sim.report.DebugLine("Rolling dice randomly with SRR random by request (sevens are possible)");
+    ThrowFairDice(random, firstDie, secondDie);
+    return;
+  }
+  const bool minimum = srrRollType == SRR_ROLL_MINIMUM;
+  const double ratio = minimum ? shooter.shooter_srr : shooter.shooter_srr_max;
+  if (random.RandomDouble(0.0, 1.0) <= 1.0 / ratio) {
+    *firstDie = random.RandomInRange(1, 6);
+    *secondDie = 7 - *firstDie;
+    sim.report.DebugLine("Rolling dice with SRR pass: %s SRR ratio", minimum ? "minimum" : "maximum");
+    return;
+  }
+  do {
+    ThrowFairDice(random, firstDie, secondDie);
+  } while (*firstDie + *secondDie == 7);
+  sim.report.DebugLine("Rolling dice randomly with SRR fail (no seven)");
+}
+
+void DebugProTestDiceSet(CrapsSim& sim, const DiceSet& diceSet) {
+  if (!sim.report.DebugOn()) return;
+  const char* left = OrientationName(diceSet.left, 2);
+  const char* right = OrientationName(diceSet.right, 2);
+  if (const char* name = DiceSetName(diceSet)) {
+    sim.report.DebugLine("Pro test dice set: %s, %s (%s)", left, right, name);
+  } else {
+    sim.report.DebugLine("Pro test dice set: %s, %s", left, right);
+  }
+}
+
+// Draws a point on the running sum of the weights; false when none can be
+// drawn (a whole-number total below 1).
+bool DrawOnWeights(RandomGenerator& random, const ProTestRecord& record, double total, double* x) {
+  if (record.wholeValues && total < std::numeric_limits<int32_t>::max()) {
+    if (total < 1.0) return false;
+    *x = random.RandomInRange(1, static_cast<int32_t>(total));
+    return true;
+  }
+  // Fractional values, or a whole total too large for a whole-number draw.
+  *x = random.RandomDouble(1.0, total);
+  return true;
+}
+
+void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32_t* firstDie,
+                  int32_t* secondDie) {
+  const ProTestRecord& record = shooter.proTest;
+  if (!record.effUsePro1 && !record.effUsePro2 && !record.effUsePro3) {
+    sim.report.DebugLine("Pro 1, Pro 2 and Pro 3 are not set. Rolling dice randomly");
+    ThrowFairDice(sim.random, firstDie, secondDie);
+    return;
+  }
+  if (!IsValidDiceSet(diceSet)) {
+    AddError(sim, "The betting system chose the dice set %d, %d; die orientations run from 0 to 23",
+             diceSet.left, diceSet.right);
+    ThrowFairDice(sim.random, firstDie, secondDie);
+    return;
+  }
+  DebugProTestDiceSet(sim, diceSet);
+
+  const OutcomeWeightTable& table = CachedOutcomeWeights(shooter, diceSet);
+  if (table.total == 0.0) {
+    if (!HasUsableOutcomeWeights(record)) {
+      AddError(sim,
+               "The Pro Test values of shooter '%s' cannot drive the dice: adjusted for confidence they "
+               "give outcomes a negative probability. Check the shooter's Pro Test counts and confidence",
+               shooter.shooter_name);
+      ThrowFairDice(sim.random, firstDie, secondDie);
+      return;
+    }
+    AddError(sim, "critical internal error, dice roll, 2%s", kSupportNote);
+  }
+
+  double x = 0.0;
+  int32_t cell = kOutcomeCount;  // none reached
+  if (DrawOnWeights(sim.random, record, table.total, &x)) {
+    double runningSum = 0.0;
+    for (int32_t i = 0; i < kOutcomeCount; ++i) {
+      runningSum += table.weight[i];
+      if (runningSum >= x) {
+        cell = i;
+        break;
+      }
+    }
+  }
+  if (cell == kOutcomeCount) {
+    AddError(sim, "critical internal error, dice roll%s", kSupportNote);
+    // The throw is still resolved before the run stops: the last outcome
+    // that has any weight (where rounding overshoot would land), else 6, 6.
+    cell = kOutcomeCount - 1;
+    while (cell > 0 && !(table.weight[cell] > 0.0)) --cell;
+    if (!(table.weight[cell] > 0.0)) cell = kOutcomeCount - 1;
+  }
+  *firstDie = cell / 6 + 1;
+  *secondDie = cell % 6 + 1;
+}
+
+}  // namespace
+
+void ThrowDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstDie, int32_t* secondDie,
+               int32_t srrRollType) {
+  switch (shooter.shooter_throw_type) {
+    case THROW_SRR:
+      ThrowSrr(sim, shooter, srrRollType, firstDie, secondDie);
+      return;
+    case THROW_PRO_TEST:
+      ThrowProTest(sim, shooter, diceSet, firstDie, secondDie);
+      return;
+    default:
+      sim.report.DebugLine("Rolling dice randomly");
+      ThrowFairDice(sim.random, firstDie, secondDie);
+      return;
+  }
+}
