@@ -1,0 +1,8 @@
+// Small helpers for figures that may be rates over nothing.
+#pragma once
+
+#include <cmath>
+
+// A rate over nothing (no throws, no hands, no bets yet) is shown as 0
+// rather than as "nan" or "inf".
+inline double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }

@@ -1,0 +1,9 @@
+// The "Craps game setup:" block of the setup section.
+#pragma once
+
+#include <tumblecore/tumblecore.h>
+
+class ReportWriter;
+
+// Writes the table rules at the writer's current level + 1.
+void WriteTableRulesLines(ReportWriter& report, const TableRules& rules);
