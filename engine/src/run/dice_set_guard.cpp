@@ -1,0 +1,62 @@
+#include "run/dice_set_guard.h"
+
+#include "dice/die_orientation.h"
+#include "run/run_state.h"
+#include "sim/sim_messages.h"
+
+namespace {
+
+enum DiceSetCheck : uint8_t {
+  kChecked = 1,
+  kHasSeven = 2,
+  kHasPointNumber = 4,
+};
+
+bool IsPointNumber(int32_t total) { return total >= 4 && total <= 10 && total != 7; }
+
+uint8_t CheckTable(const OutcomeWeightTable& table) {
+  uint8_t check = kChecked;
+  for (int32_t die1 = 1; die1 <= 6; ++die1) {
+    for (int32_t die2 = 1; die2 <= 6; ++die2) {
+      if (!(table.weight[(die1 - 1) * 6 + (die2 - 1)] > 0.0)) continue;
+      const int32_t total = die1 + die2;
+      if (total == 7) check |= kHasSeven;
+      if (IsPointNumber(total)) check |= kHasPointNumber;
+    }
+  }
+  return check;
+}
+
+} // namespace
+
+void PrepareDiceSetGuard(RunState& run) {
+  SimSetup& setup = run.setup;
+  run.diceSetChecks.assign(static_cast<size_t>(setup.shooterCount), {});
+  for (int32_t i = 0; i < setup.shooterCount; ++i) {
+    if (setup.shooters[i].shooter_throw_type == THROW_PRO_TEST) {
+      run.diceSetChecks[static_cast<size_t>(i)].assign(RV_DICE_SET_COUNT, 0);
+    }
+  }
+}
+
+bool DiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, int32_t right, bool comeOut) {
+  // Invalid orientations are the dice code's to report.
+  if (!IsValidOrientation(left) || !IsValidOrientation(right) || shooter.diceSetCache == nullptr) return true;
+  const size_t setIndex = static_cast<size_t>(left * kOrientationCount + right);
+  const OutcomeWeightTable* table = shooter.diceSetCache[setIndex];
+  // A table without weight is the dice code's to report.
+  if (table == nullptr || !(table->total > 0.0)) return true;
+
+  uint8_t& check = run.diceSetChecks[static_cast<size_t>(&shooter - run.setup.shooters)][setIndex];
+  if (check == 0) check = CheckTable(*table);
+  if (comeOut ? (check & kHasPointNumber) : (check & kHasSeven)) return true;
+
+  if (comeOut) {
+    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a point number, so the come-out roll would never end",
+             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
+  } else {
+    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a seven, so the hand would never end",
+             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
+  }
+  return false;
+}

@@ -1,0 +1,178 @@
+#include "run/hand_loop.h"
+
+#include "bets/bet_resolution.h"
+#include "dice/throw_dice.h"
+#include "run/dice_set_guard.h"
+#include "run/run_control.h"
+#include "run/run_state.h"
+#include "sim/sim_messages.h"
+#include "stats/dice_histogram.h"
+#include "stats/hand_length_tally.h"
+#include "stats/running_stats.h"
+
+#include <cinttypes>
+
+namespace {
+
+// The dice set and roll type the betting calls choose. Preset once per
+// hand, so an output a module leaves alone keeps its last value from throw
+// to throw and from one system's call to the other's.
+struct HandOutputs {
+  int32_t leftDie = 0;
+  int32_t rightDie = 0;
+  int32_t srrRollType = SRR_ROLL_RANDOM;
+};
+
+// One betting system's part in the hand: its context and the value its
+// StartWalkup returned.
+struct HandBettor {
+  BetSystem* system = nullptr;
+  BetContext* context = nullptr;
+  int32_t walkupValue = 0;
+};
+
+HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
+  HandBettor bettor;
+  bettor.system = system;
+  bettor.context = &ContextOf(run, system);
+  bettor.context->shooter = &shooter;
+  return bettor;
+}
+
+// The InstBet call of one system; false when the system answers 0.
+bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+  BetContext& context = *bettor.context;
+  context.walkupValue = bettor.walkupValue;
+  context.leftDie = outputs.leftDie;
+  context.rightDie = outputs.rightDie;
+  context.srrRollType = outputs.srrRollType;
+  run.setup.currentContext = &context;
+  run.sim.insideBetCall = 1;
+  const int32_t answer = bettor.system->module->InstBet(&context);
+  run.sim.insideBetCall = 0;
+  outputs.leftDie = context.leftDie;
+  outputs.rightDie = context.rightDie;
+  outputs.srrRollType = context.srrRollType;
+  return answer != 0;
+}
+
+// A session ends when it passes one of its limits, tested in this order.
+int32_t SessionLimitCode(const SimSetup& setup) {
+  const RunningStats& bets = setup.betStats;
+  if (setup.ror_max_rounds != -1 && bets.count >= setup.ror_max_rounds) return SIM_RESULT_ROR_MAX_EVENTS;
+  if (setup.ror_lower_limit != -1 && -bets.sum > setup.ror_lower_limit) return SIM_RESULT_ROR_LOWER;
+  if (setup.ror_upper_limit != -1 && bets.sum > setup.ror_upper_limit) return SIM_RESULT_ROR_UPPER;
+  return SIM_RESULT_DONE;
+}
+
+void DebugThrowStart(ReportWriter& report, const GameState& game) {
+  if (!report.DebugOn()) return;
+  if (game.comeOut) {
+    report.DebugLine("Shooter on come out roll");
+  } else {
+    report.DebugLine("Shooter working on point roll: %d", game.point);
+  }
+}
+
+void RecordHandLength(RunState& run, Shooter& shooter) {
+  const int64_t length = run.sim.handDice.counts.total;
+  const double value = static_cast<double>(length);
+  AddStat(run.setup.handStats, value);
+  AddStat(shooter.handStats, value);
+  AddHandLength(*run.setup.handTally, length);
+  AddHandLength(*shooter.handTally, length);
+}
+
+} // namespace
+
+bool PlayHand(RunState& run) {
+  CrapsSim& sim = run.sim;
+  SimSetup& setup = run.setup;
+  ReportWriter& report = sim.report;
+  GameState& game = setup.gameState;
+  Walkup& walkup = *sim.currentWalkup;
+  Shooter& shooter = *walkup.walkup_shooter;
+  const bool alternate = walkup.walkup_bet_method == BET_METHOD_ALTERNATE;
+  const bool proTest = shooter.shooter_throw_type == THROW_PRO_TEST;
+
+  sim.insideBetCall = 0;
+  ResetHistogram(sim.handDice);
+  if (report.DebugOn()) {
+    report.DebugLine("Starting a shooter's hand");
+    report.DebugLine("Simulation hand # %" PRId64, setup.handStats.count + 1);
+  }
+  // Whatever way the hand ends, the report goes back to this level.
+  const int32_t handLevel = report.Indent();
+
+  HandOutputs outputs;
+  game.comeOut = 1;
+  HandBettor shooterBettor = BettorFor(run, shooter.shooter_system, shooter);
+  HandBettor altBettor;
+  if (alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
+
+  bool stop = false;
+  for (bool firstThrow = true;; firstThrow = false) {
+    DebugThrowStart(report, game);
+    // The come-out level is closed by the resolution when the come-out or
+    // the point round ends.
+    if (game.comeOut) report.Indent();
+
+    if (firstThrow) {
+      shooterBettor.walkupValue = shooterBettor.system->module->StartWalkup(shooterBettor.system, &sim);
+      if (alternate) altBettor.walkupValue = altBettor.system->module->StartWalkup(altBettor.system, &sim);
+    }
+
+    // With alternate betting the shooter's own system bets for the shooter
+    // alone, into a book that is never resolved.
+    if (alternate) {
+      sim.shooterBook.Clear();
+      sim.betsToPlayer = 0;
+    } else {
+      sim.betsToPlayer = 1;
+    }
+    if (!CallInstBet(run, shooterBettor, outputs)) {
+      run.handCode = SIM_RESULT_ERRORS;
+      stop = true;
+      break;
+    }
+
+    int32_t die1 = 1;
+    int32_t die2 = 1;
+    const bool comeOutThrow = game.comeOut != 0;
+    ThrowDice(sim, shooter, DiceSet{outputs.leftDie, outputs.rightDie}, &die1, &die2, outputs.srrRollType);
+    if (proTest) DiceSetCanEndPhase(run, shooter, outputs.leftDie, outputs.rightDie, comeOutThrow);
+
+    if (alternate) {
+      sim.betsToPlayer = 1;
+      if (!CallInstBet(run, altBettor, outputs)) {
+        run.handCode = SIM_RESULT_ERRORS;
+        stop = true;
+      }
+    }
+    const bool handGoesOn = ResolveRoll(sim, sim.playerBook, shooter, die1, die2) != 0;
+    if (!handGoesOn || stop) break;
+
+    if (HasErrors(sim) || CancelRequested(setup)) {
+      stop = true;
+      break;
+    }
+    if (PauseRequested(setup) && WaitWhilePaused(setup)) {
+      stop = true;
+      break;
+    }
+    if (run.session) {
+      const int32_t limitCode = SessionLimitCode(setup);
+      if (limitCode != SIM_RESULT_DONE) {
+        run.handCode = limitCode;
+        stop = true;
+        break;
+      }
+    }
+  }
+
+  while (report.IndentLevel() > handLevel) report.Outdent();
+  shooterBettor.system->module->EndWalkup(shooterBettor.system, shooterBettor.walkupValue, &sim);
+  if (alternate) altBettor.system->module->EndWalkup(altBettor.system, altBettor.walkupValue, &sim);
+  RecordHandLength(run, shooter);
+  return stop;
+}

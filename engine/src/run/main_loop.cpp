@@ -1,0 +1,117 @@
+#include "run/main_loop.h"
+
+#include "run/hand_loop.h"
+#include "run/run_clock.h"
+#include "run/run_control.h"
+#include "run/run_state.h"
+#include "run/snapshots.h"
+#include "run/walkup_choice.h"
+#include "sim/shared_fields.h"
+#include "sim/sim_messages.h"
+#include "stats/dice_histogram.h"
+#include "stats/hand_length_tally.h"
+#include "stats/running_stats.h"
+
+namespace {
+
+constexpr int64_t kDebugThrowLimit = 10'000;
+constexpr int64_t kSnapshotCheckThrows = 10'000;
+// The clock is read after about this many throws rather than after every
+// hand: a clock read costs as much as a throw, and the progress window polls
+// only twice a second.
+constexpr int64_t kClockReadThrows = 1 << 16;
+constexpr int32_t kClockSettleMilliseconds = 1000;
+
+void ResetRun(RunState& run) {
+  CrapsSim& sim = run.sim;
+  SimSetup& setup = run.setup;
+  StoreShared(setup.progress, int64_t{0});
+  setup.pushedTotal = 0;
+  run.handCode = SIM_RESULT_DONE;
+  sim.spotIndex = -1;
+  setup.gameState.comeOut = 1;
+  sim.playerBook.Clear();
+  ResetStats(setup.betStats);
+  ResetStats(setup.stakeStats);
+  ResetStats(setup.wagerStats);
+  ResetHistogram(setup.runDice);
+  ResetStats(setup.handStats);
+  setup.snapshotCount = 0;
+  setup.snapshotInterval = setup.num_rounds / 100;
+  sim.currentWalkup = nullptr;
+  for (int32_t i = 0; i < setup.shooterCount; ++i) {
+    Shooter& shooter = setup.shooters[i];
+    ResetStats(shooter.wagerStats);
+    ResetStats(shooter.betStats);
+    ResetStats(shooter.handStats);
+    ResetHistogram(shooter.allDice);
+    ResetHistogram(shooter.comeOutDice);
+    ResetHistogram(shooter.pointDice);
+    ClearTally(*shooter.handTally);
+  }
+  ClearTally(*setup.handTally);
+  for (int32_t s = 0; s < setup.spotCount; ++s) setup.spots[s].currentWalkup = -1;
+  run.lastCheckThrows = 0;
+  run.lastClockThrows = 0;
+}
+
+void UpdateProgress(SimSetup& setup) {
+  switch (setup.rounds_type) {
+    case ROUNDS_THROWS: StoreShared(setup.progress, setup.runDice.total); break;
+    case ROUNDS_HANDS: StoreShared(setup.progress, setup.handStats.count); break;
+    case ROUNDS_BETS: StoreShared(setup.progress, setup.betStats.count); break;
+    default: break;
+  }
+}
+
+// Normal runs: the rounds asked for, the debug stop, and the periodic
+// snapshot check. True when the run is done.
+bool NormalRunDone(RunState& run) {
+  SimSetup& setup = run.setup;
+  const int64_t throws = RunThrowCount(setup);
+  if (setup.progress >= setup.num_rounds) return true;
+  if (setup.debug_output == DEBUG_FIRST_10000 && throws >= kDebugThrowLimit) return true;
+  if (throws - run.lastCheckThrows > kSnapshotCheckThrows) {
+    SnapshotCheck(run);
+    run.lastCheckThrows = throws;
+  }
+  return false;
+}
+
+void UpdateClock(RunState& run, bool stopping) {
+  SimSetup& setup = run.setup;
+  const int64_t throws = RunThrowCount(setup);
+  if (!stopping && throws - run.lastClockThrows < kClockReadThrows) return;
+  run.lastClockThrows = throws;
+  const int32_t now = RunClockMilliseconds();
+  if (now - setup.clockStart > kClockSettleMilliseconds) StoreShared(setup.clockLast, now);
+}
+
+int32_t LoopResult(RunState& run) {
+  CrapsSim& sim = run.sim;
+  if (HasErrors(sim) || run.handCode == SIM_RESULT_ERRORS) return SIM_RESULT_ERRORS;
+  if (CancelRequested(run.setup)) return SIM_RESULT_CANCELLED;
+  if (run.session && run.handCode != SIM_RESULT_DONE) return run.handCode;
+  if (HasWarnings(sim)) return SIM_RESULT_WARNINGS;
+  return SIM_RESULT_DONE;
+}
+
+} // namespace
+
+int32_t RunMainLoop(RunState& run) {
+  SimSetup& setup = run.setup;
+  ResetRun(run);
+  for (;;) {
+    if (!PassDiceToNextSpot(run)) return SIM_RESULT_ERRORS;
+    bool stop = PlayHand(run);
+    UpdateProgress(setup);
+    if (CancelRequested(setup)) stop = true;
+    if (!run.session) {
+      if (!stop) stop = NormalRunDone(run);
+      UpdateClock(run, stop);
+    }
+    if (PauseRequested(setup) && WaitWhilePaused(setup)) break;
+    if (stop) break;
+  }
+  return LoopResult(run);
+}

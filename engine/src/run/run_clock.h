@@ -1,0 +1,12 @@
+// Clock sources of a run: a millisecond count that only grows (progress
+// windows compute rates from it) and the calendar time in seconds.
+#pragma once
+
+#include <cstdint>
+
+// Milliseconds since the first call in this process; a 32-bit count lasts
+// 24 days of process life, which no run comes near.
+int32_t RunClockMilliseconds();
+
+// Seconds since the epoch, as the report prints start and end times.
+int32_t CalendarSeconds();

@@ -1,0 +1,194 @@
+// Result codes of whole runs, and the setups a run refuses at its start.
+#include "run_test_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct ResultCase {
+  const char* name;
+  std::function<void(RunHarness&)> arrange;
+  int32_t result;
+  const char* errorText; // an error containing this text; "" means no error
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+class RunResultCode : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(RunResultCode, EndsWithItsCodeAndErrors) {
+  const ResultCase& c = GetParam();
+  RunHarness run;
+  run.UsePassLineGame();
+  c.arrange(run);
+  EXPECT_EQ(run.Run(), c.result);
+  if (*c.errorText == '\0') {
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+  } else {
+    EXPECT_TRUE(run.HasErrorContaining(c.errorText)) << "no error containing: " << c.errorText;
+  }
+  EXPECT_EQ(run.setup->running, 0);
+}
+
+const double kInfinity = std::numeric_limits<double>::infinity();
+const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+void UseSrr(RunHarness& run, double srr, double srrMax) {
+  run.shooterSpecs[0].throwStyle = THROW_SRR;
+  run.shooterSpecs[0].srr = srr;
+  run.shooterSpecs[0].srrMax = srrMax;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RunResultCode,
+    ::testing::Values(
+        ResultCase{"Completed", [](RunHarness&) {}, SIM_RESULT_DONE, ""},
+        ResultCase{"CompletedWithWarnings", [](RunHarness& r) { r.scripts[0].warningAtCall = 3; },
+                   SIM_RESULT_WARNINGS, ""},
+        ResultCase{"ModuleError", [](RunHarness& r) { r.scripts[0].errorAtCall = 3; }, SIM_RESULT_ERRORS,
+                   "scripted error at call 3"},
+        ResultCase{"FailedBettingCall", [](RunHarness& r) { r.scripts[0].failBetAtCall = 3; },
+                   SIM_RESULT_ERRORS, ""},
+        ResultCase{"FailedBettingCallIsNotHiddenByWarnings",
+                   [](RunHarness& r) {
+                     r.scripts[0].warningAtCall = 1;
+                     r.scripts[0].failBetAtCall = 3;
+                   },
+                   SIM_RESULT_ERRORS, ""},
+        ResultCase{"Cancelled", [](RunHarness& r) { r.scripts[0].cancelAtCall = 5; }, SIM_RESULT_CANCELLED, ""},
+        ResultCase{"CancelIsNotHiddenByWarnings",
+                   [](RunHarness& r) {
+                     r.scripts[0].warningAtCall = 1;
+                     r.scripts[0].cancelAtCall = 5;
+                   },
+                   SIM_RESULT_CANCELLED, ""},
+        ResultCase{"StartSimRefused", [](RunHarness& r) { r.scripts[0].failStartSim = true; },
+                   SIM_RESULT_ERRORS, ""},
+        ResultCase{"AlternateSystemFailsItsBettingCall",
+                   [](RunHarness& r) {
+                     r.AddSystem("alternate").failBetAtCall = 2;
+                     r.spotSpecs[0][0].betMethod = BET_METHOD_ALTERNATE;
+                     r.spotSpecs[0][0].altSystem = 1;
+                   },
+                   SIM_RESULT_ERRORS, ""}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RunResultCode,
+    ::testing::Values(
+        ResultCase{"NoBettingSystems",
+                   [](RunHarness& r) {
+                     r.scripts.clear();
+                     r.shooterSpecs[0].system = -1;
+                   },
+                   SIM_RESULT_ERRORS, "Simulation stopped: no betting systems"},
+        ResultCase{"NoShooters",
+                   [](RunHarness& r) {
+                     r.shooterSpecs.clear();
+                     r.spotSpecs[0].clear();
+                   },
+                   SIM_RESULT_ERRORS, "Simulation stopped: no shooters"},
+        ResultCase{"NoTableSpots", [](RunHarness& r) { r.spotSpecs.clear(); }, SIM_RESULT_ERRORS,
+                   "Simulation stopped: no table spots"},
+        ResultCase{"SpotWhoseWalkupsDoNotBet",
+                   [](RunHarness& r) { r.spotSpecs[0][0].betMethod = BET_METHOD_NONE; }, SIM_RESULT_ERRORS,
+                   "Simulation stopped: spot with no walkups that you are betting on."},
+        ResultCase{"SpotWhoseWalkupsHaveNoWeight", [](RunHarness& r) { r.spotSpecs[0][0].frequency = 0; },
+                   SIM_RESULT_ERRORS, "Add at least one walkup with betting to one table spot."},
+        ResultCase{"SpotWithoutWalkups", [](RunHarness& r) { r.spotSpecs[0].clear(); }, SIM_RESULT_ERRORS,
+                   "Simulation stopped: spot with no walkups that you are betting on."},
+        ResultCase{"ReportFileCannotBeOpened",
+                   [](RunHarness& r) { r.setup->reportPath = "/nonexistent-folder/report.txt"; },
+                   SIM_RESULT_ERRORS, "/nonexistent-folder/report.txt"},
+        ResultCase{"ShooterWithoutBettingSystem", [](RunHarness& r) { r.shooterSpecs[0].system = -1; },
+                   SIM_RESULT_ERRORS, "has no betting system"},
+        ResultCase{"AlternateBettingWithoutSystem",
+                   [](RunHarness& r) { r.spotSpecs[0][0].betMethod = BET_METHOD_ALTERNATE; },
+                   SIM_RESULT_ERRORS, "has no alternate betting system"},
+        ResultCase{"UnknownBettingMethod", [](RunHarness& r) { r.spotSpecs[0][0].betMethod = 7; },
+                   SIM_RESULT_ERRORS, "unknown betting method"},
+        ResultCase{"MissingStartSim", [](RunHarness& r) { r.module.StartSim = nullptr; }, SIM_RESULT_ERRORS,
+                   "has no StartSim entry"},
+        ResultCase{"MissingEndSim", [](RunHarness& r) { r.module.EndSim = nullptr; }, SIM_RESULT_ERRORS,
+                   "has no EndSim entry"},
+        ResultCase{"MissingStartWalkup", [](RunHarness& r) { r.module.StartWalkup = nullptr; },
+                   SIM_RESULT_ERRORS, "has no StartWalkup entry"},
+        ResultCase{"MissingEndWalkup", [](RunHarness& r) { r.module.EndWalkup = nullptr; }, SIM_RESULT_ERRORS,
+                   "has no EndWalkup entry"},
+        ResultCase{"MissingInstBet", [](RunHarness& r) { r.module.InstBet = nullptr; }, SIM_RESULT_ERRORS,
+                   "has no InstBet entry"},
+        ResultCase{"OptionalBetResolvedMayBeMissing", [](RunHarness& r) { r.module.BetResolved = nullptr; },
+                   SIM_RESULT_DONE, ""},
+        ResultCase{"ZeroPayoutDivisor", [](RunHarness& r) { r.setup->tableRules.place_68_odds_to = 0; },
+                   SIM_RESULT_ERRORS, "ERROR"},
+        ResultCase{"SrrNeverSevens", [](RunHarness& r) { UseSrr(r, -2.0, 8.0); }, SIM_RESULT_ERRORS,
+                   "never throws a seven"},
+        ResultCase{"SrrInfiniteNeverSevens", [](RunHarness& r) { UseSrr(r, 6.0, kInfinity); },
+                   SIM_RESULT_ERRORS, "never throws a seven"},
+        ResultCase{"SrrNotANumber", [](RunHarness& r) { UseSrr(r, kNotANumber, 8.0); }, SIM_RESULT_ERRORS,
+                   "never throws a seven"},
+        ResultCase{"SrrOfOneSevensEveryThrow", [](RunHarness& r) { UseSrr(r, 1.0, 8.0); }, SIM_RESULT_ERRORS,
+                   "makes every throw a seven"},
+        ResultCase{"SrrOfZeroSevensEveryThrow", [](RunHarness& r) { UseSrr(r, 7.0, 0.0); }, SIM_RESULT_ERRORS,
+                   "makes every throw a seven"},
+        ResultCase{"SrrJustAboveOneRuns", [](RunHarness& r) { UseSrr(r, 1.01, 1e9); }, SIM_RESULT_DONE, ""}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+// Every betting system in use hears EndSim, also when the run ends before
+// its StartSim; a system not in use hears neither.
+TEST(RunEndSim, ReachesEverySystemInUseWhateverEndedTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(RunHarness&)> arrange;
+    int64_t startSims;
+  };
+  const Case cases[] = {
+      {"completed", [](RunHarness&) {}, 1},
+      {"StartSim refused", [](RunHarness& r) { r.scripts[0].failStartSim = true; }, 1},
+      {"report not opened", [](RunHarness& r) { r.setup->reportPath = "/nonexistent-folder/r.txt"; }, 0},
+      {"bad payout pair", [](RunHarness& r) { r.setup->tableRules.field_2_odds_to = 0; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunHarness run;
+    run.UsePassLineGame();
+    run.AddSystem("unused");
+    c.arrange(run);
+    run.Run();
+    EXPECT_EQ(run.scripts[0].startSims, c.startSims);
+    EXPECT_EQ(run.scripts[0].endSims, 1);
+    EXPECT_EQ(run.scripts[1].startSims, 0);
+    EXPECT_EQ(run.scripts[1].endSims, 0);
+  }
+}
+
+TEST(RunStopConditions, RoundsOfEachTypeStopTheRun) {
+  struct Case {
+    int32_t roundsType;
+    int64_t rounds;
+  };
+  for (const Case c : {Case{ROUNDS_THROWS, 5000}, Case{ROUNDS_HANDS, 1}, Case{ROUNDS_HANDS, 300},
+                       Case{ROUNDS_BETS, 2000}}) {
+    SCOPED_TRACE(c.roundsType);
+    RunHarness run;
+    run.UsePassLineGame();
+    run.setup->rounds_type = c.roundsType;
+    run.setup->num_rounds = c.rounds;
+    ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
+    const SimSetup& s = *run.setup;
+    EXPECT_GE(s.progress, c.rounds);
+    if (c.roundsType == ROUNDS_HANDS) EXPECT_EQ(s.handStats.count, c.rounds);
+    // The run stops at the end of the hand that reached the rounds.
+    const int64_t before = c.roundsType == ROUNDS_THROWS ? run.scripts[0].throwsAtHandEndBefore
+                           : c.roundsType == ROUNDS_HANDS ? s.handStats.count - 1
+                                                          : -1;
+    if (before >= 0) EXPECT_LT(before, c.rounds);
+  }
+}
+
+} // namespace
