@@ -43,7 +43,9 @@ int32_t RunRiskOfRuinSessions(RunState& run) {
   // them is refused now rather than after hours of sessions.
   if (setup.output_type != OUTPUT_NONE) {
     errno = 0;
-    if (setup.reportPath == nullptr || !report.OpenReportAppend(setup.reportPath)) {
+    // With the mode still none, a failed append falls back to opening
+    // nothing and answers true: whether a file is open is what counts.
+    if (setup.reportPath == nullptr || !report.OpenReportAppend(setup.reportPath) || !report.IsOpen()) {
       AddReportOpenError(sim, setup.reportPath, errno != 0 ? errno : ENOENT);
       return SIM_RESULT_ERRORS;
     }

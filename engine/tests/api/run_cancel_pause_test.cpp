@@ -1,0 +1,118 @@
+// Cancel and pause from the UI side of a run, and the per-throw polling that
+// lets them act inside a long hand.
+#include "run_test_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+template <class T>
+T Load(T& field) {
+  return std::atomic_ref<T>(field).load();
+}
+
+template <class T>
+void Store(T& field, T value) {
+  std::atomic_ref<T>(field).store(value);
+}
+
+// Waits (without a deadline: the test runner's timeout guards it) until the
+// run has made progress.
+void WaitForProgress(SimSetup& setup) {
+  while (Load(setup.running) == 0 || Load(setup.progress) == 0) std::this_thread::yield();
+}
+
+TEST(RunCancel, CancelFromAnotherThreadEndsAnEndlessRun) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.setup->num_rounds = INT64_MAX;
+  run.scripts[0].warningAtCall = 1; // a cancel is reported as such, not as warnings
+  run.Build();
+  int32_t result = -1;
+  std::thread worker([&] { result = RVRunSim(run.sim); });
+  WaitForProgress(*run.setup);
+  Store(run.setup->cancel, 1);
+  worker.join();
+  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(run.setup->running, 0);
+  EXPECT_NE(run.ReportText().find("***NOTE: simulation ended prematurely by user."), std::string::npos);
+}
+
+TEST(RunCancel, RiskOfRuinSessionsWithoutLimitsEndOnlyByCancel) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.setup->sim_type = SIM_RISK_OF_RUIN;
+  run.setup->ror_max_rounds = -1;
+  run.setup->ror_lower_limit = -1;
+  run.setup->ror_upper_limit = -1;
+  run.setup->rounds_type = ROUNDS_BETS;
+  run.Build();
+  int32_t result = -1;
+  std::thread worker([&] { result = RVRunSim(run.sim); });
+  WaitForProgress(*run.setup);
+  Store(run.setup->cancel, 1);
+  worker.join();
+  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(run.setup->rorAll.count, 0);
+  EXPECT_EQ(run.ReportText().find("ROR Simulation setup:"), std::string::npos);
+}
+
+// A cancel that arrives in the middle of a hand stops the run after that
+// throw: no further betting call is made in the hand.
+TEST(RunCancel, IsPolledAfterEveryThrow) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.scripts[0].cancelAtCall = 50;
+  // An SRR shooter who rarely sevens makes hands of hundreds of throws.
+  run.shooterSpecs[0].throwStyle = THROW_SRR;
+  run.shooterSpecs[0].srr = 5000.0;
+  run.shooterSpecs[0].srrMax = 5000.0;
+  run.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
+  run.setup->num_rounds = INT64_MAX;
+  EXPECT_EQ(run.Run(), SIM_RESULT_CANCELLED);
+  EXPECT_EQ(run.scripts[0].betCalls, 50);
+  EXPECT_EQ(run.setup->runDice.total, 50);
+}
+
+TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.setup->num_rounds = INT64_MAX;
+  run.Build();
+  int32_t result = -1;
+  std::thread worker([&] { result = RVRunSim(run.sim); });
+  WaitForProgress(*run.setup);
+  Store(run.setup->pause, 1);
+  // Within one throw the run is held; after that its progress stands.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const int64_t heldAt = Load(run.setup->progress);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(Load(run.setup->progress), heldAt);
+  EXPECT_EQ(Load(run.setup->running), 1);
+  Store(run.setup->cancel, 1);
+  worker.join();
+  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+}
+
+TEST(RunPause, ResumesWhenPauseIsCleared) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.setup->rounds_type = ROUNDS_THROWS;
+  run.setup->num_rounds = 2'000'000;
+  run.Build();
+  int32_t result = -1;
+  std::thread worker([&] { result = RVRunSim(run.sim); });
+  WaitForProgress(*run.setup);
+  Store(run.setup->pause, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Store(run.setup->pause, 0);
+  worker.join();
+  EXPECT_EQ(result, SIM_RESULT_DONE);
+  EXPECT_GE(run.setup->runDice.total, 2'000'000);
+}
+
+} // namespace
