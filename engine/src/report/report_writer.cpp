@@ -61,7 +61,9 @@ bool ReportWriter::OpenReportAppend(const char* path) {
   if (file_ != nullptr || path == nullptr) return false;
   file_ = std::fopen(path, "a");
   if (file_ != nullptr) return true;
-  return OpenReportNew(path);
+  // In mode none the fallback opens nothing and answers true; appending is
+  // about the file, so no open file is a failure.
+  return OpenReportNew(path) && file_ != nullptr;
 }
 
 void ReportWriter::CloseReport() {

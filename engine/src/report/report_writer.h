@@ -42,7 +42,7 @@ public:
   // cannot be created.
   bool OpenReportNew(const char* path);
   // Opens for appending in every mode (creating the file when missing);
-  // falls back to OpenReportNew when that fails.
+  // falls back to OpenReportNew when that fails. True only with a file open.
   bool OpenReportAppend(const char* path);
   void CloseReport();
   bool IsOpen() const { return file_ != nullptr; }

@@ -268,6 +268,15 @@ TEST_F(ReportWriterTest, OpenAppendKeepsTheFileInEveryModeAndCreatesAMissingOne)
   EXPECT_EQ(FileText(), "risk of ruin\nagain\n");
 }
 
+TEST_F(ReportWriterTest, OpenAppendThatOpensNoFileFailsInEveryMode) {
+  const fs::path missing = fs::temp_directory_path() / "core_no_such_folder_4711" / "r.txt";
+  for (const int32_t mode : {OUTPUT_TEXT, OUTPUT_HTML, OUTPUT_NONE}) {
+    writer_.SetMode(mode);
+    EXPECT_FALSE(writer_.OpenReportAppend(missing.c_str())) << mode;
+    EXPECT_FALSE(writer_.IsOpen()) << mode;
+  }
+}
+
 TEST_F(ReportWriterTest, ResetWriterClosesTheFileAndReturnsToText) {
   Open(OUTPUT_HTML);
   writer_.Indent();
