@@ -1,0 +1,52 @@
+// Objects a script can hold in a variable: host objects, script classes,
+// Scripting.Dictionary, the Err object.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "vbscript/value.h"
+
+namespace vbs {
+
+// How a member is used: read or called, `x.P = v`, or `Set x.P = obj`.
+enum class Access : uint8_t { Get, Let, Set };
+
+using Args = std::span<const Value>;
+
+namespace detail { class Runtime; }
+
+class Object {
+public:
+    virtual ~Object() = default;
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    void addRef() noexcept { ++refs_; }
+    void release() noexcept { if (--refs_ == 0) destroy(); }
+
+    // The name TypeName() gives.
+    virtual std::string_view typeName() const = 0;
+    // Objects answering the same key share one member table: a call site
+    // resolves a name once per key and then reuses the member id.
+    virtual const void* memberTableKey() const = 0;
+    // Member id for a lower-case name, or -1.
+    virtual int findMember(std::string_view lowerName) const = 0;
+    // Member used by `obj(args)` and by `x = obj` without Set; -1 for none.
+    virtual int defaultMember() const { return -1; }
+    // Reads, calls or assigns a member. For Let and Set the assigned value
+    // is the last element of `args`. Errors are thrown as ScriptError.
+    virtual Value invoke(detail::Runtime& rt, int member, Access access, Args args) = 0;
+    // Items of For Each; false when the object is no collection.
+    virtual bool enumerate(std::vector<Value>& /*items*/) { return false; }
+
+protected:
+    // Called when the last reference goes; script classes run Class_Terminate.
+    virtual void destroy() noexcept { delete this; }
+    int32_t refs_ = 0;
+};
+
+}  // namespace vbs

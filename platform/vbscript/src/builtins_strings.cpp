@@ -1,0 +1,286 @@
+// String functions: Len ... FormatNumber.
+#include <algorithm>
+#include <cmath>
+
+#include "builtins.h"
+#include "conversions.h"
+
+namespace vbs::detail {
+
+namespace {
+
+std::string text(const Value& v) { return v.isString() ? v.rawString() : v.toString(); }
+
+int32_t nonNegative(const Value& v) {
+    int32_t n = v.toLong();
+    if (n < 0) throw ScriptError(err::InvalidCall);
+    return n;
+}
+
+// Compare argument: 0 binary, 1 text.
+bool textCompare(Args a, size_t i) {
+    int32_t mode = optionalLong(a, i, 0);
+    if (mode < 0 || mode > 2) throw ScriptError(err::InvalidCall);
+    return mode != 0;
+}
+
+size_t findText(const std::string& hay, const std::string& needle, size_t from, bool ignoreCase) {
+    if (!ignoreCase) return hay.find(needle, from);
+    return toLower(hay).find(toLower(needle), from);
+}
+
+size_t findTextReverse(const std::string& hay, const std::string& needle, size_t from, bool ignoreCase) {
+    if (!ignoreCase) return hay.rfind(needle, from);
+    return toLower(hay).rfind(toLower(needle), from);
+}
+
+Value lenFn(Runtime&, Args a) {
+    if (a[0].isNull()) return Value::null();
+    return Value(static_cast<int32_t>(text(a[0]).size()));
+}
+
+Value leftFn(Runtime&, Args a) {
+    if (a[0].isNull()) return Value::null();
+    std::string s = text(a[0]);
+    return Value(s.substr(0, static_cast<size_t>(nonNegative(a[1]))));
+}
+
+Value rightFn(Runtime&, Args a) {
+    if (a[0].isNull()) return Value::null();
+    std::string s = text(a[0]);
+    size_t n = std::min(s.size(), static_cast<size_t>(nonNegative(a[1])));
+    return Value(s.substr(s.size() - n));
+}
+
+Value midFn(Runtime&, Args a) {
+    if (a[0].isNull()) return Value::null();
+    std::string s = text(a[0]);
+    int32_t start = a[1].toLong();
+    if (start < 1) throw ScriptError(err::InvalidCall);
+    size_t length = a.size() > 2 && !a[2].isEmpty() ? static_cast<size_t>(nonNegative(a[2])) : std::string::npos;
+    if (static_cast<size_t>(start) > s.size()) return Value("");
+    return Value(s.substr(static_cast<size_t>(start) - 1, length));
+}
+
+// InStr([start, ]string1, string2[, compare])
+Value inStrFn(Runtime&, Args a) {
+    size_t first = 0;
+    int32_t start = 1;
+    if (a.size() >= 3) {
+        if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+        start = a[0].toLong();
+        if (start < 1) throw ScriptError(err::InvalidCall);
+        first = 1;
+    }
+    if (a.size() < 2) throw ScriptError(err::WrongArgumentCount);
+    const Value& hay = a[first];
+    const Value& needle = a[first + 1];
+    bool ignoreCase = textCompare(a, first + 2);
+    if (hay.isNull() || needle.isNull()) return Value::null();
+    std::string h = text(hay), n = text(needle);
+    if (static_cast<size_t>(start) > h.size()) return Value(0);
+    if (n.empty()) return Value(start);
+    size_t pos = findText(h, n, static_cast<size_t>(start) - 1, ignoreCase);
+    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(pos) + 1);
+}
+
+// InStrRev(string1, string2[, start[, compare]])
+Value inStrRevFn(Runtime&, Args a) {
+    if (a[0].isNull() || a[1].isNull()) return Value::null();
+    std::string h = text(a[0]), n = text(a[1]);
+    int32_t start = optionalLong(a, 2, -1);
+    if (start == 0 || start < -1) throw ScriptError(err::InvalidCall);
+    bool ignoreCase = textCompare(a, 3);
+    if (start == -1) start = static_cast<int32_t>(h.size());
+    if (static_cast<size_t>(start) > h.size()) return Value(0);
+    if (n.empty()) return Value(start);
+    if (n.size() > static_cast<size_t>(start)) return Value(0);
+    size_t pos = findTextReverse(h, n, static_cast<size_t>(start) - n.size(), ignoreCase);
+    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(pos) + 1);
+}
+
+Value uCaseFn(Runtime&, Args a) { return a[0].isNull() ? Value::null() : Value(toUpper(text(a[0]))); }
+Value lCaseFn(Runtime&, Args a) { return a[0].isNull() ? Value::null() : Value(toLower(text(a[0]))); }
+
+Value trimSides(const Value& v, bool left, bool right) {
+    if (v.isNull()) return Value::null();
+    std::string s = text(v);
+    size_t b = 0, e = s.size();
+    if (left) while (b < e && s[b] == ' ') ++b;
+    if (right) while (e > b && s[e - 1] == ' ') --e;
+    return Value(s.substr(b, e - b));
+}
+Value trimFn(Runtime&, Args a) { return trimSides(a[0], true, true); }
+Value lTrimFn(Runtime&, Args a) { return trimSides(a[0], true, false); }
+Value rTrimFn(Runtime&, Args a) { return trimSides(a[0], false, true); }
+
+constexpr int32_t kMaxBuiltString = 1 << 26;
+
+Value spaceFn(Runtime&, Args a) {
+    int32_t n = nonNegative(a[0]);
+    if (n > kMaxBuiltString) throw ScriptError(err::OutOfMemory);
+    return Value(std::string(static_cast<size_t>(n), ' '));
+}
+
+Value stringFn(Runtime&, Args a) {
+    if (a[0].isNull() || a[1].isNull()) return Value::null();
+    int32_t n = nonNegative(a[0]);
+    if (n > kMaxBuiltString) throw ScriptError(err::OutOfMemory);
+    char c;
+    if (a[1].isString()) {
+        if (a[1].rawString().empty()) throw ScriptError(err::InvalidCall);
+        c = a[1].rawString()[0];
+    } else {
+        c = static_cast<char>(a[1].toLong() & 0xFF);
+    }
+    return Value(std::string(static_cast<size_t>(n), c));
+}
+
+// Replace(expression, find, replacewith[, start[, count[, compare]]]): the
+// result starts at `start`, as VBScript's does.
+Value replaceFn(Runtime&, Args a) {
+    if (a[0].isNull()) return Value::null();
+    if (a[1].isNull() || a[2].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string s = text(a[0]), find = text(a[1]), with = text(a[2]);
+    int32_t start = optionalLong(a, 3, 1);
+    int32_t count = optionalLong(a, 4, -1);
+    bool ignoreCase = textCompare(a, 5);
+    if (start < 1 || count < -1) throw ScriptError(err::InvalidCall);
+    if (static_cast<size_t>(start) > s.size()) return Value("");
+    s = s.substr(static_cast<size_t>(start) - 1);
+    if (find.empty() || count == 0) return Value(s);
+    std::string out;
+    size_t pos = 0;
+    int32_t done = 0;
+    while (count == -1 || done < count) {
+        size_t hit = findText(s, find, pos, ignoreCase);
+        if (hit == std::string::npos) break;
+        out.append(s, pos, hit - pos);
+        out += with;
+        pos = hit + find.size();
+        ++done;
+    }
+    out.append(s, pos, std::string::npos);
+    return Value(out);
+}
+
+// Split(expression[, delimiter[, count[, compare]]])
+Value splitFn(Runtime&, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string s = text(a[0]);
+    std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
+    int32_t count = optionalLong(a, 2, -1);
+    bool ignoreCase = textCompare(a, 3);
+    if (count < -1) throw ScriptError(err::InvalidCall);
+    std::vector<Value> parts;
+    if (s.empty() || count == 0) return makeArray(std::move(parts));
+    if (delim.empty()) {
+        parts.emplace_back(s);
+        return makeArray(std::move(parts));
+    }
+    size_t pos = 0;
+    for (;;) {
+        if (count != -1 && static_cast<int32_t>(parts.size()) == count - 1) break;
+        size_t hit = findText(s, delim, pos, ignoreCase);
+        if (hit == std::string::npos) break;
+        parts.emplace_back(s.substr(pos, hit - pos));
+        pos = hit + delim.size();
+    }
+    parts.emplace_back(s.substr(pos));
+    return makeArray(std::move(parts));
+}
+
+Value joinFn(Runtime&, Args a) {
+    if (!a[0].isArray()) throw ScriptError(err::TypeMismatch);
+    const ArrayData& arr = *a[0].rawArray();
+    if (arr.upper.size() != 1) throw ScriptError(err::SubscriptOutOfRange);
+    std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
+    std::string out;
+    for (size_t i = 0; i < arr.items.size(); ++i) {
+        if (i) out += delim;
+        if (!arr.items[i].isNull()) out += text(arr.items[i]);
+    }
+    return Value(out);
+}
+
+Value strCompFn(Runtime&, Args a) {
+    if (a[0].isNull() || a[1].isNull()) return Value::null();
+    bool ignoreCase = textCompare(a, 2);
+    std::string x = text(a[0]), y = text(a[1]);
+    if (ignoreCase) {
+        x = toLower(x);
+        y = toLower(y);
+    }
+    int c = x.compare(y);
+    return Value::integer(static_cast<int16_t>(c < 0 ? -1 : c > 0 ? 1 : 0));
+}
+
+Value strReverseFn(Runtime&, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string s = text(a[0]);
+    std::reverse(s.begin(), s.end());
+    return Value(s);
+}
+
+Value chrFn(Runtime&, Args a) {
+    int32_t code = a[0].toLong();
+    if (code < 0 || code > 255) throw ScriptError(err::InvalidCall);
+    return Value(std::string(1, static_cast<char>(code)));
+}
+
+Value ascFn(Runtime&, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string s = text(a[0]);
+    if (s.empty()) throw ScriptError(err::InvalidCall);
+    return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
+}
+
+// FormatNumber(expression[, digits[, leadingDigit[, parensForNegative[, groupDigits]]]])
+// Tristate arguments: -1 true, 0 false, -2 the default (true, false, true).
+Value formatNumberFn(Runtime&, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    double v = a[0].toDouble();
+    int32_t digits = optionalLong(a, 1, -1);
+    if (digits == -1) digits = 2;
+    if (digits < -1 || digits > 255) throw ScriptError(err::InvalidCall);
+    bool leading = optionalLong(a, 2, -2) != 0;
+    bool parens = optionalLong(a, 3, -2) == -1;
+    bool group = optionalLong(a, 4, -2) != 0;
+    double scale = std::pow(10.0, digits);
+    double rounded = std::round(std::fabs(v) * scale) / scale;  // half away from zero
+    bool negative = v < 0 && rounded != 0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(digits), rounded);
+    std::string body = buf;
+    size_t point = body.find('.');
+    std::string whole = body.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : body.substr(point);
+    if (group) {
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i && (whole.size() - i) % 3 == 0) grouped += ',';
+            grouped += whole[i];
+        }
+        whole = grouped;
+    }
+    if (whole == "0" && !leading && !fraction.empty()) whole.clear();
+    std::string out = whole + fraction;
+    if (negative) out = parens ? "(" + out + ")" : "-" + out;
+    return Value(out);
+}
+
+}  // namespace
+
+void addStringBuiltins(std::vector<Builtin>& t) {
+    t.insert(t.end(), {
+        {"Len", 1, 1, lenFn}, {"Left", 2, 2, leftFn}, {"Right", 2, 2, rightFn}, {"Mid", 2, 3, midFn},
+        {"InStr", 2, 4, inStrFn}, {"InStrRev", 2, 4, inStrRevFn}, {"UCase", 1, 1, uCaseFn},
+        {"LCase", 1, 1, lCaseFn}, {"Trim", 1, 1, trimFn}, {"LTrim", 1, 1, lTrimFn}, {"RTrim", 1, 1, rTrimFn},
+        {"Space", 1, 1, spaceFn}, {"String", 2, 2, stringFn}, {"Replace", 3, 6, replaceFn},
+        {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn}, {"StrComp", 2, 3, strCompFn},
+        {"StrReverse", 1, 1, strReverseFn}, {"Chr", 1, 1, chrFn}, {"Asc", 1, 1, ascFn},
+        {"FormatNumber", 1, 5, formatNumberFn},
+    });
+}
+
+}  // namespace vbs::detail

@@ -1,0 +1,271 @@
+// Calls of script procedures, built-ins and object members; indexing and assignment.
+#include "err_object.h"
+#include "runtime.h"
+#include "script_class.h"
+
+namespace vbs::detail {
+
+namespace {
+
+// Pops the value stack back to where it stood, also when an error leaves.
+struct StackMark {
+    Runtime& rt;
+    size_t base;
+    ~StackMark() { rt.popTo(base); }
+};
+
+bool isPlainVariable(const Expr& e) {
+    return !e.hasParens && (e.kind == ExprKind::Local || e.kind == ExprKind::Global || e.kind == ExprKind::Field);
+}
+
+[[noreturn]] void wrongArgumentCount(const std::string& name) {
+    throw ScriptError(err::WrongArgumentCount, describeError(err::WrongArgumentCount) + ": '" + name + "'");
+}
+
+}  // namespace
+
+Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
+    if (depth >= kMaxDepth) throw ScriptError(err::OutOfStackSpace);
+    size_t end = base + static_cast<size_t>(proc.frameSize);
+    if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
+    sp = std::max(sp, end);  // slots above sp are always Empty
+    Frame f{stack.get() + base, me, &proc, false};
+    struct Restore {
+        Runtime& rt;
+        Frame* saved;
+        size_t base;
+        ~Restore() {
+            rt.frame = saved;
+            --rt.depth;
+            rt.popTo(base);
+        }
+    } restore{*this, frame, base};
+    frame = &f;
+    ++depth;
+    poll();
+    execBlock(proc.body);
+    return std::move(stack[base]);
+}
+
+Value Runtime::callProcedure(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args) {
+    if (args.size() != proc.params.size()) wrongArgumentCount(proc.name);
+    size_t base = sp;
+    StackMark mark{*this, base};
+    push(Value());
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Expr* a = args[i].get();
+        if (a && proc.params[i].byRef && isPlainVariable(*a)) push(Value::reference(variable(*a)));
+        else push(a ? eval(*a) : Value());
+    }
+    return runFrame(proc, me, base);
+}
+
+Value Runtime::callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing) {
+    if (args.size() > proc.params.size() || (!padMissing && args.size() != proc.params.size()))
+        wrongArgumentCount(proc.name);
+    size_t base = sp;
+    StackMark mark{*this, base};
+    push(Value());
+    for (const Value& a : args) push(a.deref());
+    return runFrame(proc, me, base);
+}
+
+size_t Runtime::pushArgs(const std::vector<ExprPtr>& args) {
+    size_t base = sp;
+    for (const ExprPtr& a : args) push(a ? eval(*a) : Value());
+    return base;
+}
+
+Value Runtime::callBuiltin(const Expr& e) {
+    size_t base = pushArgs(e.args);
+    StackMark mark{*this, base};
+    return e.builtin->fn(*this, argsFrom(base));
+}
+
+int Runtime::memberId(Object* obj, const Expr& site) {
+    const void* key = obj->memberTableKey();
+    if (key == site.cachedKey) return site.cachedMember;
+    int id = obj->findMember(site.lowerName);
+    if (id < 0)
+        throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + site.name + "'");
+    site.cachedKey = key;
+    site.cachedMember = id;
+    return id;
+}
+
+Value Runtime::invokeMember(const Value& objectValue, const Expr& site, Access access, const Value* assigned) {
+    const Value& ov = objectValue.deref();
+    if (!ov.isObject()) throw ScriptError(err::ObjectRequired);
+    Object* obj = ov.rawObject();
+    if (!obj) throw ScriptError(err::ObjectNotSet);
+    Ref<Object> keep(obj);  // the call may drop the variable that holds it
+    int id = memberId(obj, site);
+    size_t base = pushArgs(site.args);
+    StackMark mark{*this, base};
+    if (assigned) push(*assigned);
+    return obj->invoke(*this, id, access, argsFrom(base));
+}
+
+Value Runtime::defaultValue(const Value& v) {
+    const Value& x = v.deref();
+    if (!x.isObject()) return x;
+    Object* obj = x.rawObject();
+    if (!obj) throw ScriptError(err::ObjectNotSet);
+    int id = obj->defaultMember();
+    if (id < 0) throw ScriptError(err::NoSuchMember);
+    Ref<Object> keep(obj);
+    return obj->invoke(*this, id, Access::Get, {});
+}
+
+Value Runtime::indexValue(const Value& v, Args indexes) {
+    const Value& x = v.deref();
+    if (x.isArray()) {
+        const ArrayData& a = *x.rawArray();
+        int32_t idx[64];
+        if (indexes.size() != a.upper.size() || indexes.size() > 64) throw ScriptError(err::SubscriptOutOfRange);
+        for (size_t i = 0; i < indexes.size(); ++i) idx[i] = indexes[i].toLong();
+        int64_t pos = a.offset(idx, indexes.size());
+        if (pos < 0) throw ScriptError(err::SubscriptOutOfRange);
+        return a.items[static_cast<size_t>(pos)];
+    }
+    if (x.isObject()) {
+        Object* obj = x.rawObject();
+        if (!obj) throw ScriptError(err::ObjectNotSet);
+        int id = obj->defaultMember();
+        if (id < 0) throw ScriptError(err::NoSuchMember);
+        Ref<Object> keep(obj);
+        return obj->invoke(*this, id, Access::Get, indexes);
+    }
+    throw ScriptError(err::TypeMismatch);
+}
+
+Value Runtime::indexWithExprs(const Value& v, const std::vector<ExprPtr>& args) {
+    size_t base = pushArgs(args);
+    StackMark mark{*this, base};
+    return indexValue(v, argsFrom(base));
+}
+
+Value* Runtime::variable(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Local: return &frame->locals[e.slot].deref();
+    case ExprKind::Global: return &globals[static_cast<size_t>(e.slot)];
+    case ExprKind::Field: return &frame->me->fields()[static_cast<size_t>(e.slot)];
+    case ExprKind::Undefined:
+        throw ScriptError(err::VariableUndefined, describeError(err::VariableUndefined) + ": '" + e.name + "'");
+    default:
+        throw ScriptError(err::IllegalAssignment);
+    }
+}
+
+void Runtime::assignIndexed(Value& var, Args indexes, Value value, bool isSet) {
+    Value& x = var.deref();
+    if (x.isArray()) {
+        if (!isSet && value.isObject()) value = defaultValue(value);
+        ArrayData* a = x.rawArray();
+        if (a->refs > 1) {  // arrays are values: copy before writing a shared one
+            auto* copy = new ArrayData(*a);
+            copy->refs = 1;
+            x = Value::array(copy);
+            a = copy;
+        }
+        int32_t idx[64];
+        if (indexes.size() != a->upper.size() || indexes.size() > 64) throw ScriptError(err::SubscriptOutOfRange);
+        for (size_t i = 0; i < indexes.size(); ++i) idx[i] = indexes[i].toLong();
+        int64_t pos = a->offset(idx, indexes.size());
+        if (pos < 0) throw ScriptError(err::SubscriptOutOfRange);
+        a->items[static_cast<size_t>(pos)] = std::move(value);
+        return;
+    }
+    if (x.isObject()) {
+        Object* obj = x.rawObject();
+        if (!obj) throw ScriptError(err::ObjectNotSet);
+        int id = obj->defaultMember();
+        if (id < 0) throw ScriptError(err::NoSuchMember);
+        Ref<Object> keep(obj);
+        size_t base = sp;
+        StackMark mark{*this, base};
+        for (const Value& i : indexes) push(i);
+        push(std::move(value));
+        obj->invoke(*this, id, isSet ? Access::Set : Access::Let, argsFrom(base));
+        return;
+    }
+    throw ScriptError(err::TypeMismatch);
+}
+
+void Runtime::assign(const Expr& target, Value value, bool isSet) {
+    switch (target.kind) {
+    case ExprKind::Local: case ExprKind::Global: case ExprKind::Field: case ExprKind::Undefined: {
+        if (!target.hasParens) {
+            Value* var = variable(target);
+            if (!isSet && value.deref().isObject()) value = defaultValue(value);
+            *var = std::move(value.deref());
+            return;
+        }
+        size_t base = pushArgs(target.args);
+        StackMark mark{*this, base};
+        assignIndexed(*variable(target), argsFrom(base), std::move(value), isSet);
+        return;
+    }
+    case ExprKind::Member: {
+        Value obj = eval(*target.a);
+        invokeMember(obj, target, isSet ? Access::Set : Access::Let, &value);
+        return;
+    }
+    case ExprKind::WithMember:
+        invokeMember(frame->locals[target.slot], target, isSet ? Access::Set : Access::Let, &value);
+        return;
+    case ExprKind::MeMember: {
+        const ClassMember& m = frame->me->decl().members[static_cast<size_t>(target.slot)];
+        const ProcDecl* proc = isSet ? m.set : m.let;
+        if (!proc) throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+        size_t base = pushArgs(target.args);
+        StackMark mark{*this, base};
+        push(std::move(value));
+        callWithValues(*proc, frame->me, argsFrom(base));
+        return;
+    }
+    case ExprKind::Index: {
+        Value base = eval(*target.a);
+        size_t at = pushArgs(target.args);
+        StackMark mark{*this, at};
+        assignIndexed(base, argsFrom(at), std::move(value), isSet);
+        return;
+    }
+    default:
+        throw ScriptError(err::IllegalAssignment);
+    }
+}
+
+Value Runtime::newInstance(const Expr& e) {
+    if (!e.cls) throw ScriptError(err::ClassNotDefined, describeError(err::ClassNotDefined) + ": '" + e.name + "'");
+    Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
+    for (size_t i = 0; i < e.cls->fields.size(); ++i) {
+        const FieldDecl& f = e.cls->fields[i];
+        if (f.bounds.empty()) continue;
+        auto* a = new ArrayData;
+        Value arr = Value::array(a);
+        int64_t count = 1;
+        for (const ExprPtr& b : f.bounds) {
+            int32_t upper = eval(*b).toLong();
+            if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
+            a->upper.push_back(upper);
+            count *= static_cast<int64_t>(upper) + 1;
+            if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
+        }
+        a->items.resize(static_cast<size_t>(count));
+        a->fixedSize = true;
+        obj->fields()[i] = std::move(arr);
+    }
+    if (e.cls->initialize) callWithValues(*e.cls->initialize, obj.get(), {});
+    return Value(Ref<Object>(obj));
+}
+
+void Runtime::runTerminate(ClassInstance& obj) noexcept {
+    try {
+        callWithValues(*obj.decl().terminate, &obj, {});
+    } catch (...) {
+        // An error in Class_Terminate cannot reach anyone: the object is going.
+    }
+}
+
+}  // namespace vbs::detail

@@ -1,0 +1,449 @@
+// Resolves every name of a parsed chunk to where it lives, so that running
+// the code never looks a name up.
+#include "compile_error.h"
+#include "conversions.h"
+#include "runtime.h"
+
+namespace vbs::detail {
+
+namespace {
+
+struct Scope {
+    ProcDecl* proc = nullptr;     // the procedure, or the chunk's top-level pseudo-procedure
+    bool topLevel = true;
+    ClassDecl* cls = nullptr;
+    std::vector<int> withSlots;   // hidden locals holding With objects, innermost last
+};
+
+class Compiler {
+public:
+    Compiler(Runtime& rt, Chunk& chunk) : rt_(rt), chunk_(chunk) {}
+
+    void run() {
+        try {
+            declare();
+            for (auto& cls : chunk_.classes) compileClass(*cls);
+            for (auto& proc : chunk_.procs) {
+                Scope scope{proc.get(), false, nullptr, {}};
+                compileProcedure(*proc, scope);
+            }
+            Scope top{&chunk_.topLevel, true, nullptr, {}};
+            block(chunk_.topLevel.body, top);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+private:
+    [[noreturn]] void fail(int32_t code, int line, int column, std::string text = {}) {
+        throw CompileError{code, line, column, std::move(text)};
+    }
+
+    // --- Declarations --------------------------------------------------------
+    void addName(const std::string& lower, GlobalEntry entry) {
+        rt_.globalNames[lower] = std::move(entry);
+        added_.push_back(lower);
+    }
+
+    void declare() {
+        chunk_.topLevel.frameSize = 1;
+        for (auto& cls : chunk_.classes) {
+            if (rt_.globalNames.count(cls->lowerName)) fail(1041, 0, 1);
+            addName(cls->lowerName, {GlobalEntry::Class, static_cast<int>(rt_.classes.size()), {}});
+            rt_.classes.push_back(cls.get());
+        }
+        for (auto& [name, value] : chunk_.constants) {
+            auto it = rt_.globalNames.find(name);
+            if (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Constant) fail(1041, 0, 1);
+            addName(name, {GlobalEntry::Constant, 0, value});
+        }
+        for (auto& proc : chunk_.procs) {
+            auto it = rt_.globalNames.find(proc->lowerName);
+            bool sameChunk = false;
+            for (auto& other : chunk_.procs)
+                if (other.get() != proc.get() && other->lowerName == proc->lowerName) sameChunk = true;
+            if (sameChunk || (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Procedure))
+                fail(1041, proc->line, proc->column);
+            proc->id = static_cast<int>(rt_.procs.size());
+            rt_.procs.push_back(proc.get());
+            addName(proc->lowerName, {GlobalEntry::Procedure, proc->id, {}});
+        }
+        for (auto& name : chunk_.globals) declareGlobal(name);
+        if (!chunk_.optionExplicit) implicitGlobals(chunk_.topLevel.body);
+    }
+
+    void declareGlobal(const std::string& lower) {
+        auto it = rt_.globalNames.find(lower);
+        if (it != rt_.globalNames.end()) {
+            if (it->second.kind == GlobalEntry::Variable) return;
+            fail(1041, 0, 1);
+        }
+        addName(lower, {GlobalEntry::Variable, static_cast<int>(rt_.globals.size()), {}});
+        rt_.globals.emplace_back();
+    }
+
+    // Names assigned by top-level code are globals, also for the procedures.
+    void implicitGlobals(const Block& b) {
+        for (auto& s : b) {
+            auto consider = [&](const Expr* e) {
+                if (e && e->kind == ExprKind::Name && !e->hasParens && !rt_.globalNames.count(e->lowerName) &&
+                    !findConstant(e->lowerName) && !findBuiltin(e->lowerName))
+                    declareGlobal(e->lowerName);
+            };
+            switch (s->kind) {
+            case StmtKind::Assign: case StmtKind::Set: case StmtKind::For: case StmtKind::ForEach:
+                consider(s->target.get());
+                break;
+            case StmtKind::ReDim:
+                for (auto& d : s->dims) consider(d.target.get());
+                break;
+            default: break;
+            }
+            for (auto& blk : s->blocks) implicitGlobals(blk);
+            implicitGlobals(s->body);
+            for (auto& c : s->cases) implicitGlobals(c.body);
+        }
+    }
+
+    void rollback() {
+        for (auto& name : added_) rt_.globalNames.erase(name);
+        while (!rt_.procs.empty() && rt_.procs.back()->chunk == &chunk_) rt_.procs.pop_back();
+        while (!rt_.classes.empty()) {
+            bool mine = false;
+            for (auto& c : chunk_.classes) mine |= c.get() == rt_.classes.back();
+            if (!mine) break;
+            rt_.classes.pop_back();
+        }
+        // Names this chunk replaced from an earlier one come back.
+        for (auto* p : rt_.procs) rt_.globalNames[p->lowerName] = {GlobalEntry::Procedure, p->id, {}};
+    }
+
+    void compileClass(ClassDecl& cls) {
+        auto memberFor = [&](const std::string& name, int line) -> ClassMember& {
+            std::string lower = toLower(name);
+            auto it = cls.memberIndex.find(lower);
+            if (it != cls.memberIndex.end()) return cls.members[it->second];
+            (void)line;
+            cls.memberIndex[lower] = static_cast<int>(cls.members.size());
+            cls.members.push_back(ClassMember{name, true, -1, nullptr, nullptr, nullptr});
+            return cls.members.back();
+        };
+        for (size_t i = 0; i < cls.fields.size(); ++i) {
+            auto& f = cls.fields[i];
+            if (cls.memberIndex.count(toLower(f.name))) fail(1041, f.line, 1);
+            ClassMember& m = memberFor(f.name, f.line);
+            m.field = static_cast<int>(i);
+            m.isPublic = f.isPublic;
+        }
+        for (auto& method : cls.methods) {
+            ClassMember& m = memberFor(method->name, method->line);
+            if (m.field >= 0) fail(1041, method->line, method->column);
+            ProcDecl** slot = method->kind == ProcKind::PropertyLet ? &m.let
+                            : method->kind == ProcKind::PropertySet ? &m.set : &m.get;
+            if (*slot) fail(1041, method->line, method->column);
+            *slot = method.get();
+            m.isPublic = method->isPublic;
+            if (method->isDefault) {
+                int index = cls.memberIndex[method->lowerName];
+                if (cls.defaultMember >= 0 && cls.defaultMember != index) fail(1052, method->line, method->column);
+                cls.defaultMember = index;
+            }
+            if (method->lowerName == "class_initialize") cls.initialize = method.get();
+            if (method->lowerName == "class_terminate") cls.terminate = method.get();
+        }
+        // Field array bounds are evaluated when an instance is made, in a
+        // scope that sees only globals.
+        for (auto& f : cls.fields) {
+            Scope scope{&chunk_.topLevel, true, nullptr, {}};
+            for (auto& b : f.bounds) expr(*b, scope);
+        }
+        for (auto& method : cls.methods) {
+            Scope scope{method.get(), false, &cls, {}};
+            compileProcedure(*method, scope);
+        }
+    }
+
+    void compileProcedure(ProcDecl& proc, Scope& scope) {
+        // Declared locals were numbered by the parser from 0; move them after the parameters.
+        int base = 1 + static_cast<int>(proc.params.size());
+        for (auto& [name, slot] : proc.locals) slot += base;
+        proc.frameSize = base + static_cast<int>(proc.locals.size());
+        for (size_t i = 0; i < proc.params.size(); ++i) {
+            std::string lower = toLower(proc.params[i].name);
+            for (size_t j = 0; j < i; ++j)
+                if (toLower(proc.params[j].name) == lower) fail(1041, proc.line, proc.column);
+        }
+        block(proc.body, scope);
+    }
+
+    int hiddenSlot(Scope& scope) { return scope.proc->frameSize++; }
+
+    // --- Statements ------------------------------------------------------------
+    void block(Block& b, Scope& scope) {
+        for (auto& s : b) statement(*s, scope);
+    }
+
+    void statement(Stmt& s, Scope& scope) {
+        switch (s.kind) {
+        case StmtKind::Call:
+            callTarget(*s.target, scope);
+            break;
+        case StmtKind::Assign: case StmtKind::Set:
+            target(*s.target, scope);
+            expr(*s.value, scope);
+            break;
+        case StmtKind::Dim:
+            for (auto& d : s.dims) {
+                variableTarget(*d.target, scope, s.line);
+                for (auto& b : d.bounds) expr(*b, scope);
+            }
+            break;
+        case StmtKind::ReDim: case StmtKind::Erase:
+            for (auto& d : s.dims) {
+                variableTarget(*d.target, scope, s.line);
+                for (auto& b : d.bounds) expr(*b, scope);
+            }
+            break;
+        case StmtKind::If:
+            for (auto& c : s.conditions) expr(*c, scope);
+            for (auto& blk : s.blocks) block(blk, scope);
+            break;
+        case StmtKind::Select:
+            expr(*s.value, scope);
+            for (auto& c : s.cases) {
+                for (auto& item : c.items) {
+                    expr(*item.a, scope);
+                    if (item.b) expr(*item.b, scope);
+                }
+                block(c.body, scope);
+            }
+            break;
+        case StmtKind::For:
+            loopVariable(*s.target, scope);
+            expr(*s.value, scope);
+            expr(*s.limit, scope);
+            if (s.step) expr(*s.step, scope);
+            block(s.body, scope);
+            break;
+        case StmtKind::ForEach:
+            loopVariable(*s.target, scope);
+            expr(*s.value, scope);
+            block(s.body, scope);
+            break;
+        case StmtKind::Do: case StmtKind::While:
+            if (s.value) expr(*s.value, scope);
+            block(s.body, scope);
+            break;
+        case StmtKind::With:
+            expr(*s.target, scope);
+            s.slot = hiddenSlot(scope);
+            scope.withSlots.push_back(s.slot);
+            block(s.body, scope);
+            scope.withSlots.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void loopVariable(Expr& e, Scope& scope) {
+        resolveName(e, scope, true, false);
+        if (e.kind != ExprKind::Local && e.kind != ExprKind::Global && e.kind != ExprKind::Field &&
+            e.kind != ExprKind::Undefined)
+            fail(1040, e.line, e.column);
+    }
+
+    void variableTarget(Expr& e, Scope& scope, int line) {
+        resolveName(e, scope, true, false);
+        if (e.kind != ExprKind::Local && e.kind != ExprKind::Global && e.kind != ExprKind::Field &&
+            e.kind != ExprKind::Undefined)
+            fail(501, line, e.column);
+    }
+
+    // Left side of = or Set.
+    void target(Expr& e, Scope& scope) {
+        switch (e.kind) {
+        case ExprKind::Name:
+            resolveName(e, scope, true, false);
+            if (e.kind == ExprKind::Literal || e.kind == ExprKind::ProcCall || e.kind == ExprKind::BuiltinCall)
+                fail(501, e.line, e.column, "Illegal assignment: '" + e.name + "'");
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            break;
+        case ExprKind::Member:
+            expr(*e.a, scope);
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            break;
+        case ExprKind::WithMember:
+            withMember(e, scope);
+            break;
+        case ExprKind::Index:
+            expr(*e.a, scope);
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            break;
+        default:
+            fail(1002, e.line, e.column);
+        }
+    }
+
+    // The expression of a call statement: an unknown name is a call.
+    void callTarget(Expr& e, Scope& scope) {
+        if (e.kind == ExprKind::Name) {
+            resolveName(e, scope, false, true);
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            return;
+        }
+        expr(e, scope);
+    }
+
+    void withMember(Expr& e, Scope& scope) {
+        if (scope.withSlots.empty()) fail(1024, e.line, e.column);
+        e.slot = scope.withSlots.back();
+        for (auto& a : e.args) if (a) expr(*a, scope);
+    }
+
+    // --- Expressions -------------------------------------------------------------
+    void expr(Expr& e, Scope& scope) {
+        switch (e.kind) {
+        case ExprKind::Name:
+            resolveName(e, scope, false, false);
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            break;
+        case ExprKind::Member: case ExprKind::Index:
+            expr(*e.a, scope);
+            for (auto& a : e.args) if (a) expr(*a, scope);
+            break;
+        case ExprKind::WithMember:
+            withMember(e, scope);
+            break;
+        case ExprKind::Unary: case ExprKind::Paren:
+            expr(*e.a, scope);
+            break;
+        case ExprKind::Binary:
+            expr(*e.a, scope);
+            expr(*e.b, scope);
+            break;
+        case ExprKind::New: {
+            auto it = rt_.globalNames.find(e.lowerName);
+            if (it != rt_.globalNames.end() && it->second.kind == GlobalEntry::Class)
+                e.cls = rt_.classes[it->second.index];
+            break;
+        }
+        case ExprKind::Me:
+            if (!scope.cls) fail(1037, e.line, e.column);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Turns a Name into the kind of thing it names.
+    void resolveName(Expr& e, Scope& scope, bool isTarget, bool isCallStatement) {
+        const std::string& lower = e.lowerName;
+        if (!scope.topLevel) {
+            ProcDecl& proc = *scope.proc;
+            bool returnsValue = proc.kind == ProcKind::Function || proc.kind == ProcKind::PropertyGet;
+            if (returnsValue && lower == proc.lowerName && (isTarget || !e.hasParens)) {
+                e.kind = ExprKind::Local;
+                e.slot = 0;
+                return;
+            }
+            for (size_t i = 0; i < proc.params.size(); ++i) {
+                if (equalsIgnoreCase(proc.params[i].name, e.name)) {
+                    e.kind = ExprKind::Local;
+                    e.slot = 1 + static_cast<int>(i);
+                    return;
+                }
+            }
+            if (auto it = proc.locals.find(lower); it != proc.locals.end()) {
+                e.kind = ExprKind::Local;
+                e.slot = it->second;
+                return;
+            }
+            if (auto it = proc.constants.find(lower); it != proc.constants.end()) {
+                literal(e, it->second, isTarget);
+                return;
+            }
+        }
+        if (scope.cls) {
+            if (auto it = scope.cls->memberIndex.find(lower); it != scope.cls->memberIndex.end()) {
+                const ClassMember& m = scope.cls->members[it->second];
+                if (m.field >= 0) {
+                    e.kind = ExprKind::Field;
+                    e.slot = m.field;
+                    return;
+                }
+                e.kind = ExprKind::MeMember;
+                e.slot = it->second;
+                return;
+            }
+        }
+        if (auto it = rt_.globalNames.find(lower); it != rt_.globalNames.end()) {
+            switch (it->second.kind) {
+            case GlobalEntry::Variable:
+                e.kind = ExprKind::Global;
+                e.slot = it->second.index;
+                return;
+            case GlobalEntry::Constant:
+                literal(e, it->second.constant, isTarget);
+                return;
+            case GlobalEntry::Procedure:
+                e.kind = ExprKind::ProcCall;
+                e.proc = rt_.procs[it->second.index];
+                return;
+            case GlobalEntry::Class:
+                e.kind = ExprKind::UnknownCall;
+                return;
+            }
+        }
+        if (const Value* c = findConstant(lower)) {
+            // A string of the shared table is copied, not shared: its count is not thread-safe.
+            literal(e, c->isString() ? Value(std::string_view(c->rawString())) : *c, isTarget);
+            return;
+        }
+        if (const Builtin* b = findBuiltin(lower)) {
+            e.kind = ExprKind::BuiltinCall;
+            e.builtin = b;
+            int n = static_cast<int>(e.args.size());
+            if (!isTarget && (n < b->minArgs || n > b->maxArgs))
+                fail(450, e.line, e.column, "Wrong number of arguments or invalid property assignment: '" + e.name + "'");
+            return;
+        }
+        // Nothing declares the name.
+        if ((e.hasParens && !isTarget) || isCallStatement) {
+            e.kind = ExprKind::UnknownCall;
+            return;
+        }
+        if (chunk_.optionExplicit) {
+            e.kind = ExprKind::Undefined;
+            return;
+        }
+        if (scope.topLevel) {
+            declareGlobal(lower);
+            e.kind = ExprKind::Global;
+            e.slot = rt_.globalNames[lower].index;
+            return;
+        }
+        int slot = scope.proc->frameSize++;
+        scope.proc->locals[lower] = slot;
+        e.kind = ExprKind::Local;
+        e.slot = slot;
+    }
+
+    void literal(Expr& e, const Value& v, bool isTarget) {
+        if (isTarget) fail(501, e.line, e.column, "Illegal assignment: '" + e.name + "'");
+        e.kind = ExprKind::Literal;
+        e.value = v;
+        e.numericLiteral = false;
+    }
+
+    Runtime& rt_;
+    Chunk& chunk_;
+    std::vector<std::string> added_;
+};
+
+}  // namespace
+
+void compileChunk(Runtime& rt, Chunk& chunk) { Compiler(rt, chunk).run(); }
+
+}  // namespace vbs::detail

@@ -1,0 +1,274 @@
+// Running statements.
+#include <cmath>
+
+#include "conversions.h"
+#include "err_object.h"
+#include "operators.h"
+#include "runtime.h"
+
+namespace vbs::detail {
+
+namespace {
+
+// Integer loop counters stay Integer or Long; anything else counts in Double.
+bool isIntegral(const Value& v) {
+    VarType t = v.type();
+    return t == VarType::Integer || t == VarType::Long || t == VarType::Byte || t == VarType::Empty ||
+           t == VarType::Boolean;
+}
+
+}  // namespace
+
+Flow Runtime::execBlock(const Block& block) {
+    for (const StmtPtr& s : block) {
+        try {
+            Flow f = exec(*s);
+            if (f != Flow::Normal) return f;
+        } catch (const ScriptError& e) {
+            if (!frame->resumeNext) throw raised(e, s->line, s->column);
+            err->set(e.code(), e.what(), e.source());
+        } catch (const RaisedError& e) {
+            if (!frame->resumeNext) throw;
+            err->set(e.code, e.description, e.source);
+        } catch (Interrupted& i) {
+            if (i.error.line < 0) {
+                i.error.line = s->line;
+                i.error.column = s->column;
+                i.error.chunk = frame->proc->chunk;
+            }
+            throw;
+        }
+    }
+    return Flow::Normal;
+}
+
+bool Runtime::condition(const Expr& e) {
+    Value v = eval(e);
+    const Value& d = v.deref();
+    if (d.type() == VarType::Boolean) return d.rawBool();
+    if (d.isNull()) return false;
+    if (d.isObject()) return defaultValue(d).toBool();
+    return d.toBool();
+}
+
+Flow Runtime::exec(const Stmt& s) {
+    switch (s.kind) {
+    case StmtKind::Call: {
+        const Expr& t = *s.target;
+        // A variable named as a statement does nothing; anything callable is called.
+        if (t.kind == ExprKind::Local || t.kind == ExprKind::Global || t.kind == ExprKind::Field) {
+            if (t.args.empty()) {
+                Value* var = variable(t);
+                if (var->isObject()) defaultValue(*var);
+                return Flow::Normal;
+            }
+        }
+        eval(t);
+        return Flow::Normal;
+    }
+    case StmtKind::Assign:
+        assign(*s.target, eval(*s.value), false);
+        return Flow::Normal;
+    case StmtKind::Set: {
+        Value v = eval(*s.value);
+        if (!v.deref().isObject()) throw ScriptError(err::ObjectRequired);
+        assign(*s.target, std::move(v), true);
+        return Flow::Normal;
+    }
+    case StmtKind::Dim: case StmtKind::ReDim: {
+        for (const DimItem& d : s.dims) {
+            if (d.bounds.empty()) continue;
+            Value* var = variable(*d.target);
+            if (s.kind == StmtKind::Dim && var->isArray() && var->rawArray()->fixedSize) continue;  // declared once
+            if (s.kind == StmtKind::ReDim && var->isArray() && var->rawArray()->fixedSize)
+                throw ScriptError(err::ArrayFixed);
+            auto* a = new ArrayData;
+            Value fresh = Value::array(a);
+            a->fixedSize = s.kind == StmtKind::Dim;
+            int64_t count = 1;
+            for (const ExprPtr& b : d.bounds) {
+                int32_t upper = eval(*b).toLong();
+                if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
+                a->upper.push_back(upper);
+                count *= static_cast<int64_t>(upper) + 1;
+                if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
+            }
+            a->items.resize(static_cast<size_t>(count));
+            if (s.flag && var->isArray()) {
+                // ReDim Preserve: keep the elements whose indexes still exist.
+                const ArrayData& old = *var->rawArray();
+                if (old.upper.size() != a->upper.size()) throw ScriptError(err::SubscriptOutOfRange);
+                std::vector<int32_t> idx(old.upper.size(), 0);
+                for (size_t n = 0; n < old.items.size(); ++n) {
+                    int64_t pos = a->offset(idx.data(), idx.size());
+                    if (pos >= 0) a->items[static_cast<size_t>(pos)] = old.items[n];
+                    for (size_t dim = 0; dim < idx.size(); ++dim) {
+                        if (++idx[dim] <= old.upper[dim]) break;
+                        idx[dim] = 0;
+                    }
+                }
+            }
+            *var = std::move(fresh);
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::Erase: {
+        Value* var = variable(*s.dims[0].target);
+        if (!var->isArray()) throw ScriptError(err::TypeMismatch);
+        ArrayData* a = var->rawArray();
+        if (a->fixedSize) {
+            if (a->refs > 1) {  // copy-on-write before clearing in place
+                auto* copy = new ArrayData(*a);
+                copy->refs = 1;
+                *var = Value::array(copy);
+                a = copy;
+            }
+            for (Value& item : a->items) item = Value();
+        } else {
+            *var = Value();
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::If: {
+        for (size_t i = 0; i < s.conditions.size(); ++i) {
+            bool taken;
+            try {
+                taken = condition(*s.conditions[i]);
+            } catch (const ScriptError& e) {
+                // With On Error Resume Next a failing test enters the block it guards.
+                if (!frame->resumeNext) throw;
+                err->set(e.code(), e.what(), e.source());
+                taken = true;
+            }
+            if (taken) return execBlock(s.blocks[i]);
+        }
+        if (s.blocks.size() > s.conditions.size()) return execBlock(s.blocks.back());
+        return Flow::Normal;
+    }
+    case StmtKind::Select: {
+        Value test = eval(*s.value);
+        if (test.deref().isObject()) test = defaultValue(test);
+        for (const CaseClause& c : s.cases) {
+            bool match = c.items.empty();
+            for (const CaseItem& item : c.items) {
+                Value a = eval(*item.a);
+                Value r;
+                if (item.kind == CaseItem::Equal) {
+                    r = comparison(BinOp::Eq, test, a, s.value->numericLiteral, item.a->numericLiteral);
+                } else if (item.kind == CaseItem::Compare) {
+                    r = comparison(item.compare, test, a, false, item.a->numericLiteral);
+                } else {
+                    Value b = eval(*item.b);
+                    Value lo = comparison(BinOp::Ge, test, a, false, item.a->numericLiteral);
+                    Value hi = comparison(BinOp::Le, test, b, false, item.b->numericLiteral);
+                    r = logical(BinOp::And, lo, hi);
+                }
+                if (r.type() == VarType::Boolean && r.rawBool()) { match = true; break; }
+            }
+            if (match) return execBlock(c.body);
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::For: {
+        Value start = eval(*s.value);
+        Value limit = eval(*s.limit);
+        Value step = s.step ? eval(*s.step) : Value::integer(1);
+        for (Value* v : {&start, &limit, &step})
+            if (v->deref().isObject()) *v = defaultValue(*v);
+        if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
+        *variable(*s.target) = start.deref();
+        if (isIntegral(start) && isIntegral(limit) && isIntegral(step)) {
+            int64_t last = limit.toLong(), by = step.toLong();
+            for (;;) {
+                Value* var = variable(*s.target);
+                int64_t i = var->toLong();
+                if (by >= 0 ? i > last : i < last) break;
+                Flow f = execBlock(s.body);
+                if (f == Flow::ExitFor) break;
+                if (f != Flow::Normal) return f;
+                poll();
+                var = variable(*s.target);
+                *var = arithmetic(BinOp::Add, *var, step);
+            }
+            return Flow::Normal;
+        }
+        double last = limit.toDouble(), by = step.toDouble();
+        for (;;) {
+            double i = variable(*s.target)->toDouble();
+            if (by >= 0 ? i > last : i < last) break;
+            Flow f = execBlock(s.body);
+            if (f == Flow::ExitFor) break;
+            if (f != Flow::Normal) return f;
+            poll();
+            Value* var = variable(*s.target);
+            *var = arithmetic(BinOp::Add, *var, step);
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::ForEach: {
+        Value group = eval(*s.value);
+        const Value& g = group.deref();
+        std::vector<Value> items;
+        if (g.isArray()) {
+            items = g.rawArray()->items;
+        } else if (g.isObject() && g.rawObject()) {
+            if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
+        } else if (g.isObject()) {
+            throw ScriptError(err::ObjectRequired);
+        } else {
+            throw ScriptError(err::NotACollection);
+        }
+        for (Value& item : items) {
+            *variable(*s.target) = std::move(item);
+            Flow f = execBlock(s.body);
+            if (f == Flow::ExitFor) break;
+            if (f != Flow::Normal) return f;
+            poll();
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::Do: {
+        for (;;) {
+            if (s.value && !s.flag && condition(*s.value) == s.until) break;
+            Flow f = execBlock(s.body);
+            if (f == Flow::ExitDo) break;
+            if (f != Flow::Normal) return f;
+            poll();
+            if (s.value && s.flag && condition(*s.value) == s.until) break;
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::While: {
+        while (condition(*s.value)) {
+            Flow f = execBlock(s.body);
+            if (f != Flow::Normal) return f;
+            poll();
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::ExitDo: return Flow::ExitDo;
+    case StmtKind::ExitFor: return Flow::ExitFor;
+    case StmtKind::ExitProc: return Flow::ExitProc;
+    case StmtKind::OnErrorResumeNext:
+        frame->resumeNext = true;
+        err->clear();
+        return Flow::Normal;
+    case StmtKind::OnErrorGoto0:
+        frame->resumeNext = false;
+        err->clear();
+        return Flow::Normal;
+    case StmtKind::With: {
+        Value obj = eval(*s.target);
+        if (!obj.deref().isObject()) throw ScriptError(err::ObjectRequired);
+        frame->locals[s.slot] = obj.deref();
+        Flow f = execBlock(s.body);
+        frame->locals[s.slot] = Value();
+        return f;
+    }
+    case StmtKind::Nop:
+        return Flow::Normal;
+    }
+    return Flow::Normal;
+}
+
+}  // namespace vbs::detail

@@ -1,0 +1,51 @@
+#include "vbscript/host_object.h"
+
+#include "conversions.h"
+#include "vbscript/error.h"
+
+namespace vbs {
+
+HostClass::Member& HostClass::member(std::string_view name) {
+    std::string lower = detail::toLower(name);
+    auto it = byLowerName_.find(lower);
+    if (it != byLowerName_.end()) return members_[it->second];
+    byLowerName_.emplace(lower, static_cast<int>(members_.size()));
+    members_.push_back(Member{std::string(name), {}, {}, {}, {}});
+    return members_.back();
+}
+
+HostClass& HostClass::get(std::string_view name, Getter fn) { member(name).get = std::move(fn); return *this; }
+HostClass& HostClass::let(std::string_view name, Setter fn) { member(name).let = std::move(fn); return *this; }
+HostClass& HostClass::set(std::string_view name, Setter fn) { member(name).set = std::move(fn); return *this; }
+HostClass& HostClass::method(std::string_view name, Method fn) { member(name).method = std::move(fn); return *this; }
+
+HostClass& HostClass::defaultMember(std::string_view name) {
+    member(name);
+    default_ = find(name);
+    return *this;
+}
+
+int HostClass::find(std::string_view name) const {
+    auto it = byLowerName_.find(detail::toLower(name));
+    return it == byLowerName_.end() ? -1 : it->second;
+}
+
+Value HostClass::invoke(HostObject& self, int id, Access access, Args args) const {
+    const Member& m = members_.at(static_cast<size_t>(id));
+    auto unsupported = [&]() { return ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'"); };
+    if (access == Access::Get) {
+        if (m.get) return m.get(self, args);
+        if (m.method) return m.method(self, args);
+        throw unsupported();
+    }
+    const Setter& setter = access == Access::Let ? m.let : m.set;
+    if (!setter || args.empty()) throw unsupported();
+    setter(self, args.first(args.size() - 1), args.back());
+    return {};
+}
+
+Value HostObject::invoke(detail::Runtime&, int member, Access access, Args args) {
+    return class_->invoke(*this, member, access, args);
+}
+
+}  // namespace vbs

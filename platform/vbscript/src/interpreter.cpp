@@ -1,0 +1,186 @@
+// Loading texts, calls from the host and error reports.
+#include "vbscript/interpreter.h"
+
+#include "compile_error.h"
+#include "conversions.h"
+#include "dictionary.h"
+#include "err_object.h"
+#include "lexer.h"
+#include "parser.h"
+#include "runtime.h"
+
+namespace vbs::detail {
+
+Runtime::Runtime() : stack(new Value[kStackSize]), err(new ErrObject) {
+    progIds["scripting.dictionary"] = [] { return Ref<Object>(new Dictionary); };
+}
+
+Runtime::~Runtime() {
+    // Objects released from here on must not run script code.
+    alive.reset();
+    globals.clear();
+    popTo(0);
+}
+
+void Runtime::report(ErrorInfo info) {
+    lastError = info;
+    if (errorHandler) errorHandler(*lastError);
+}
+
+ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
+    ErrorInfo info;
+    info.kind = ErrorKind::Runtime;
+    info.code = e.code;
+    info.description = e.description;
+    if (e.chunk && e.line >= 0) {
+        info.line = e.chunk->firstLine + e.line;
+        info.column = e.column;
+        if (static_cast<size_t>(e.line) < e.chunk->lines.size()) info.sourceLine = e.chunk->lines[e.line];
+    }
+    return info;
+}
+
+RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
+    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr};
+}
+
+void Runtime::pollInterrupt() {
+    interruptCountdown = interruptPeriod;
+    if (interruptCheck && interruptCheck()) {
+        ScriptError e(err::Interrupted);
+        throw Interrupted{RaisedError{e.code(), e.what(), e.source(), -1, -1, nullptr}};
+    }
+}
+
+bool Runtime::load(std::string_view text, int firstLine) {
+    lastError.reset();
+    auto chunk = std::make_unique<Chunk>();
+    chunk->firstLine = firstLine;
+    for (std::string_view line : splitLines(text)) chunk->lines.emplace_back(line);
+    chunk->topLevel.chunk = chunk.get();
+    chunk->topLevel.name = "<global>";
+    try {
+        parseChunk(tokenize(text), *chunk);
+        compileChunk(*this, *chunk);
+    } catch (const CompileError& e) {
+        ErrorInfo info;
+        info.kind = ErrorKind::Compile;
+        info.code = e.code;
+        info.description = e.text();
+        info.line = firstLine + e.line;
+        info.column = e.column;
+        if (static_cast<size_t>(e.line) < chunk->lines.size()) info.sourceLine = chunk->lines[e.line];
+        report(std::move(info));
+        return false;
+    }
+    Chunk& c = *chunks.emplace_back(std::move(chunk));
+    for (auto& proc : c.procs)
+        procInfos.push_back({proc->id, proc->name, proc->kind == ProcKind::Function,
+                             static_cast<int>(proc->params.size())});
+    size_t base = sp;
+    try {
+        push(Value());
+        runFrame(c.topLevel, nullptr, base);
+    } catch (const RaisedError& e) {
+        report(toErrorInfo(e));
+        return false;
+    } catch (const Interrupted& i) {
+        report(toErrorInfo(i.error));
+        return false;
+    } catch (const ScriptError& e) {
+        report(toErrorInfo(raised(e, -1, -1)));
+        return false;
+    }
+    return true;
+}
+
+bool Runtime::callFromHost(int id, std::span<const Value> args, Value* result) {
+    lastError.reset();
+    if (id < 0 || static_cast<size_t>(id) >= procs.size()) {
+        report(toErrorInfo(raised(ScriptError(err::SubNotDefined), -1, -1)));
+        return false;
+    }
+    const ProcDecl& proc = *procs[id];
+    if (args.size() > proc.params.size()) {
+        report(toErrorInfo(raised(ScriptError(err::WrongArgumentCount), -1, -1)));
+        return false;
+    }
+    size_t base = sp;
+    try {
+        Value v = callWithValues(proc, nullptr, args);
+        if (result) *result = std::move(v);
+    } catch (const RaisedError& e) {
+        popTo(base);
+        report(toErrorInfo(e));
+        return false;
+    } catch (const Interrupted& i) {
+        popTo(base);
+        report(toErrorInfo(i.error));
+        return false;
+    } catch (const ScriptError& e) {
+        popTo(base);
+        report(toErrorInfo(raised(e, -1, -1)));
+        return false;
+    }
+    return true;
+}
+
+Ref<Object> Runtime::createObject(std::string_view progId) {
+    auto it = progIds.find(toLower(progId));
+    if (it == progIds.end())
+        throw ScriptError(err::CannotCreateObject, describeError(err::CannotCreateObject) + ": '" + std::string(progId) + "'");
+    Ref<Object> obj = it->second();
+    if (!obj) throw ScriptError(err::CannotCreateObject);
+    return obj;
+}
+
+void Runtime::write(std::string_view text) {
+    if (output) output(text);
+}
+
+}  // namespace vbs::detail
+
+namespace vbs {
+
+Interpreter::Interpreter() : rt_(std::make_unique<detail::Runtime>()) {}
+Interpreter::~Interpreter() = default;
+
+void Interpreter::registerProgId(std::string_view progId, ObjectFactory factory) {
+    rt_->progIds[detail::toLower(progId)] = std::move(factory);
+}
+
+void Interpreter::setErrorHandler(std::function<void(const ErrorInfo&)> handler) { rt_->errorHandler = std::move(handler); }
+void Interpreter::setOutput(std::function<void(std::string_view)> output) { rt_->output = std::move(output); }
+
+void Interpreter::setInterruptCheck(std::function<bool()> shouldStop, uint32_t period) {
+    rt_->interruptCheck = std::move(shouldStop);
+    rt_->interruptPeriod = period == 0 ? 1 : period;
+    rt_->interruptCountdown = rt_->interruptPeriod;
+}
+
+bool Interpreter::load(std::string_view text, int firstLine) { return rt_->load(text, firstLine); }
+
+const std::vector<ProcedureInfo>& Interpreter::procedures() const { return rt_->procInfos; }
+
+std::optional<int> Interpreter::findProcedure(std::string_view name, bool caseSensitive) const {
+    const auto& infos = rt_->procInfos;
+    for (auto it = infos.rbegin(); it != infos.rend(); ++it)
+        if (caseSensitive ? it->name == name : detail::equalsIgnoreCase(it->name, name)) return it->id;
+    return std::nullopt;
+}
+
+bool Interpreter::call(int procedureId, std::span<const Value> args, Value* result) {
+    return rt_->callFromHost(procedureId, args, result);
+}
+
+const std::optional<ErrorInfo>& Interpreter::lastError() const { return rt_->lastError; }
+
+Value Interpreter::global(std::string_view name) const {
+    auto it = rt_->globalNames.find(detail::toLower(name));
+    if (it == rt_->globalNames.end()) return {};
+    if (it->second.kind == detail::GlobalEntry::Variable) return rt_->globals[it->second.index];
+    if (it->second.kind == detail::GlobalEntry::Constant) return it->second.constant;
+    return {};
+}
+
+}  // namespace vbs

@@ -1,0 +1,168 @@
+// The interpreter's inside: loaded code, globals, the value stack and the
+// execution of statements and expressions.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ast.h"
+#include "vbscript/error.h"
+#include "vbscript/interpreter.h"
+#include "vbscript/object.h"
+
+namespace vbs::detail {
+
+class ClassInstance;
+class ErrObject;
+
+// A run-time error on its way out, with the position of the innermost
+// statement that raised it.
+struct RaisedError {
+    int32_t code;
+    std::string description;
+    std::string source;
+    int line;     // 0-based line of `chunk`
+    int column;
+    const Chunk* chunk;
+};
+
+// The host's interrupt check answered stop: not catchable by the script.
+struct Interrupted {
+    RaisedError error;
+};
+
+enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
+
+struct Frame {
+    Value* locals = nullptr;
+    ClassInstance* me = nullptr;
+    const ProcDecl* proc = nullptr;
+    bool resumeNext = false;
+};
+
+struct GlobalEntry {
+    enum Kind : uint8_t { Variable, Constant, Procedure, Class } kind = Variable;
+    int index = 0;  // global slot, procedure id or class index
+    Value constant;
+};
+
+// Rnd's state: VBScript's 24-bit linear congruential generator.
+struct RndState {
+    uint32_t seed = 0x50000;
+    double last = 0;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+
+    // --- Host setup ----------------------------------------------------------
+    std::unordered_map<std::string, ObjectFactory> progIds;  // lower-case ProgID
+    std::function<void(const ErrorInfo&)> errorHandler;
+    std::function<void(std::string_view)> output;
+    std::function<bool()> interruptCheck;
+    uint32_t interruptPeriod = 4096;
+    uint32_t interruptCountdown = 4096;
+
+    // --- Loaded code -----------------------------------------------------------
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    std::unordered_map<std::string, GlobalEntry> globalNames;  // lower name
+    std::deque<Value> globals;           // stable addresses for ByRef
+    std::vector<ProcDecl*> procs;        // script-level Subs and Functions by id
+    std::vector<ProcedureInfo> procInfos;
+    std::vector<ClassDecl*> classes;
+    std::optional<ErrorInfo> lastError;
+
+    // --- Execution state -------------------------------------------------------
+    static constexpr size_t kStackSize = 1 << 16;
+    static constexpr int kMaxDepth = 1000;
+    std::unique_ptr<Value[]> stack;
+    size_t sp = 0;
+    int depth = 0;
+    Frame* frame = nullptr;
+    Ref<ErrObject> err;
+    RndState rnd;
+    // Script objects check it before running Class_Terminate.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    bool load(std::string_view text, int firstLine);
+    bool callFromHost(int id, std::span<const Value> args, Value* result);
+
+    // Statements.
+    Flow execBlock(const Block& block);
+    Flow exec(const Stmt& s);
+
+    // Expressions.
+    Value eval(const Expr& e);
+    bool condition(const Expr& e);  // If/While test: Null counts as False
+
+    // Calls. The frame of a script procedure starts at `base`: slot 0 the
+    // result, then the arguments; the callee adds its locals.
+    Value callProcedure(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args);
+    // Missing arguments are Empty when `padMissing`, else an error.
+    Value callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing = false);
+    Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base);
+    Value callBuiltin(const Expr& e);
+    Value invokeMember(const Value& objectValue, const Expr& site, Access access, const Value* assigned);
+    int memberId(Object* obj, const Expr& site);
+    // `x = obj` without Set and objects in arithmetic: the default member's value.
+    Value defaultValue(const Value& v);
+    // a(args) on a value: array element or the object's default member.
+    Value indexValue(const Value& v, Args indexes);
+    Value indexWithExprs(const Value& v, const std::vector<ExprPtr>& args);
+    // Evaluates arguments onto the value stack; returns where they start.
+    size_t pushArgs(const std::vector<ExprPtr>& args);
+    Args argsFrom(size_t base) const { return Args(stack.get() + base, sp - base); }
+    Value* variable(const Expr& e);  // the storage of a resolved variable, following references
+
+    // Assignments.
+    void assign(const Expr& target, Value value, bool isSet);
+    void assignIndexed(Value& var, Args indexes, Value value, bool isSet);
+
+    // Objects.
+    Value newInstance(const Expr& e);
+    void runTerminate(ClassInstance& obj) noexcept;
+    Ref<Object> createObject(std::string_view progId);
+    void write(std::string_view text);
+
+    // Value stack.
+    void push(Value v) {
+        if (sp >= kStackSize) throw ScriptError(err::OutOfStackSpace);
+        stack[sp++] = std::move(v);
+    }
+    void popTo(size_t base) {
+        while (sp > base) stack[--sp] = Value();
+    }
+
+    void poll() {
+        if (--interruptCountdown == 0) pollInterrupt();
+    }
+    void pollInterrupt();
+
+    ErrorInfo toErrorInfo(const RaisedError& e) const;
+    void report(ErrorInfo info);
+    RaisedError raised(const ScriptError& e, int line, int column) const;
+};
+
+// Built-in functions and constants.
+using BuiltinFn = Value (*)(Runtime& rt, Args args);
+struct Builtin {
+    const char* name;
+    int minArgs;
+    int maxArgs;
+    BuiltinFn fn;
+};
+const Builtin* findBuiltin(std::string_view lowerName);
+const Value* findConstant(std::string_view lowerName);
+
+// Compiles a parsed chunk against the runtime's names; throws CompileError.
+void compileChunk(Runtime& rt, Chunk& chunk);
+
+}  // namespace vbs::detail

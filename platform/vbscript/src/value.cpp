@@ -1,0 +1,149 @@
+#include "vbscript/value.h"
+
+#include <cmath>
+#include <limits>
+
+#include "conversions.h"
+#include "vbscript/error.h"
+#include "vbscript/object.h"
+
+namespace vbs {
+
+Value::Value(std::string_view s) : type_(VarType::String) {
+    u_.s = new StringData{1, std::string(s)};
+}
+
+Value::Value(Ref<Object> o) noexcept : type_(VarType::Object) {
+    u_.o = o.get();
+    if (u_.o) u_.o->addRef();
+}
+
+Value Value::array(ArrayData* a) noexcept {
+    Value v;
+    v.type_ = VarType::Array;
+    v.u_.a = a;
+    return v;
+}
+
+bool Value::isNumber() const noexcept {
+    switch (type_) {
+    case VarType::Integer: case VarType::Long: case VarType::Single:
+    case VarType::Double: case VarType::Currency: case VarType::Byte:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Value::retainShared() noexcept {
+    switch (type_) {
+    case VarType::String: ++u_.s->refs; break;
+    case VarType::Array: ++u_.a->refs; break;
+    case VarType::Object: if (u_.o) u_.o->addRef(); break;
+    default: break;
+    }
+}
+
+void Value::releaseShared() noexcept {
+    switch (type_) {
+    case VarType::String: if (--u_.s->refs == 0) delete u_.s; break;
+    case VarType::Array: if (--u_.a->refs == 0) delete u_.a; break;
+    case VarType::Object: if (u_.o) u_.o->release(); break;
+    default: break;
+    }
+}
+
+double Value::toDouble() const {
+    switch (type_) {
+    case VarType::Empty: return 0;
+    case VarType::Null: throw ScriptError(err::InvalidUseOfNull);
+    case VarType::Boolean: return u_.b ? -1 : 0;
+    case VarType::Integer: case VarType::Long: case VarType::Byte: return u_.l;
+    case VarType::Single: return u_.f;
+    case VarType::Double: case VarType::Date: case VarType::Currency: return u_.d;
+    case VarType::String: {
+        auto v = detail::parseNumber(u_.s->text);
+        if (!v) throw ScriptError(err::TypeMismatch);
+        return *v;
+    }
+    case VarType::Reference: return u_.ref->toDouble();
+    default: throw ScriptError(err::TypeMismatch);
+    }
+}
+
+int32_t Value::toLong() const {
+    switch (type_) {
+    case VarType::Integer: case VarType::Long: case VarType::Byte: return u_.l;
+    case VarType::Boolean: return u_.b ? -1 : 0;
+    case VarType::Empty: return 0;
+    default: break;
+    }
+    double d = detail::roundHalfEven(toDouble());
+    if (!(d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()))
+        throw ScriptError(err::Overflow);
+    return static_cast<int32_t>(d);
+}
+
+int16_t Value::toInteger() const {
+    int32_t v;
+    if (type_ == VarType::Integer || type_ == VarType::Byte) return static_cast<int16_t>(u_.l);
+    double d = detail::roundHalfEven(toDouble());
+    if (!(d >= -32768 && d <= 32767)) throw ScriptError(err::Overflow);
+    v = static_cast<int32_t>(d);
+    return static_cast<int16_t>(v);
+}
+
+bool Value::toBool() const {
+    switch (type_) {
+    case VarType::Boolean: return u_.b;
+    case VarType::Empty: return false;
+    case VarType::Null: throw ScriptError(err::InvalidUseOfNull);
+    case VarType::Integer: case VarType::Long: case VarType::Byte: return u_.l != 0;
+    case VarType::Single: return u_.f != 0;
+    case VarType::Double: case VarType::Date: case VarType::Currency: return u_.d != 0;
+    case VarType::String: {
+        if (detail::equalsIgnoreCase(u_.s->text, "true")) return true;
+        if (detail::equalsIgnoreCase(u_.s->text, "false")) return false;
+        auto v = detail::parseNumber(u_.s->text);
+        if (!v) throw ScriptError(err::TypeMismatch);
+        return *v != 0;
+    }
+    case VarType::Reference: return u_.ref->toBool();
+    default: throw ScriptError(err::TypeMismatch);
+    }
+}
+
+std::string Value::toString() const {
+    switch (type_) {
+    case VarType::Empty: return {};
+    case VarType::Null: throw ScriptError(err::InvalidUseOfNull);
+    case VarType::Boolean: return u_.b ? "True" : "False";
+    case VarType::Integer: case VarType::Long: case VarType::Byte: return std::to_string(u_.l);
+    case VarType::Single: return detail::formatSingle(u_.f);
+    case VarType::Double: case VarType::Currency: return detail::formatDouble(u_.d);
+    case VarType::Date: return detail::formatDate(u_.d);
+    case VarType::String: return u_.s->text;
+    case VarType::Reference: return u_.ref->toString();
+    default: throw ScriptError(err::TypeMismatch);
+    }
+}
+
+Object* Value::toObject() const {
+    if (type_ == VarType::Object) return u_.o;
+    if (type_ == VarType::Reference) return u_.ref->toObject();
+    throw ScriptError(err::ObjectRequired);
+}
+
+int64_t ArrayData::offset(const int32_t* indexes, size_t count) const noexcept {
+    if (count != upper.size()) return -1;
+    int64_t pos = 0;
+    int64_t stride = 1;
+    for (size_t d = 0; d < count; ++d) {
+        if (indexes[d] < 0 || indexes[d] > upper[d]) return -1;
+        pos += indexes[d] * stride;
+        stride *= static_cast<int64_t>(upper[d]) + 1;
+    }
+    return pos;
+}
+
+}  // namespace vbs

@@ -1,0 +1,46 @@
+#include "test_support.h"
+
+namespace vbs::testing {
+
+namespace {
+class Printer : public HostObject {
+public:
+    using HostObject::HostObject;
+    std::string* sink = nullptr;
+};
+}  // namespace
+
+RunResult run(const std::string& script, Interpreter* given) {
+    Interpreter local;
+    Interpreter& vb = given ? *given : local;
+    RunResult result;
+    auto cls = HostClassOf<Printer>("Printer")
+                   .method("Line",
+                           [](Printer& p, Args a) {
+                               if (!p.sink->empty()) *p.sink += '\n';
+                               *p.sink += a[0].isNull() ? std::string("Null") : a[0].toString();
+                               return Value();
+                           })
+                   .share();
+    vb.registerProgId("Test.Printer", [cls, &result] {
+        auto* p = new Printer(cls);
+        p->sink = &result.output;
+        return Ref<Object>(p);
+    });
+    vb.setErrorHandler([&result](const ErrorInfo& e) { result.errors.push_back(e); });
+    vb.setOutput([&result](std::string_view s) {
+        if (!result.output.empty()) result.output += '\n';
+        result.output += s;
+    });
+    bool prefixOk = vb.load("Set Printer_ = CreateObject(\"Test.Printer\") : Sub Print(x) : Printer_.Line x : End Sub", 0);
+    result.ok = prefixOk && vb.load(script);
+    return result;
+}
+
+std::string evalText(const std::string& expression) {
+    RunResult r = run("Dim v_\nv_ = " + expression + "\nPrint TypeName(v_) & \":\" & v_");
+    if (!r.ok) return "error " + std::to_string(r.errors.empty() ? 0 : r.errors[0].code);
+    return r.output;
+}
+
+}  // namespace vbs::testing

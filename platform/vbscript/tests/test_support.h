@@ -1,0 +1,24 @@
+// Runs script texts in an interpreter and collects what they print.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vbscript/vbscript.h"
+
+namespace vbs::testing {
+
+struct RunResult {
+    bool ok = false;
+    std::string output;                 // Print lines joined with "\n"
+    std::vector<ErrorInfo> errors;
+};
+
+// Loads `script` after a one-line prefix that defines Print (which the
+// script sees as line 0); `interp` may come with host objects registered.
+RunResult run(const std::string& script, Interpreter* interp = nullptr);
+
+// Value of one expression, as CStr/TypeName texts: "TypeName:value".
+std::string evalText(const std::string& expression);
+
+}  // namespace vbs::testing
