@@ -49,7 +49,9 @@ double NormalQuantile(double p) {
   for (int step = 0; step < 200 && low < high; ++step) {
     const double mid = 0.5 * (low + high);
     if (mid == low || mid == high) break;
-    if (StandardNormalCdf(mid) < p) {
+    const double cdf = StandardNormalCdf(mid);
+    if (cdf == p) return mid;
+    if (cdf < p) {
       low = mid;
     } else {
       high = mid;

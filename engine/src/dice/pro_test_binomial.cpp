@@ -98,9 +98,21 @@ double BinomialPmf(int32_t n, int32_t k, double p) {
 
 double BinomialCdf(int32_t n, int32_t k, double p) {
   if (n > kLargestExactTrials) return -1.0;
-  double sum = 0.0;
-  for (int32_t j = 0; j <= k && j <= n; ++j) sum += BinomialPmf(n, j, p);
-  return sum;
+  const int32_t last = std::min(k, n);
+  if (last < 0) return 0.0;
+  if (p <= 0.0) return 1.0;
+  if (p >= 1.0) return last == n ? 1.0 : 0.0;
+  // The same terms as BinomialPmf, each from the one before, so that a sum
+  // costs n steps rather than n^2 (the threshold searches take many sums).
+  const long double q = 1.0L - p;
+  const long double ratio = p / q;
+  long double term = std::pow(q, n);
+  long double sum = term;
+  for (int32_t j = 0; j < last; ++j) {
+    term *= static_cast<long double>(n - j) / (j + 1) * ratio;
+    sum += term;
+  }
+  return static_cast<double>(sum);
 }
 
 double BinomialUpperTail(int32_t k, int32_t n, double p) {
