@@ -45,7 +45,7 @@ Value typeName(Runtime&, Args a) {
     }
 }
 
-Value varType(Runtime&, Args a) { return Value(static_cast<int32_t>(a[0].type())); }
+Value varType(Runtime&, Args a) { return Value::integer(static_cast<int16_t>(a[0].type())); }
 
 Value cInt(Runtime&, Args a) { return Value::integer(a[0].toInteger()); }
 Value cLng(Runtime&, Args a) { return Value(a[0].toLong()); }

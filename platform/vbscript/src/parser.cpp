@@ -42,6 +42,7 @@ public:
             expectKw(Kw::Explicit, 1002);
             chunk_.optionExplicit = true;
             endOfStatement();
+            skipSeparators();
         }
         while (peek().kind != Tok::End) {
             if (isKw(Kw::Option)) fail(1024, peek());  // only as the first statement
