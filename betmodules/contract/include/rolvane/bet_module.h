@@ -46,6 +46,10 @@ typedef int32_t (*BetEndSimFn)(BetSystem* system, CrapsSim* sim);
 typedef int32_t (*BetStartWalkupFn)(BetSystem* system, CrapsSim* sim);
 typedef int32_t (*BetEndWalkupFn)(BetSystem* system, int32_t walkupValue, CrapsSim* sim);
 typedef void (*BetResolvedFn)(BetContext* context);
+/* Copies why the module's last InstLoad failed (zero-terminated, cut to
+ * bufferSize) and answers the text's full length; 0 after a load that
+ * succeeded. */
+typedef int32_t (*BetLoadErrorFn)(char* buffer, int32_t bufferSize);
 
 /* One loaded module. The fourteen entries stand in this order; only
  * BetResolved may be null. */
@@ -66,6 +70,9 @@ struct BetModule {
   BetStartWalkupFn StartWalkup;
   BetEndWalkupFn EndWalkup;
   BetResolvedFn BetResolved;
+  /* Optional, after the fourteen entries: lets the host name the line that
+   * failed a load. Null when the module keeps no such text. */
+  BetLoadErrorFn LoadError;
 };
 
 /* A named configuration of one module. */

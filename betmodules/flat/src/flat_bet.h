@@ -1,0 +1,76 @@
+// RVFlatBet: one flat betting system. It places one fixed bet of one type on
+// come-out rolls (or on every roll the bet type allows), optionally with odds
+// and a limit on open bets, and picks the dice set and SRR roll type.
+#ifndef PONDREL_FLAT_BET_H
+#define PONDREL_FLAT_BET_H
+
+#include <rolvane/bet_module.h>
+
+#include <cstdint>
+#include <string>
+
+class DataFile;
+
+class RVFlatBet {
+ public:
+  static constexpr int32_t kSettingsVersion = 1;
+  static constexpr int32_t kNoLimit = -1;
+
+  virtual ~RVFlatBet() = default;
+
+  // Reads the instance lines from a DataFile opened for reading; the first
+  // line must be the flat_bet header. On failure `error` says why, naming the
+  // line where there is one.
+  bool Load(DataFile& file, std::string& error);
+  // Writes the instance lines to a DataFile opened for writing.
+  void Save(DataFile& file) const;
+
+  // Bets for one roll; 0 only when the engine refused the bet.
+  int32_t Bet(BetContext& context);
+  // A bet this system placed was settled.
+  void BetResolved(CrapsSim* sim);
+  // A run starts: no bet of this system is open.
+  void StartRun() { openBets = 0; }
+
+  // Switches to dice sets by table state, in the order come-out left/right,
+  // 4/10, 5/9, 6/8.
+  void Sets(const DieOrientation orientations[8]);
+  // Writes the lines that describe the system into the report.
+  void Report(CrapsSim* sim) const;
+
+  // The dice-set field of a phase (0 single, 1 come-out, 2 4/10, 3 5/9, any
+  // other 6/8) and die.
+  DieOrientation& DiceSetSlot(int phase, bool left);
+  DieOrientation DiceSetSlot(int phase, bool left) const;
+
+  int32_t bet_type = BET_PASS;
+  int32_t bet_amount = -1;  // -1: the table minimum
+  int32_t bet_odds = RV_ODDS_MAX;
+  int32_t point = 6;
+  DieOrientation single_left = 0;
+  DieOrientation single_right = 0;
+  // The eight per-phase orientations stand in the order Sets takes them.
+  DieOrientation come_out_left = 0;
+  DieOrientation come_out_right = 0;
+  DieOrientation point_410_left = 0;
+  DieOrientation point_410_right = 0;
+  DieOrientation point_59_left = 0;
+  DieOrientation point_59_right = 0;
+  DieOrientation point_68_left = 0;
+  DieOrientation point_68_right = 0;
+  bool use_single_set = false;
+  bool working_on_come_out = false;
+  bool bet_always = false;
+  int32_t srr_come_out = SRR_ROLL_MINIMUM;
+  int32_t srr_point = SRR_ROLL_MAXIMUM;
+  int32_t max_bets = kNoLimit;
+  int32_t openBets = 0;  // during a run only; never saved
+  int32_t die_1 = 4;
+  int32_t die_2 = 5;
+
+ private:
+  void ChooseDiceSet(BetContext& context) const;
+  bool PlacesBetThisRoll(const GameState& state) const;
+};
+
+#endif

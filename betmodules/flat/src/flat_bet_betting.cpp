@@ -1,0 +1,82 @@
+// Betting for one roll, and keeping count of this system's open bets.
+#include "flat_bet.h"
+
+namespace {
+
+bool IsComeBet(int32_t betType) { return betType == BET_COME || betType == BET_DONT_COME; }
+bool IsLineBet(int32_t betType) { return betType == BET_PASS || betType == BET_DONT_PASS; }
+
+// Bets of `system` that stand in the engine's current bet book. Counting what
+// is really on the table keeps the limit right when the engine drops bets
+// without settling them: the book cleared for a new risk-of-ruin session, or
+// the shooter's own book, emptied before every roll.
+int32_t CountOpenBets(CrapsSim* sim, const BetSystem* system) {
+  int32_t count = 0;
+  for (int32_t index = 0;; ++index) {
+    const BetRecord* bet = RVGetBetByIdx(sim, index);
+    if (bet == nullptr) break;
+    if (bet->context != nullptr && bet->context->system == system) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void RVFlatBet::ChooseDiceSet(BetContext& context) const {
+  const GameState& state = *context.gameState;
+  int phase;
+  if (use_single_set) {
+    phase = 0;
+  } else if (state.comeOut != 0) {
+    phase = 1;
+  } else if (state.point == 4 || state.point == 10) {
+    phase = 2;
+  } else if (state.point == 5 || state.point == 9) {
+    phase = 3;
+  } else if (state.point == 6 || state.point == 8) {
+    phase = 4;
+  } else {
+    RVAddError(context.sim, "flat bet error: Invalid point - %d", state.point);
+    return;
+  }
+  context.leftDie = DiceSetSlot(phase, true);
+  context.rightDie = DiceSetSlot(phase, false);
+}
+
+bool RVFlatBet::PlacesBetThisRoll(const GameState& state) const {
+  if (state.comeOut != 0) return true;
+  // Line bets can only be made on the come-out roll.
+  return bet_always && !IsLineBet(bet_type);
+}
+
+int32_t RVFlatBet::Bet(BetContext& context) {
+  const GameState& state = *context.gameState;
+  context.srrRollType = state.comeOut != 0 ? srr_come_out : srr_point;
+  ChooseDiceSet(context);
+
+  openBets = CountOpenBets(context.sim, context.system);
+  // Any negative limit means no limit.
+  if (max_bets >= 0 && openBets >= max_bets) return 1;
+
+  if (IsComeBet(bet_type)) {
+    RVAddError(context.sim, "Flat bet error: not allowed to make come and don't come bets");
+    return 1;
+  }
+  if (!PlacesBetThisRoll(state)) return 1;
+
+  if (RVAddBet(context.sim, bet_type, bet_amount, point, bet_odds, working_on_come_out ? 1 : 0, nullptr, 0,
+               die_1, die_2) == 0) {
+    return 0;  // the engine has added the reason
+  }
+  ++openBets;
+  return 1;
+}
+
+void RVFlatBet::BetResolved(CrapsSim* sim) {
+  if (openBets <= 0) {
+    RVAddError(sim, "internal flat bet error: invalid open bets");
+    openBets = 0;
+    return;
+  }
+  --openBets;
+}

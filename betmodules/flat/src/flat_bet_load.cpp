@@ -1,0 +1,124 @@
+// Reading a flat betting system's instance lines. Lines may come in any order
+// after the header; missing keys keep their defaults. Values that later serve
+// as indices or table keys are range-checked here, so a damaged settings file
+// fails to load with the offending line named instead of misbehaving in a run.
+#include "flat_bet.h"
+
+#include "flat_bet_tags.h"
+
+#include <datafile/data_file.h>
+
+#include <cstdio>
+
+namespace {
+
+struct IntSetting {
+  FlatBetTag tag;
+  int32_t RVFlatBet::*field;
+  int32_t minimum;  // minimum == maximum: any value
+  int32_t maximum;
+};
+
+constexpr int32_t kLastOrientation = 23;
+constexpr int32_t kNoCheck = 0;
+
+constexpr IntSetting kIntSettings[] = {
+    {TAG_BET_TYPE, &RVFlatBet::bet_type, BET_PASS, BET_TYPE_COUNT - 1},
+    {TAG_BET_AMOUNT, &RVFlatBet::bet_amount, kNoCheck, kNoCheck},
+    {TAG_BET_ODDS, &RVFlatBet::bet_odds, kNoCheck, kNoCheck},
+    {TAG_POINT, &RVFlatBet::point, 2, 12},
+    {TAG_SRR_COME_OUT, &RVFlatBet::srr_come_out, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
+    {TAG_SRR_POINT, &RVFlatBet::srr_point, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
+    {TAG_SINGLE_LEFT, &RVFlatBet::single_left, 0, kLastOrientation},
+    {TAG_SINGLE_RIGHT, &RVFlatBet::single_right, 0, kLastOrientation},
+    {TAG_COME_OUT_LEFT, &RVFlatBet::come_out_left, 0, kLastOrientation},
+    {TAG_COME_OUT_RIGHT, &RVFlatBet::come_out_right, 0, kLastOrientation},
+    {TAG_POINT_410_LEFT, &RVFlatBet::point_410_left, 0, kLastOrientation},
+    {TAG_POINT_410_RIGHT, &RVFlatBet::point_410_right, 0, kLastOrientation},
+    {TAG_POINT_59_LEFT, &RVFlatBet::point_59_left, 0, kLastOrientation},
+    {TAG_POINT_59_RIGHT, &RVFlatBet::point_59_right, 0, kLastOrientation},
+    {TAG_POINT_68_LEFT, &RVFlatBet::point_68_left, 0, kLastOrientation},
+    {TAG_POINT_68_RIGHT, &RVFlatBet::point_68_right, 0, kLastOrientation},
+    {TAG_MAX_BETS, &RVFlatBet::max_bets, kNoCheck, kNoCheck},
+    {TAG_DIE_1, &RVFlatBet::die_1, 1, 6},
+    {TAG_DIE_2, &RVFlatBet::die_2, 1, 6},
+};
+
+struct BoolSetting {
+  FlatBetTag tag;
+  bool RVFlatBet::*field;
+};
+
+constexpr BoolSetting kBoolSettings[] = {
+    {TAG_USE_SINGLE_SET, &RVFlatBet::use_single_set},
+    {TAG_WORKING_ON_COME_OUT, &RVFlatBet::working_on_come_out},
+    {TAG_BET_ALWAYS, &RVFlatBet::bet_always},
+};
+
+std::string Format(const char* format, const char* text) {
+  char message[600];
+  std::snprintf(message, sizeof message, format, text);
+  return message;
+}
+
+// Stores the value of one setting line; false with `error` set when it is out of range.
+bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
+  for (const IntSetting& setting : kIntSettings) {
+    if (setting.tag != tag) continue;
+    if (!file.ReadInt(bet.*setting.field, setting.minimum, setting.maximum)) {
+      error = file.ErrorText();
+      return false;
+    }
+    return true;
+  }
+  for (const BoolSetting& setting : kBoolSettings) {
+    if (setting.tag == tag) {
+      file.ReadBool(bet.*setting.field);
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RVFlatBet::Load(DataFile& file, std::string& error) {
+  if (!file.ExpectTag(TAG_FLAT_BET)) {
+    error = *file.ErrorText() != '\0' ? file.ErrorText()
+                                      : Format("Expected tag 'flat_bet', found '%s'", file.Line());
+    return false;
+  }
+  for (;;) {
+    const int tag = file.ReadTag();
+    if (tag == -2) {
+      // The input ran out before the end tag: the settings are incomplete.
+      if (file.IsExhausted()) {
+        error = file.ErrorText();
+        return false;
+      }
+      continue;  // a line without a colon
+    }
+    if (tag == -1) {
+      error = file.ErrorText();
+      return false;
+    }
+    switch (tag) {
+      case TAG_FLAT_BET:
+        break;
+      case TAG_FLAT_BET_END:
+        return true;
+      case TAG_VERSION: {
+        int32_t version = kSettingsVersion;
+        file.ReadInt(version);
+        if (version > kSettingsVersion) {
+          error = Format("Unsupported flat bet settings version in the line '%s'", file.Line());
+          return false;
+        }
+        break;
+      }
+      default:
+        if (!ReadSetting(*this, file, tag, error)) return false;
+        break;
+    }
+  }
+}
