@@ -1,0 +1,26 @@
+// Allocation and defaults of the setup arrays that the program hands the
+// engine (betting systems, shooters, table spots and their walkups). One
+// owner allocates and frees them, so every array goes through here.
+#pragma once
+
+#include <rolvane/bet_module.h>
+
+BetSystem* AllocateBetSystems(int count);
+Shooter* AllocateShooters(int count);
+TableSpot* AllocateSpots(int count);
+Walkup* AllocateWalkups(int count);
+void FreeBetSystemArray(BetSystem* systems);
+void FreeShooterArray(Shooter* shooters);
+void FreeSpotArray(TableSpot* spots, int count);  // frees each spot's walkups too
+
+// Empties a betting system: no module, empty name, no instance, run handle 0.
+void ClearBetSystem(BetSystem& system);
+// Defaults of new records, taken from the current setup where they refer to it.
+void InitNewShooter(const SimSetup& setup, Shooter& shooter);
+void InitNewSpot(TableSpot& spot);
+void InitNewWalkup(const SimSetup& setup, Walkup& walkup);
+
+// Case-insensitive lookups by name; null when there is none.
+BetModule* FindModuleByName(const SimSetup& setup, const char* name);
+BetSystem* FindBetSystemByName(BetSystem* systems, int count, const char* name);
+Shooter* FindShooterByName(Shooter* shooters, int count, const char* name);

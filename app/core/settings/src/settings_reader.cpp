@@ -1,0 +1,424 @@
+// Reading a settings file (or the command line's items) into the current
+// simulation and the options. Top-level lines may come in any order; the
+// betting-system, shooter and spot blocks resolve references by name against
+// what was read before them.
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <datafile/data_file.h>
+#include <datafile/module_line_callbacks.h>
+
+#include "settings/rolvane_options.h"
+#include "settings/settings_tags.h"
+#include "settings/settings_text.h"
+#include "settings/setup_records.h"
+#include "table_rule_fields.h"
+
+namespace {
+
+// Counts in a file are never negative, and a count this large is a damaged
+// file rather than a setup.
+constexpr int32_t kMaxRecordCount = 100000;
+constexpr int kConfidenceMin = 70;
+constexpr int kConfidenceMax = 99;
+
+bool IsNullReference(const std::string& name) { return strcasecmp(name.c_str(), kNullReference) == 0; }
+
+// Reads the next tag; -2 only at the end of the input (lines without a colon
+// are skipped, as a settings file allows).
+int NextTag(DataFile& file) {
+  for (;;) {
+    const int tag = file.ReadTag();
+    if (tag != -2 || file.IsExhausted()) return tag;
+  }
+}
+
+// References into an array that is about to be replaced: remembered by name
+// and aimed again into the new array, so nothing points into freed memory.
+template <typename Record>
+class ReferenceKeeper {
+public:
+  void Remember(Record** slot, const char* name) {
+    if (*slot) slots_.push_back({slot, name});
+    *slot = nullptr;
+  }
+  template <typename Lookup>
+  void Reaim(Lookup lookup) {
+    for (auto& [slot, name] : slots_) *slot = lookup(name.c_str());
+    slots_.clear();
+  }
+
+private:
+  struct Slot {
+    Record** slot;
+    std::string name;
+  };
+  std::vector<Slot> slots_;
+};
+
+void RememberSystemReferences(SimSetup& setup, ReferenceKeeper<BetSystem>& keeper) {
+  for (int s = 0; s < setup.shooterCount; ++s) {
+    BetSystem*& system = setup.shooters[s].shooter_system;
+    keeper.Remember(&system, system ? system->name : "");
+  }
+  for (int p = 0; p < setup.spotCount; ++p)
+    for (int w = 0; w < setup.spots[p].walkupCount; ++w) {
+      BetSystem*& system = setup.spots[p].walkups[w].walkup_alt_system;
+      keeper.Remember(&system, system ? system->name : "");
+    }
+}
+
+void RememberShooterReferences(SimSetup& setup, ReferenceKeeper<Shooter>& keeper) {
+  for (int p = 0; p < setup.spotCount; ++p)
+    for (int w = 0; w < setup.spots[p].walkupCount; ++w) {
+      Shooter*& shooter = setup.spots[p].walkups[w].walkup_shooter;
+      keeper.Remember(&shooter, shooter ? shooter->shooter_name : "");
+    }
+}
+
+// Reads a name value into a fixed 300-character field.
+bool ReadName(DataFile& file, char (&target)[RV_NAME_SIZE], std::string& error) {
+  std::string name;
+  file.ReadString(name);
+  if (name.size() >= RV_NAME_SIZE) {
+    error = FormatText("system name too long: %s", name.c_str());
+    return false;
+  }
+  std::memcpy(target, name.c_str(), name.size() + 1);
+  return true;
+}
+
+// Skips the instance lines of a betting system whose module is unknown, up to
+// its end marker.
+bool SkipToBetSystemEnd(DataFile& file) {
+  char name[64];
+  for (;;) {
+    name[0] = '\0';
+    if (!file.ReadTagName(name, sizeof name)) {
+      if (file.IsExhausted()) return false;
+      continue;
+    }
+    if (strcasecmp(name, kSettingsTags[TAG_BET_SYSTEM_END]) == 0) return true;
+  }
+}
+
+}  // namespace
+
+bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
+  (void)defaultFile;  // every key is accepted from any file
+  bool endReached = false;
+  int spotIndex = -1;
+  for (;;) {
+    const int tag = NextTag(file);
+    if (tag < 0) break;  // unknown tag or end of input: DataFile says which
+    if (!ReadTopLevelLine(file, tag, endReached, spotIndex) || endReached) break;
+  }
+  if (lastError.empty()) lastError = file.ErrorText();
+  file.Close();
+  return endReached;
+}
+
+bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached, int& spotIndex) {
+  SimSetup& setup = *Setup();
+  TableRules& rules = setup.tableRules;
+  const auto ruleFields = StoredTableRuleFields(rules);
+  if (tag >= TAG_OPT_RETURN_2 && tag <= TAG_OPT_RETURN_12) return file.ReadInt(optReturn[tag - TAG_OPT_RETURN_2]);
+  if (tag >= TAG_COME_OUT_LEFT && tag <= TAG_POINT_68_RIGHT)
+    return file.ReadInt(optDiceSets[tag - TAG_COME_OUT_LEFT], 0, 23);
+  if (tag >= TAG_TABLE_MIN && tag <= TAG_YO_11_ODDS_TO) return file.ReadInt(*ruleFields[tag - TAG_TABLE_MIN]);
+
+  switch (tag) {
+    case TAG_AUTORUN: autorun = true; file.SkipRest(); return true;
+    case TAG_AUTORUN_ROR: autorunRor = true; file.SkipRest(); return true;
+    case TAG_REPLACE_FILE: return file.ReadBool(replaceFile);
+    case TAG_WARN_PRO_TEST: return file.ReadBool(warnProTest);
+    case TAG_WARN_FIRST_HELP: return file.ReadBool(warnFirstHelp);
+    case TAG_WARN_WIZARD: return file.ReadBool(warnWizard);
+    case TAG_WARN_FIRST_TIME: return file.ReadBool(warnFirstTime);
+    case TAG_TOSSBOOK_WIN: return file.ReadBool(tossbookWin);
+    case TAG_PSOLVE_SOLVE_ALL: return file.ReadBool(psolveSolveAll);
+    case TAG_LOAD_FILE: return ReadLoadFile(file);
+    case TAG_SAVE_DIR: return file.ReadString(settingsFolder) || true;
+    case TAG_OUTPUT_FILE: return file.ReadString(outputFile) || true;
+    case TAG_RORCALC_EARNINGS: return file.ReadDouble(rorcalcEarnings);
+    case TAG_RORCALC_SD: return file.ReadDouble(rorcalcSd);
+    case TAG_LAST_SHOOTER: return file.ReadInt(lastShooter);
+    case TAG_LAST_BET_SYSTEM: return file.ReadInt(lastBetSystem);
+    case TAG_PSOLVE_NUM_ROLLS: return file.ReadInt(psolveNumRolls);
+    case TAG_PSOLVE_PRO1_PASSES: return file.ReadInt(psolvePro1Passes);
+    case TAG_RANDOM_SIM: return file.ReadInt(setup.random_sim);
+    // Values that the engine and the windows use to pick words and modes.
+    case TAG_ROUNDS_TYPE: return file.ReadInt(setup.rounds_type, ROUNDS_THROWS, ROUNDS_BETS);
+    case TAG_SIM_TYPE: return file.ReadInt(setup.sim_type, SIM_NORMAL, SIM_RISK_OF_RUIN);
+    case TAG_OUTPUT_TYPE: return file.ReadInt(setup.output_type, OUTPUT_TEXT, OUTPUT_NONE);
+    case TAG_DEBUG_OUTPUT: return file.ReadInt(setup.debug_output, DEBUG_NONE, DEBUG_ALL);
+    case TAG_ROR_UPPER_LIMIT: return file.ReadInt(setup.ror_upper_limit);
+    case TAG_ROR_LOWER_LIMIT: return file.ReadInt(setup.ror_lower_limit);
+    case TAG_RANDOM_SEED: return file.ReadUShort(setup.random_seed);
+    case TAG_NUM_ROUNDS: return file.ReadInt64(setup.num_rounds);
+    case TAG_ROR_SESSIONS: return file.ReadInt64(setup.ror_sessions);
+    case TAG_ROR_MAX_ROUNDS: return file.ReadInt64(setup.ror_max_rounds);
+    case TAG_BET_SYSTEMS_START: return ReadBetSystemsBlock(file, setup);
+    case TAG_SHOOTERS_START: return ReadShootersBlock(file, setup);
+    case TAG_SPOTS_START: return ReadSpotsStart(file, setup, spotIndex);
+    case TAG_SPOT_START: return ReadSpot(file, setup, spotIndex);
+    case TAG_SPOTS_END:
+      if (spotIndex + 1 != setup.spotCount)
+        return Fail(FormatText("Number of spots in the file is less than the number specified: %d", setup.spotCount));
+      return true;
+    case TAG_ROLVANE_END: endReached = true; return true;
+    default:
+      // The version tag and block tags met outside their block.
+      file.SkipRest();
+      return true;
+  }
+}
+
+bool RolvaneOptions::ReadLoadFile(DataFile& file) {
+  std::string path;
+  file.ReadString(path);
+  const std::filesystem::path nested(path);
+  // The nested load reports into lastError; keep what it says.
+  const std::string before = lastError;
+  if (!Load(&nested)) return false;
+  lastError = before;
+  currentSettingsFile = path;
+  return true;
+}
+
+bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
+  ReferenceKeeper<BetSystem> references;
+  RememberSystemReferences(setup, references);
+  FreeBetSystems(sim_);
+  int32_t count = 0;
+  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  setup.betSystems = AllocateBetSystems(count);
+  setup.betSystemCount = count;
+  auto reaim = [&] {
+    references.Reaim([&](const char* name) { return FindBetSystemByName(setup.betSystems, setup.betSystemCount, name); });
+  };
+
+  bool ok = true;
+  int index = 0;
+  std::string error;
+  for (bool done = false; ok && !done;) {
+    const int tag = NextTag(file);
+    if (tag < 0) { ok = false; break; }
+    const bool inSystem = index < count;
+    switch (tag) {
+      case TAG_BET_SYSTEM_START:
+        if (!inSystem) ok = Fail(FormatText("Number of bet systems is greater than the number specified: %d", count));
+        break;
+      case TAG_BET_SYSTEM_NAME:
+        if (inSystem && !ReadName(file, setup.betSystems[index].name, error)) ok = Fail(error);
+        break;
+      case TAG_BET_SYSTEM_SYSTEM_NAME: {
+        std::string moduleName;
+        file.ReadString(moduleName);
+        if (!inSystem) break;
+        BetSystem& system = setup.betSystems[index];
+        system.instance = nullptr;
+        system.module = nullptr;
+        if (!IsNullReference(moduleName)) {
+          system.module = FindModuleByName(setup, moduleName.c_str());
+          if (!system.module)
+            ok = Fail(FormatText("bet system not recognized for bet instance: %s", moduleName.c_str()));
+        }
+        break;
+      }
+      case TAG_BET_SYSTEM_DATA: {
+        BetSystem* system = inSystem ? &setup.betSystems[index] : nullptr;
+        if (!system || !system->module || !system->module->InstLoad) {
+          // No module to read these lines: pass over them.
+          if (!SkipToBetSystemEnd(file)) ok = false;
+          else ++index;
+        } else if (!system->module->InstLoad(system, &file, ReadModuleLine)) {
+          system->instance = nullptr;
+          ok = Fail("Could not load bet system instance data");
+        }
+        break;
+      }
+      case TAG_BET_SYSTEM_END: ++index; break;
+      case TAG_BET_SYSTEMS_END:
+        if (index != count) ok = Fail(FormatText("Number of bet systems is less than the number specified: %d", count));
+        else if (lastBetSystem >= count || lastBetSystem < 0) lastBetSystem = 0;
+        done = true;
+        break;
+      default: file.SkipRest(); break;
+    }
+  }
+  reaim();
+  return ok;
+}
+
+bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
+  ReferenceKeeper<Shooter> references;
+  RememberShooterReferences(setup, references);
+  FreeShooterArray(setup.shooters);
+  setup.shooters = nullptr;
+  setup.shooterCount = 0;
+  int32_t count = 0;
+  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  setup.shooters = AllocateShooters(count);
+  setup.shooterCount = count;
+  for (int i = 0; i < count; ++i) {
+    InitNewShooter(setup, setup.shooters[i]);
+    setup.shooters[i].proTest.shooter_use_k1 = 1;
+    setup.shooters[i].proTest.shooter_use_k2 = 1;
+    setup.shooters[i].proTest.shooter_use_k3 = 0;
+  }
+
+  bool ok = true;
+  int index = -1;
+  std::string error;
+  for (bool done = false; ok && !done;) {
+    const int tag = NextTag(file);
+    if (tag < 0) { ok = false; break; }
+    Shooter* shooter = index >= 0 && index < count ? &setup.shooters[index] : nullptr;
+    ProTestRecord* test = shooter ? &shooter->proTest : nullptr;
+    // A Pro Test count of -1 means the test is not used.
+    auto readCount = [&](int32_t& value, int32_t& useFlag) {
+      int32_t read = 0;
+      if (!file.ReadInt(read)) return false;
+      if (!test) return true;
+      if (read == -1) { value = 0; useFlag = 0; } else value = read;
+      return true;
+    };
+    int32_t ignored = 0;
+    switch (tag) {
+      case TAG_SHOOTER_START:
+        ++index;
+        if (index >= count) ok = Fail(FormatText("Number of shooters in the file is greater than the number specified: %d", count));
+        break;
+      case TAG_SHOOTER_NAME:
+        if (shooter && !ReadName(file, shooter->shooter_name, error)) ok = Fail(error);
+        break;
+      case TAG_SHOOTER_SYSTEM: {
+        std::string name;
+        file.ReadString(name);
+        if (!shooter) break;
+        shooter->shooter_system = nullptr;
+        if (!IsNullReference(name)) {
+          shooter->shooter_system = FindBetSystemByName(setup.betSystems, setup.betSystemCount, name.c_str());
+          if (!shooter->shooter_system) ok = Fail(FormatText("bet system not recognized for shooter: %s", name.c_str()));
+        }
+        break;
+      }
+      case TAG_SHOOTER_THROW_TYPE:
+        ok = file.ReadInt(shooter ? shooter->shooter_throw_type : ignored, THROW_RANDOM, THROW_SRR);
+        break;
+      case TAG_SHOOTER_K_NUM_ROLLS: ok = file.ReadInt(test ? test->shooter_k_num_rolls : ignored); break;
+      case TAG_SHOOTER_USE_K1: ok = file.ReadInt(test ? test->shooter_use_k1 : ignored); break;
+      case TAG_SHOOTER_USE_K2: ok = file.ReadInt(test ? test->shooter_use_k2 : ignored); break;
+      case TAG_SHOOTER_USE_K3: ok = file.ReadInt(test ? test->shooter_use_k3 : ignored); break;
+      case TAG_SHOOTER_K1_PASS: ok = test ? readCount(test->shooter_k1_pass, test->shooter_use_k1) : readCount(ignored, ignored); break;
+      case TAG_SHOOTER_K2_PASS: ok = test ? readCount(test->shooter_k2_pass, test->shooter_use_k2) : readCount(ignored, ignored); break;
+      case TAG_SHOOTER_K3_FAIL: ok = test ? readCount(test->shooter_k3_fail, test->shooter_use_k3) : readCount(ignored, ignored); break;
+      case TAG_SHOOTER_K_CONF: {
+        int32_t confidence = 0;
+        ok = file.ReadInt(confidence);
+        if (ok && confidence != 0 && (confidence < kConfidenceMin || confidence > kConfidenceMax))
+          ok = Fail(FormatText("Pro Test confidence interval value must be between %d%% and %d%%, or zero: %d",
+                               kConfidenceMin, kConfidenceMax, confidence));
+        else if (test) test->shooter_k_conf = confidence;
+        break;
+      }
+      case TAG_SHOOTER_SRR: {
+        double value = 0;
+        ok = file.ReadDouble(value);
+        if (shooter) shooter->shooter_srr = value;
+        break;
+      }
+      case TAG_SHOOTER_SRR_MAX: {
+        double value = 0;
+        ok = file.ReadDouble(value);
+        if (shooter) shooter->shooter_srr_max = value;
+        break;
+      }
+      case TAG_SHOOTERS_END:
+        if (index + 1 != count) ok = Fail(FormatText("Number of shooters is less than the number specified: %d", count));
+        else if (lastShooter >= count || lastShooter < 0) lastShooter = 0;
+        done = true;
+        break;
+      default: file.SkipRest(); break;
+    }
+  }
+  references.Reaim([&](const char* name) { return FindShooterByName(setup.shooters, setup.shooterCount, name); });
+  return ok;
+}
+
+bool RolvaneOptions::ReadSpotsStart(DataFile& file, SimSetup& setup, int& spotIndex) {
+  FreeSpotArray(setup.spots, setup.spotCount);
+  setup.spots = nullptr;
+  setup.spotCount = 0;
+  int32_t count = 0;
+  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  setup.spots = AllocateSpots(count);
+  setup.spotCount = count;
+  for (int i = 0; i < count; ++i) InitNewSpot(setup.spots[i]);
+  spotIndex = -1;
+  return true;
+}
+
+bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
+  ++spotIndex;
+  if (spotIndex >= setup.spotCount)
+    return Fail(FormatText("Number of spots in the file is greater than the number specified: %d", setup.spotCount));
+  int32_t count = 0;
+  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  TableSpot& spot = setup.spots[spotIndex];
+  delete[] spot.walkups;
+  spot.walkups = AllocateWalkups(count);
+  spot.walkupCount = count;
+  for (int i = 0; i < count; ++i) InitNewWalkup(setup, spot.walkups[i]);
+
+  int index = -1;
+  for (;;) {
+    const int tag = NextTag(file);
+    if (tag < 0) return false;
+    Walkup* walkup = index >= 0 && index < count ? &spot.walkups[index] : nullptr;
+    int32_t ignored = 0;
+    switch (tag) {
+      case TAG_WALKUP_START:
+        ++index;
+        if (index >= count)
+          return Fail(FormatText("Number of walkups for spot in the file is greater than the number specified: %d", count));
+        break;
+      case TAG_WALKUP_SHOOTER: {
+        std::string name;
+        file.ReadString(name);
+        if (!walkup) break;
+        walkup->walkup_shooter = FindShooterByName(setup.shooters, setup.shooterCount, name.c_str());
+        if (!walkup->walkup_shooter) return Fail(FormatText("Unknown shooter reference in walkup: %s", name.c_str()));
+        break;
+      }
+      case TAG_WALKUP_FREQ:
+        if (!file.ReadInt(walkup ? walkup->walkup_freq : ignored)) return false;
+        break;
+      case TAG_WALKUP_DURATION:
+        if (!file.ReadInt(walkup ? walkup->walkup_duration : ignored)) return false;
+        break;
+      case TAG_WALKUP_BET_METHOD:
+        if (!file.ReadInt(walkup ? walkup->walkup_bet_method : ignored, BET_METHOD_NONE, BET_METHOD_ALTERNATE)) return false;
+        break;
+      case TAG_WALKUP_ALT_SYSTEM: {
+        std::string name;
+        file.ReadString(name);
+        if (!walkup) break;
+        walkup->walkup_alt_system = nullptr;
+        if (!IsNullReference(name)) {
+          walkup->walkup_alt_system = FindBetSystemByName(setup.betSystems, setup.betSystemCount, name.c_str());
+          if (!walkup->walkup_alt_system) return Fail(FormatText("bet system not recognized for walkup: %s", name.c_str()));
+        }
+        break;
+      }
+      case TAG_SPOT_END:
+        if (index + 1 != count) return Fail(FormatText("Number of walkups is less than the number specified: %d", count));
+        return true;
+      default: file.SkipRest(); break;
+    }
+  }
+}
