@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Starts the built program; without a display and without arguments it runs
-# the shipped settings with autorun.
+# Starts the built program. With arguments they are handed to rolvane as they
+# are. Without arguments the program starts in the build folder (its program
+# folder), where it keeps its default settings file; without a display it
+# runs the shipped settings unattended and says where the report was written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -gt 0 ]; then
   exec build/bin/rolvane "$@"
 fi
+cd build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec build/bin/rolvane "load_file: resources/startup.dat#autorun: 1"
+  # The program prints "Report written to: <path>" after the run. Its exit
+  # code is 1 for a run without errors, 0 for a run with errors.
+  status=0
+  bin/rolvane "load_file: $PWD/resources/startup.dat#autorun:" || status=$?
+  case "$status" in
+    1) exit 0 ;;
+    0) echo "The simulation ended with errors (see the report)." >&2; exit 1 ;;
+    *) echo "Rolvane did not run (exit code $status)." >&2; exit "$status" ;;
+  esac
 fi
-exec build/bin/rolvane
+exec bin/rolvane

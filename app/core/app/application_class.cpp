@@ -1,0 +1,71 @@
+#include "app/application_class.h"
+
+#include "mainwindow/win_start.h"
+
+#include <modules/program_folder.h>
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <new>
+
+namespace rolvane {
+
+namespace {
+
+ApplicationClass* gApplication = nullptr;
+
+constexpr int kMainWindowFailed = -1;
+
+}  // namespace
+
+ApplicationClass* ApplicationClass::Instance() { return gApplication; }
+
+ApplicationClass::ApplicationClass(int& argc, char** argv, std::string commandLineText)
+    : qtApplication_(std::make_unique<QApplication>(argc, argv)), commandLineText_(std::move(commandLineText)) {
+  QApplication::setApplicationName(QStringLiteral("Rolvane"));
+  // Qt set the user's locale; settings and reports read and write numbers
+  // the same way everywhere.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+ApplicationClass::~ApplicationClass() {
+  mainWindow_.reset();
+  if (gApplication == this) gApplication = nullptr;
+}
+
+int ApplicationClass::Run() {
+  gApplication = this;
+  exitCode_ = 1;
+  if (!OnStart()) return kMainWindowFailed;
+  OnRun();
+  const int exitCode = exitCode_;
+  OnEnd();
+  return exitCode;
+}
+
+bool ApplicationClass::OnStart() {
+  try {
+    mainWindow_ = std::make_unique<WinStart>();
+    const WinStart::StartUpResult started = mainWindow_->StartUp(commandLineText_, CurrentExecutablePath());
+    if (started.exitCode) exitCode_ = *started.exitCode;
+    keepOpen_ = started.keepOpen;
+    return true;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "The main window could not be created: %s\n", error.what());
+  }
+  mainWindow_.reset();
+  return false;
+}
+
+void ApplicationClass::OnRun() {
+  if (!keepOpen_) return;
+  mainWindow_->show();
+  QApplication::exec();
+}
+
+void ApplicationClass::OnEnd() { mainWindow_.reset(); }
+
+}  // namespace rolvane

@@ -1,0 +1,12 @@
+#include "app/application_class.h"
+#include "app/display_platform.h"
+
+#include <settings/command_line.h>
+
+int main(int argc, char** argv) {
+  // Qt removes the arguments it knows; the settings items are read from all.
+  std::string commandLineText = CommandLineText(argc, argv);
+  rolvane::UseOffscreenPlatformWithoutDisplay();
+  rolvane::ApplicationClass application(argc, argv, std::move(commandLineText));
+  return application.Run();
+}

@@ -1,0 +1,184 @@
+#include "mainwindow/win_start.h"
+
+#include "run/run_simulation.h"
+#include "run/win_simulation.h"
+#include "shell/message_box.h"
+#include "shell/thread_apartment.h"
+
+#include <modules/program_folder.h>
+
+#include <QMetaObject>
+#include <QShowEvent>
+
+#include <cstdio>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace rolvane {
+
+namespace {
+
+WinStart* gMainWindow = nullptr;
+RolvaneOptions* gOptions = nullptr;
+
+constexpr const char* kHelpFolderName = "help";
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+
+}  // namespace
+
+WinStart* TheMainWindow() { return gMainWindow; }
+RolvaneOptions* TheOptions() { return gOptions; }
+
+WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
+  controls_.setupUi(this);
+  simulationWindow_ = new WinSimulation(this);
+}
+
+WinStart::~WinStart() { ShutDown(); }
+
+WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, const fs::path& executablePath) {
+  EnterThreadApartment();
+  settingsModified_ = false;
+  status_ = kStatusNoRunYet;
+  gOptions = &options_;
+
+  programFolder_ = ProgramFolderFor(executablePath);
+  options_.SetProgramFolder(programFolder_);
+  gMainWindow = this;
+
+  sim_ = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  if (sim_ == nullptr) {
+    ShowMessage(this, MessageIcon::Error, QStringLiteral("Craps Sim Init Failed"),
+                QStringLiteral("The simulation software could not be loaded.\n"
+                               "Uninstall, and rerun the installation program"));
+    return {false, std::nullopt};
+  }
+  options_.SetSimulation(sim_);
+  options_.SetDefaults();
+  LoadBetModules();
+
+  std::error_code error;
+  helpFilePath_ = fs::is_directory(kHelpFolderName, error) ? fs::path(kHelpFolderName)
+                                                            : programFolder_ / kHelpFolderName;
+
+  options_.EnsureDefaultFile();
+  LoadDefaultSettings();
+
+  if (!commandLineText.empty() && !options_.LoadCommandLine(commandLineText)) {
+    ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Command line options failed to load"),
+                QStringLiteral("The command line options could not be loaded. The error was:\n") +
+                    FromUtf8(options_.LastError()));
+    return {false, std::nullopt};
+  }
+
+  if (options_.autorun) return {false, RunAutorun()};
+  if (options_.autorunRor) return {false, RunAutorunRiskOfRuin()};
+  return {true, std::nullopt};
+}
+
+bool WinStart::LoadBetModules() {
+  const std::size_t filesFound = modules_.LoadFrom(programFolder_);
+  SimSetup& setup = *CurrentSimSetup();
+  if (filesFound == 0) {
+    setup.modules = nullptr;
+    setup.moduleCount = 0;
+    ShowMessage(this, MessageIcon::Error, QStringLiteral("No Bet Modules"),
+                QStringLiteral("There are no Betting Modules (.so files) in the 'BetModules' subdirectory.\n"
+                               "Uninstall, and rerun the installation program"));
+    return false;
+  }
+  setup.modules = modules_.Table();
+  setup.moduleCount = modules_.Count();
+  return true;
+}
+
+bool WinStart::LoadDefaultSettings() {
+  if (options_.Load()) return true;
+  const QString loadError = FromUtf8(options_.LastError());
+  fs::path defaultFile;
+  options_.GetSettingsPath(defaultFile);
+  QString note;
+  KeepCopyOfFailedDefaultFile(defaultFile, note);
+  ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options failed to load"),
+              QStringLiteral("The default options could not be loaded. The error was:\n") + loadError + note);
+  options_.Clear(nullptr, false);
+  return false;
+}
+
+// The settings start empty after a failed default file, and shutdown writes
+// the default file: the user's file is copied aside first so that nothing of
+// it is lost. When even that fails, shutdown leaves the file alone.
+void WinStart::KeepCopyOfFailedDefaultFile(const fs::path& file, QString& note) {
+  std::error_code error;
+  fs::path backup = file;
+  backup += ".bak";
+  for (int number = 2; fs::exists(backup, error) && number < 1000; ++number) {
+    backup = file;
+    backup += ".bak" + std::to_string(number);
+  }
+  if (!fs::exists(backup, error) && fs::copy_file(file, backup, error)) {
+    note = QStringLiteral("\n\nA copy of the file was kept as:\n") + FromUtf8(backup.string());
+    return;
+  }
+  saveDefaultFileOnShutdown_ = false;
+  note = QStringLiteral("\n\nThe file will not be overwritten when the program ends:\n") +
+         FromUtf8(file.string());
+}
+
+int WinStart::RunAutorun() {
+  showMinimized();
+  const int32_t result = RunSimulationAndReport(*simulationWindow_, *this, false);
+  status_ = result;
+  std::error_code error;
+  if (!lastReportFile_.empty() && fs::exists(lastReportFile_, error)) {
+    std::printf("Report written to: %s\n", lastReportFile_.c_str());
+    std::fflush(stdout);
+  }
+  return result == SIM_RESULT_ERRORS ? 0 : 1;
+}
+
+int WinStart::RunAutorunRiskOfRuin() {
+  showMinimized();
+  const bool confirmed = autorunRiskOfRuin_ && autorunRiskOfRuin_();
+  return confirmed ? 1 : 0;
+}
+
+void WinStart::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (firstActivationPending_) {
+    QMetaObject::invokeMethod(this, &WinStart::RunFirstActivationOnce, Qt::QueuedConnection);
+  }
+}
+
+void WinStart::RunFirstActivationOnce() {
+  if (!firstActivationPending_) return;
+  firstActivationPending_ = false;
+  UpdateReportSummary();
+  UpdateWindowTitle();
+  // An unattended run has nobody to answer the first-run windows.
+  if (options_.autorun || options_.autorunRor) return;
+  RunFirstActivation(options_, firstActivation_);
+}
+
+void WinStart::ShutDown() {
+  if (sim_ != nullptr) {
+    if (saveDefaultFileOnShutdown_) options_.Save();
+    // Module instances are deleted by their modules, so before the
+    // libraries go.
+    options_.Clear(sim_, false);
+    SimSetup& setup = *CurrentSimSetup();
+    setup.modules = nullptr;
+    setup.moduleCount = 0;
+    modules_.UnloadAll();
+    RVDeleteCrapsSim(sim_);
+    sim_ = nullptr;
+    options_.SetSimulation(nullptr);
+  }
+  LeaveThreadApartment();
+  if (gMainWindow == this) gMainWindow = nullptr;
+  if (gOptions == &options_) gOptions = nullptr;
+}
+
+}  // namespace rolvane

@@ -1,0 +1,136 @@
+// WinStart: the main window and the application's controller. It owns the
+// current engine simulation, the loaded betting modules and their table, the
+// settings (RolvaneOptions), the program folder, the help path and the
+// settings-modified flag; every dialog reaches the engine and the settings
+// through it.
+#pragma once
+
+#include "mainwindow/first_activation.h"
+#include "ui_ID_WinStart.h"
+
+#include <modules/bet_module_loader.h>
+#include <rolvane/bet_module.h>
+#include <settings/rolvane_options.h>
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rolvane {
+
+class WinSimulation;
+
+// SimResult-like status before the first run.
+inline constexpr int32_t kStatusNoRunYet = 7;
+
+class WinStart : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // How start-up ended: the window stays open for the user, or the program
+  // ends now (autorun done, or a failure that was reported). An exit code
+  // is given only by the autorun paths.
+  struct StartUpResult {
+    bool keepOpen = true;
+    std::optional<int> exitCode;
+  };
+
+  explicit WinStart(QWidget* parent = nullptr);
+  ~WinStart() override;  // shuts down: saves the default file, unloads the modules
+
+  // Runs the start-up sequence. executablePath decides the program folder.
+  StartUpResult StartUp(const std::string& commandLineText, const std::filesystem::path& executablePath);
+
+  // --- Services other windows use.
+  SimSetup* CurrentSimSetup() const { return sim_ ? RVGetSimSetup(sim_) : nullptr; }
+  void InitNewShooter(Shooter& shooter) const;
+  void InitNewSpot(TableSpot& spot) const;
+  void InitNewWalkup(Walkup& walkup) const;
+  // Empties the settings into a new simulation; with ask, the user confirms first.
+  void ClearSettings(bool ask);
+  bool LoadBetModules();
+
+  // A new engine simulation that knows the loaded betting modules.
+  CrapsSim* NewSimulation() const;
+  // Makes sim current; the old one is cleared (its module instances
+  // deleted) and deleted.
+  void ReplaceSimulation(CrapsSim* sim);
+  // Clears and deletes a simulation that never became current.
+  void DiscardSimulation(CrapsSim* sim);
+
+  // --- State.
+  CrapsSim* Simulation() const { return sim_; }
+  RolvaneOptions& Options() { return options_; }
+  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  const std::filesystem::path& HelpFilePath() const { return helpFilePath_; }
+  int32_t ModuleCount() const;
+  BetModule* ModuleTable();
+
+  const std::filesystem::path& LastReportFile() const { return lastReportFile_; }
+  // Text of the last report file; stays valid until the next SetLastReportFile.
+  const char* LastReportFileText() const { return lastReportFileText_.c_str(); }
+  void SetLastReportFile(const std::filesystem::path& path);
+
+  int32_t Status() const { return status_; }
+  void SetStatus(int32_t status) { status_ = status; }
+  bool SettingsModified() const { return settingsModified_; }
+  void SetSettingsModified(bool modified) { settingsModified_ = modified; }
+
+  Ui::ID_WinStart& Controls() { return controls_; }
+  WinSimulation& SimulationWindow() { return *simulationWindow_; }
+
+  // --- Windows built elsewhere, plugged in by their owners.
+  FirstActivationWindows& FirstActivationHooks() { return firstActivation_; }
+  // The clear-settings confirmation: false on Cancel; resetWarnings tells
+  // whether the warning flags are to be set again.
+  std::function<bool(bool& resetWarnings)>& ConfirmClearSettingsHook() { return confirmClearSettings_; }
+  // The risk-of-ruin setup dialog and run of autorun_ror: true when the
+  // user confirmed the setup (the run then follows without result dialog).
+  std::function<bool()>& AutorunRiskOfRuinHook() { return autorunRiskOfRuin_; }
+
+  // --- Main-window commands (their own file).
+  void UpdateReportSummary();
+  void UpdateWindowTitle();
+  void ViewReport();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void RunFirstActivationOnce();
+  bool LoadDefaultSettings();
+  void KeepCopyOfFailedDefaultFile(const std::filesystem::path& file, QString& note);
+  int RunAutorun();
+  int RunAutorunRiskOfRuin();
+  void ShutDown();
+
+  Ui::ID_WinStart controls_;
+  WinSimulation* simulationWindow_ = nullptr;  // child of this window
+  CrapsSim* sim_ = nullptr;
+  std::filesystem::path programFolder_;
+  BetModuleLibraries modules_;
+  RolvaneOptions options_;
+  std::filesystem::path lastReportFile_;
+  std::string lastReportFileText_;
+  int32_t status_ = kStatusNoRunYet;
+  bool settingsModified_ = false;
+  bool firstActivationPending_ = true;
+  // False when a default file that failed to load could not be kept aside:
+  // then shutdown must not write over it.
+  bool saveDefaultFileOnShutdown_ = true;
+  std::filesystem::path helpFilePath_;
+
+  FirstActivationWindows firstActivation_;
+  std::function<bool(bool&)> confirmClearSettings_;
+  std::function<bool()> autorunRiskOfRuin_;
+};
+
+// The main window and its options, set during start-up; null before and
+// after the main window's life.
+WinStart* TheMainWindow();
+RolvaneOptions* TheOptions();
+
+}  // namespace rolvane

@@ -1,0 +1,39 @@
+#include "run/win_sim_done.h"
+
+#include "shell/help_topic.h"
+
+#include <QFontDatabase>
+#include <QShortcut>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kHelpTopicReports = 148;
+
+}  // namespace
+
+WinSimDone::WinSimDone(QWidget* parent) : QDialog(parent) {
+  controls_.setupUi(this);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(controls_.textb_Info->font().pointSize());
+  controls_.textb_Info->setFont(fixed);
+  connect(controls_.cb_OK, &QPushButton::clicked, this, &QDialog::reject);
+  connect(controls_.cb_ViewReport, &QPushButton::clicked, this, [this] {
+    viewReport_ = true;
+    accept();
+  });
+  connect(controls_.cb_Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
+}
+
+bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message) {
+  dialog.viewReport_ = false;
+  if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
+  dialog.controls_.textb_Info->setPlainText(message);
+  dialog.exec();
+  return dialog.viewReport_;
+}
+
+}  // namespace rolvane
