@@ -60,6 +60,8 @@ const FrequencyCase kFrequencyCases[] = {
     {"hop, every roll", BET_HOP, true, false, true},
 };
 
+void PrintTo(const FrequencyCase& c, std::ostream* out) { *out << c.what; }
+
 class FlatBetFrequencyTest : public ::testing::TestWithParam<FrequencyCase> {};
 
 TEST_P(FlatBetFrequencyTest, BetsOnTheRollsItShould) {

@@ -56,6 +56,8 @@ const LoadErrorCase kLoadErrorCases[] = {
      "Data out of range [0, 23] in the line 'point_68_right: 24'"},
 };
 
+void PrintTo(const LoadErrorCase& c, std::ostream* out) { *out << c.what; }
+
 class FlatBetLoadErrorTest : public ::testing::TestWithParam<LoadErrorCase> {};
 
 TEST_P(FlatBetLoadErrorTest, FailsWithItsMessage) {
