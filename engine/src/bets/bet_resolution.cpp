@@ -34,7 +34,9 @@ void TakeDownFinished(CrapsSim& sim, BetBook& book, size_t index) {
   const BetRecord& bet = book.bets[index];
   const uint32_t betId = bet.betId;
   BetContext* context = bet.context;
-  sim.report.DebugLine("Deleting %s bet, id: %d", RVGetBetTypeStr(bet.betType), static_cast<int32_t>(betId));
+  if (sim.report.DebugOn()) {
+    sim.report.DebugLine("Deleting %s bet, id: %d", RVGetBetTypeStr(bet.betType), static_cast<int32_t>(betId));
+  }
   NotifyModule(context);
   // A module must leave the book alone here; if one did not, the bet is
   // found again by its id rather than by a slot that may now hold another.
@@ -75,8 +77,11 @@ int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
 int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1, int32_t die2) {
   const RollFacts roll{die1, die2, die1 + die2, sim.setup.gameState.comeOut != 0};
   RecordRoll(sim, shooter, roll);
-  sim.report.DebugLine("Simulation roll # %" PRId64 ": shooter '%s' rolled (%d, %d)", sim.setup.runDice.total,
-                       shooter.shooter_name, die1, die2);
+  // Checked here as well: the hot path skips even the call when debug is off.
+  if (sim.report.DebugOn()) {
+    sim.report.DebugLine("Simulation roll # %" PRId64 ": shooter '%s' rolled (%d, %d)", sim.setup.runDice.total,
+                         shooter.shooter_name, die1, die2);
+  }
 
   // Removal moves the last bet into the freed slot, so the walk stays at
   // that index and every bet is looked at once.

@@ -31,7 +31,7 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
   // Bets placed for the shooter alone leave the statistics untouched.
   const uint8_t record = sim.betsToPlayer;
   const int32_t amount = bet.amount;
-  const char* word = RVGetBetTypeStr(bet.betType);
+  const bool debug = sim.report.DebugOn();
 
   double win = 0.0;
   bool pushed = false;
@@ -48,10 +48,15 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
       win = static_cast<double>(PayoutFor(sim, amount, from, to, true));
     }
     if (win < 0) {
-      sim.report.DebugLine("%s bet lost (bet id %u): deducting $%.2lf from bankroll", word, bet.betId, -win);
+      if (debug) {
+        sim.report.DebugLine("%s bet lost (bet id %u): deducting $%.2lf from bankroll", RVGetBetTypeStr(bet.betType),
+                             bet.betId, -win);
+      }
     } else if (win > 0) {
-      sim.report.DebugLine("%s bet won at %d to %d odds (bet id %u): adding $%.2lf to bankroll", word, from, to,
-                           bet.betId, win);
+      if (debug) {
+        sim.report.DebugLine("%s bet won at %d to %d odds (bet id %u): adding $%.2lf to bankroll",
+                             RVGetBetTypeStr(bet.betType), from, to, bet.betId, win);
+      }
     } else {
       pushed = true; // a payout truncated to nothing; the vig still applies
     }
@@ -68,7 +73,7 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
     const int32_t ratio = Magnitude(from);
     const int64_t vigBase = ratio >= to ? amount : PayoutFor(sim, amount, ratio, to, false);
     const double vigPaid = VigFor(sim, vigBase);
-    sim.report.DebugLine("Bet had a vig. $%.2lf deducted from bankroll", vigPaid);
+    if (debug) sim.report.DebugLine("Bet had a vig. $%.2lf deducted from bankroll", vigPaid);
     win -= vigPaid;
     wagered = static_cast<int64_t>(static_cast<double>(amount) + vigPaid);
   }
