@@ -2,6 +2,7 @@
 
 #include "bets/bet_book.h"
 #include "bets/bet_decisions.h"
+#include "report/report_text.h"
 #include "sim/craps_sim.h"
 #include "stats/dice_histogram.h"
 
@@ -80,7 +81,7 @@ int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1
   // Checked here as well: the hot path skips even the call when debug is off.
   if (sim.report.DebugOn()) {
     sim.report.DebugLine("Simulation roll # %" PRId64 ": shooter '%s' rolled (%d, %d)", sim.setup.runDice.total,
-                         shooter.shooter_name, die1, die2);
+                         ReportText(sim.report, shooter.shooter_name).c_str(), die1, die2);
   }
 
   // Removal moves the last bet into the freed slot, so the walk stays at

@@ -429,3 +429,24 @@ TEST_F(ResolutionDebugLines, PushUsesTheExactText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResolutionDebugHtml, TheShootersNameIsEscapedInAnHtmlReport) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("resolution_debug_html_" + std::to_string(::getpid()) + ".html");
+  ResolutionTable table;
+  std::strcpy(table.shooter.shooter_name, "<b>Al & Bo</b>");
+  table.sim().report.SetMode(OUTPUT_HTML);
+  ASSERT_TRUE(table.sim().report.OpenReportNew(path.c_str()));
+  table.sim().report.SetDebugOutput(true);
+  table.Throw(1, 2);
+  table.sim().report.CloseReport();
+  std::ifstream in(path);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_NE(html.find("shooter '&lt;b&gt;Al &amp; Bo&lt;/b&gt;' rolled (1, 2)"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<b>Al"), std::string::npos);
+}
+
+} // namespace
