@@ -86,6 +86,8 @@ private:
         t.value = std::move(value);
         t.line = line_;
         t.column = col;
+        size_t start = lineStart_ + static_cast<size_t>(col - 1);
+        t.spaceBefore = start > lineStart_ && (s_[start - 1] == ' ' || s_[start - 1] == '\t');
         out_.push_back(std::move(t));
     }
 

@@ -28,6 +28,7 @@ struct Token {
     Value value;       // literal value of Number, String and Date tokens
     int line = 0;      // 0-based
     int column = 1;    // 1-based
+    bool spaceBefore = false;  // blank or tab right before the token
 };
 
 // Lines of `text`: CR, LF and CR LF each end one line.

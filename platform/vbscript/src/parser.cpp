@@ -312,7 +312,7 @@ private:
     }
 
     StmtPtr dimStatement(Context& ctx, const Token& first) {
-        next();  // Dim, Public or Private
+        if (isKw(Kw::Dim) || isKw(Kw::Public) || isKw(Kw::Private)) next();
         auto s = makeStmt(StmtKind::Dim, first);
         for (;;) {
             DimItem item;
@@ -750,7 +750,7 @@ private:
         int count = 0;
         for (;;) {
             if (maxSteps >= 0 && count >= maxSteps) break;
-            if (isOp(".")) {
+            if (isOp(".") && !peek().spaceBefore) {  // "Print .Count" passes a With member
                 const Token& dot = next();
                 const Token& nameTok = peek();
                 if (nameTok.kind != Tok::Identifier) fail(1010, nameTok);

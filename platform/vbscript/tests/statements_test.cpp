@@ -1,0 +1,199 @@
+// Each statement of the language, as small scripts and what they print.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace {
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    const char* output;
+};
+
+class StatementTest : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(StatementTest, PrintsExpectedOutput) {
+    const ScriptCase& c = GetParam();
+    auto r = vbs::testing::run(c.script);
+    ASSERT_TRUE(r.ok) << c.name << ": " << (r.errors.empty() ? "" : r.errors[0].description) << " line "
+                      << (r.errors.empty() ? 0 : r.errors[0].line);
+    EXPECT_EQ(r.output, c.output) << c.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
+
+const ScriptCase kDeclarations[] = {
+    {"DimScalarStartsEmpty", "Dim a\nPrint TypeName(a)", "Empty"},
+    {"DimSeveral", "Dim a, b, c\na = 1 : b = 2 : c = a + b\nPrint c", "3"},
+    {"DimFixedArray", "Dim a(2)\na(0) = 1 : a(2) = 3\nPrint UBound(a) & a(0) & TypeName(a(1)) & a(2)", "21Empty3"},
+    {"DimTwoDimensions", "Dim m(2, 3)\nm(2, 3) = \"x\"\nPrint UBound(m, 1) & UBound(m, 2) & m(2, 3)", "23x"},
+    {"ReDimDynamic", "Dim a()\nReDim a(4)\na(4) = 7\nPrint UBound(a) & a(4)", "47"},
+    {"ReDimDropsValues", "ReDim a(2)\na(1) = 5\nReDim a(3)\nPrint TypeName(a(1))", "Empty"},
+    {"ReDimPreserveKeepsValues", "ReDim a(2)\na(1) = 5\nReDim Preserve a(5)\nPrint UBound(a) & a(1)", "55"},
+    {"ReDimPreserveShrinks", "ReDim a(5)\na(1) = 1 : a(5) = 5\nReDim Preserve a(2)\nPrint UBound(a) & a(1)", "21"},
+    {"EraseFixedClearsElements", "Dim a(1)\na(0) = 3\nErase a\nPrint UBound(a) & TypeName(a(0))", "1Empty"},
+    {"EraseDynamicFrees", "ReDim a(1)\nErase a\nPrint TypeName(a)", "Empty"},
+    {"ConstValues", "Const A = 5, B = \"x\", C = -2.5\nPrint A & B & C", "5x-2.5"},
+    {"ConstInsideSub", "Sub S()\nConst K = 3\nPrint K * 2\nEnd Sub\nS", "6"},
+    {"PublicPrivateAtTopLevel", "Public p\nPrivate q\np = 1 : q = 2\nPrint p + q", "3"},
+    {"ImplicitGlobalSeenBySub", "Sub Show() : Print total : End Sub\ntotal = 42\nShow", "42"},
+    {"ImplicitVariableInSubIsLocal", "Sub S() : temp = 5 : End Sub\nS\nPrint TypeName(temp)", "Empty"},
+    {"ArraysAreCopiedOnAssignment", "Dim a(1)\na(0) = 1\nb = a\nb(0) = 2\nPrint a(0) & b(0)", "12"},
+};
+INSTANTIATE_TEST_SUITE_P(Declarations, StatementTest, ::testing::ValuesIn(kDeclarations), caseName);
+
+const ScriptCase kAssignment[] = {
+    {"LetKeyword", "Let x = 4\nPrint x", "4"},
+    {"SetObject", "Set d = CreateObject(\"Scripting.Dictionary\")\nPrint TypeName(d)", "Dictionary"},
+    {"SetNothing", "Set d = Nothing\nPrint TypeName(d)", "Nothing"},
+    {"LetUsesDefaultMember",
+     "Class C\nPublic Default Property Get V : V = 9 : End Property\nEnd Class\nSet o = New C\nx = o\nPrint x", "9"},
+};
+INSTANTIATE_TEST_SUITE_P(Assignment, StatementTest, ::testing::ValuesIn(kAssignment), caseName);
+
+const ScriptCase kConditionals[] = {
+    {"BlockIf", "x = 5\nIf x > 3 Then\nPrint \"big\"\nEnd If", "big"},
+    {"IfElse", "x = 1\nIf x > 3 Then\nPrint \"big\"\nElse\nPrint \"small\"\nEnd If", "small"},
+    {"ElseIfChain",
+     "For Each x In Array(1, 5, 9)\nIf x < 3 Then\nPrint \"a\"\nElseIf x < 7 Then\nPrint \"b\"\nElse\nPrint \"c\"\nEnd If\nNext",
+     "a\nb\nc"},
+    {"SingleLineIf", "x = 2\nIf x = 2 Then Print \"two\"", "two"},
+    {"SingleLineIfElse", "x = 3\nIf x = 2 Then Print \"two\" Else Print \"other\"", "other"},
+    {"SingleLineIfSeveralStatements", "If True Then a = 1 : b = 2 Else a = 3\nPrint a & b", "12"},
+    {"SingleLineIfElseSeveralStatements", "If False Then a = 1 Else a = 3 : b = 4\nPrint a & b", "34"},
+    {"NullConditionIsFalse", "If Null Then Print \"yes\" Else Print \"no\"", "no"},
+    {"NestedBlockIf", "a = 1 : b = 2\nIf a = 1 Then\nIf b = 2 Then\nPrint \"both\"\nEnd If\nEnd If", "both"},
+    {"SelectCaseList", "x = 4\nSelect Case x\nCase 1, 4, 9\nPrint \"square\"\nCase Else\nPrint \"other\"\nEnd Select",
+     "square"},
+    {"SelectCaseRange", "x = 6\nSelect Case x\nCase 1 To 5\nPrint \"low\"\nCase 6 To 10\nPrint \"high\"\nEnd Select",
+     "high"},
+    {"SelectCaseIs", "x = 12\nSelect Case x\nCase Is < 10\nPrint \"lt\"\nCase Is >= 10\nPrint \"ge\"\nEnd Select", "ge"},
+    {"SelectCaseElse", "Select Case \"z\"\nCase \"a\"\nPrint 1\nCase Else\nPrint 2\nEnd Select", "2"},
+    {"SelectCaseStrings", "Select Case \"b\"\nCase \"a\", \"b\"\nPrint \"ab\"\nEnd Select", "ab"},
+    {"SelectCaseFirstMatchOnly", "Select Case 5\nCase 5\nPrint 1\nCase 5\nPrint 2\nEnd Select", "1"},
+    {"SelectCaseNoMatch", "Select Case 5\nCase 1\nPrint 1\nEnd Select\nPrint \"after\"", "after"},
+};
+INSTANTIATE_TEST_SUITE_P(Conditionals, StatementTest, ::testing::ValuesIn(kConditionals), caseName);
+
+const ScriptCase kLoops[] = {
+    {"ForStep", "For i = 1 To 10 Step 3 : s = s & i & \" \" : Next\nPrint s", "1 4 7 10 "},
+    {"ForNegativeStep", "For i = 3 To 1 Step -1 : s = s & i : Next\nPrint s & \" \" & i", "321 0"},
+    {"ForCounterAfterLoop", "For i = 1 To 3 : Next\nPrint i", "4"},
+    {"ForNotEntered", "For i = 5 To 1 : Print \"never\" : Next\nPrint i", "5"},
+    {"ForFractionalStep", "For x = 0 To 1 Step 0.25 : s = s & x & \";\" : Next\nPrint s", "0;0.25;0.5;0.75;1;"},
+    {"ForCounterIsInteger", "For i = 1 To 2 : Next\nPrint TypeName(i)", "Integer"},
+    {"ExitFor", "For i = 1 To 10\nIf i = 4 Then Exit For\nNext\nPrint i", "4"},
+    {"NestedExitForLeavesInnerOnly",
+     "For i = 1 To 2\nFor j = 1 To 5\nIf j = 2 Then Exit For\nNext\ns = s & i & j\nNext\nPrint s", "1222"},
+    {"ForEachArray", "For Each v In Array(\"a\", \"b\")\ns = s & v\nNext\nPrint s", "ab"},
+    {"ForEachDictionaryKeys",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"k1\", 1 : d.Add \"k2\", 2\nFor Each k In d : s = s & k & d(k) : Next\nPrint s",
+     "k11k22"},
+    {"DoWhileTop", "Do While i < 3 : i = i + 1 : Loop\nPrint i", "3"},
+    {"DoUntilTop", "Do Until i = 5 : i = i + 1 : Loop\nPrint i", "5"},
+    {"DoLoopWhileRunsOnce", "i = 10\nDo : i = i + 1 : Loop While i < 5\nPrint i", "11"},
+    {"DoLoopUntil", "Do : i = i + 2 : Loop Until i >= 7\nPrint i", "8"},
+    {"DoForeverWithExit", "Do\ni = i + 1\nIf i = 6 Then Exit Do\nLoop\nPrint i", "6"},
+    {"WhileWend", "While i < 4\ni = i + 1\nWend\nPrint i", "4"},
+    {"ExitDoFromInsideFor", "Do\nFor i = 1 To 5\nIf i = 3 Then Exit Do\nNext\nLoop\nPrint i", "3"},
+};
+INSTANTIATE_TEST_SUITE_P(Loops, StatementTest, ::testing::ValuesIn(kLoops), caseName);
+
+const ScriptCase kProcedures[] = {
+    {"SubCallWithoutParentheses", "Sub Hi(n) : Print \"hi \" & n : End Sub\nHi \"bob\"", "hi bob"},
+    {"CallKeyword", "Sub Hi(a, b) : Print a + b : End Sub\nCall Hi(1, 2)", "3"},
+    {"FunctionReturnsValue", "Function Sq(x)\nSq = x * x\nEnd Function\nPrint Sq(7)", "49"},
+    {"FunctionWithoutAssignmentReturnsEmpty", "Function F() : End Function\nPrint TypeName(F())", "Empty"},
+    {"RecursiveFunction", "Function Fact(n)\nIf n <= 1 Then Fact = 1 Else Fact = n * Fact(n - 1)\nEnd Function\nPrint Fact(10)",
+     "3628800"},
+    {"ByRefIsDefault", "Sub Inc(x) : x = x + 1 : End Sub\na = 1\nInc a\nPrint a", "2"},
+    {"ByValCopies", "Sub Inc(ByVal x) : x = x + 1 : End Sub\na = 1\nInc a\nPrint a", "1"},
+    {"ParenthesesPassByValue", "Sub Inc(x) : x = x + 1 : End Sub\na = 1\nInc (a)\nPrint a", "1"},
+    {"ByRefThroughTwoCalls",
+     "Sub Inner(y) : y = y * 10 : End Sub\nSub Outer(x) : Inner x : End Sub\na = 2\nOuter a\nPrint a", "20"},
+    {"ByRefExpressionArgumentIsCopy", "Sub Inc(x) : x = x + 1 : End Sub\na = 1\nInc a + 0\nPrint a", "1"},
+    {"ByRefLocalOfCaller",
+     "Sub Inc(x) : x = x + 1 : End Sub\nSub Run() : Dim n : n = 5 : Inc n : Print n : End Sub\nRun", "6"},
+    {"ExitSub", "Sub S()\nPrint 1\nExit Sub\nPrint 2\nEnd Sub\nS", "1"},
+    {"ExitFunctionKeepsValue", "Function F()\nF = 3\nExit Function\nF = 4\nEnd Function\nPrint F()", "3"},
+    {"CallBeforeDeclaration", "Print Twice(3)\nFunction Twice(x) : Twice = 2 * x : End Function", "6"},
+    {"LocalShadowsGlobal", "x = 1\nSub S() : Dim x : x = 2 : End Sub\nS\nPrint x", "1"},
+    {"PublicPrivateProcedures", "Public Sub A() : Print \"a\" : End Sub\nPrivate Function B() : B = \"b\" : End Function\nA\nPrint B()",
+     "a\nb"},
+    {"FunctionCalledAsStatement", "Function F(x) : Print x : End Function\nF 5", "5"},
+};
+INSTANTIATE_TEST_SUITE_P(Procedures, StatementTest, ::testing::ValuesIn(kProcedures), caseName);
+
+const ScriptCase kWithAndClasses[] = {
+    {"WithMembers",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nWith d\n.Add \"a\", 1\n.Item(\"b\") = 2\nPrint .Count\nEnd With", "2"},
+    {"NestedWith",
+     "Set a = CreateObject(\"Scripting.Dictionary\")\nSet b = CreateObject(\"Scripting.Dictionary\")\n"
+     "With a\n.Add 1, 1\nWith b\n.Add 1, 1 : .Add 2, 2\nEnd With\nPrint .Count\nEnd With\nPrint b.Count",
+     "1\n2"},
+    {"ClassFieldsAndMethods",
+     "Class Counter\nPublic Count\nSub Add(n) : Count = Count + n : End Sub\nEnd Class\n"
+     "Set c = New Counter\nc.Add 2 : c.Add 3\nPrint c.Count",
+     "5"},
+    {"ClassProperties",
+     "Class Box\nPrivate v_\nPublic Property Get Value : Value = v_ : End Property\n"
+     "Public Property Let Value(x) : v_ = x * 2 : End Property\nEnd Class\n"
+     "Set b = New Box\nb.Value = 4\nPrint b.Value",
+     "8"},
+    {"ClassPropertySet",
+     "Class Holder\nPrivate o_\nPublic Property Set Obj(x) : Set o_ = x : End Property\n"
+     "Public Property Get Obj : Set Obj = o_ : End Property\nEnd Class\n"
+     "Set h = New Holder\nSet h.Obj = CreateObject(\"Scripting.Dictionary\")\nPrint TypeName(h.Obj)",
+     "Dictionary"},
+    {"ClassInitializeAndTerminate",
+     "Class T\nSub Class_Initialize : Print \"init\" : End Sub\nSub Class_Terminate : Print \"term\" : End Sub\nEnd Class\n"
+     "Set obj = New T\nPrint \"use\"\nSet obj = Nothing\nPrint \"done\"",
+     "init\nuse\nterm\ndone"},
+    {"ClassMe",
+     "Class P\nPublic Name\nFunction Self() : Set Self = Me : End Function\nSub Greet() : Print \"I am \" & Me.Name : End Sub\nEnd Class\n"
+     "Set who = New P\nwho.Name = \"Al\"\nwho.Self().Greet",
+     "I am Al"},
+    {"ClassMethodCallsSibling",
+     "Class M\nFunction Half(x) : Half = x / 2 : End Function\nFunction Quarter(x) : Quarter = Half(Half(x)) : End Function\nEnd Class\n"
+     "Set calc = New M\nPrint calc.Quarter(8)",
+     "2"},
+    {"ClassInstancesAreSeparate",
+     "Class C\nPublic V\nEnd Class\nSet a = New C\nSet b = New C\na.V = 1 : b.V = 2\nPrint a.V & b.V", "12"},
+    {"ClassArrayField",
+     "Class C\nPublic Items(2)\nEnd Class\nSet obj = New C\nobj.Items(1) = \"x\"\nPrint UBound(obj.Items) & obj.Items(1)", "2x"},
+    {"ClassTypeName", "Class Thing\nEnd Class\nSet t = New Thing\nPrint TypeName(t)", "Thing"},
+};
+INSTANTIATE_TEST_SUITE_P(WithAndClasses, StatementTest, ::testing::ValuesIn(kWithAndClasses), caseName);
+
+const ScriptCase kDictionary[] = {
+    {"AddItemCountExists",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"a\", 10\nd(\"b\") = 20\nPrint d.Count & d.Exists(\"a\") & d.Exists(\"z\") & d.Item(\"b\")",
+     "2TrueFalse20"},
+    {"KeysAndItemsInOrder",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"z\", 1 : d.Add \"a\", 2\nPrint Join(d.Keys, \",\") & \"|\" & Join(d.Items, \",\")",
+     "z,a|1,2"},
+    {"RemoveAndRemoveAll",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add 1, \"x\" : d.Add 2, \"y\"\nd.Remove 1\nPrint d.Count & d(2)\nd.RemoveAll\nPrint d.Count",
+     "1y\n0"},
+    {"ReadingMissingKeyAddsIt",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nx = d(\"missing\")\nPrint d.Count & TypeName(x)", "1Empty"},
+    {"TextCompareMode",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.CompareMode = 1\nd.Add \"Key\", 1\nPrint d.Exists(\"KEY\")", "True"},
+    {"BinaryCompareByDefault",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"Key\", 1\nPrint d.Exists(\"KEY\")", "False"},
+    {"NumericKeysByValue",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add 1, \"one\"\nPrint d(1.0) & d.Exists(\"1\")", "oneFalse"},
+    {"RenameKey",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"a\", 1\nd.Key(\"a\") = \"b\"\nPrint d.Exists(\"a\") & d(\"b\")", "False1"},
+};
+INSTANTIATE_TEST_SUITE_P(Dictionary, StatementTest, ::testing::ValuesIn(kDictionary), caseName);
+
+const ScriptCase kDialogs[] = {
+    {"MsgBoxWritesAndAnswersOk", "r = MsgBox(\"Hello\", vbOKOnly, \"Title\")\nPrint r", "Hello\n1"},
+    {"MsgBoxAsStatement", "MsgBox \"note\"", "note"},
+    {"InputBoxGivesDefault", "r = InputBox(\"Amount?\", \"T\", \"25\")\nPrint r", "Amount?\n25"},
+};
+INSTANTIATE_TEST_SUITE_P(Dialogs, StatementTest, ::testing::ValuesIn(kDialogs), caseName);
+
+}  // namespace
