@@ -1,11 +1,31 @@
 #include "flat_bet_tags.h"
 
 const char* const kFlatBetTags[] = {
-    "flat_bet",        "version",         "bet_type",       "bet_amount",     "bet_odds",
-    "point",           "use_single_set",  "working_on_come_out", "bet_always", "srr_come_out",
-    "srr_point",       "single_left",     "single_right",   "come_out_left",  "come_out_right",
-    "point_410_left",  "point_410_right", "point_59_left",  "point_59_right", "point_68_left",
-    "point_68_right",  "max_bets",        "die_1",          "die_2",          "flat_bet_end",
+    "flat_bet",            // 0
+    "version",             // 1
+    "bet_type",            // 2
+    "bet_amount",          // 3
+    "bet_odds",            // 4
+    "point",               // 5
+    "use_single_set",      // 6
+    "working_on_come_out", // 7
+    "bet_always",          // 8
+    "srr_come_out",        // 9
+    "srr_point",           // 10
+    "single_left",         // 11
+    "single_right",        // 12
+    "come_out_left",       // 13
+    "come_out_right",      // 14
+    "point_410_left",      // 15
+    "point_410_right",     // 16
+    "point_59_left",       // 17
+    "point_59_right",      // 18
+    "point_68_left",       // 19
+    "point_68_right",      // 20
+    "max_bets",            // 21
+    "die_1",               // 22
+    "die_2",               // 23
+    "flat_bet_end",        // 24
     nullptr};
 
 static_assert(sizeof kFlatBetTags / sizeof kFlatBetTags[0] == TAG_FLAT_BET_END + 2,
