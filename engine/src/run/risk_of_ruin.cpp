@@ -39,16 +39,15 @@ int32_t RunRiskOfRuinSessions(RunState& run) {
   SimSetup& setup = run.setup;
   ReportWriter& report = sim.report;
 
-  // The results are appended after the sessions; a file that cannot take
-  // them is refused now rather than after hours of sessions.
-  if (setup.output_type != OUTPUT_NONE) {
-    errno = 0;
-    // With the mode still none, a failed append falls back to opening
-    // nothing and answers true: whether a file is open is what counts.
-    if (setup.reportPath == nullptr || !report.OpenReportAppend(setup.reportPath) || !report.IsOpen()) {
-      AddReportOpenError(sim, setup.reportPath, errno != 0 ? errno : ENOENT);
-      return SIM_RESULT_ERRORS;
-    }
+  // The results are appended after the sessions, so a file that cannot take
+  // them is refused now rather than after hours of sessions. The mode is
+  // still none: a failed append opens nothing, and whether a file is open is
+  // what counts. Without output no file is needed.
+  errno = 0;
+  const bool opened = setup.reportPath != nullptr && report.OpenReportAppend(setup.reportPath) && report.IsOpen();
+  if (!opened && setup.output_type != OUTPUT_NONE) {
+    AddReportOpenError(sim, setup.reportPath, errno != 0 ? errno : ENOENT);
+    return SIM_RESULT_ERRORS;
   }
 
   for (RunningStats* statistic : SessionStatistics(setup)) ResetStats(*statistic);
