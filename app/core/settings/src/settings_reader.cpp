@@ -105,6 +105,15 @@ bool SkipToBetSystemEnd(DataFile& file) {
   }
 }
 
+// The load failure, with the module's own reason on a second line when it
+// keeps one (such as the line that held a bad value).
+std::string InstanceLoadError(const BetModule& module) {
+  std::string message = "Could not load bet system instance data";
+  char reason[400] = "";
+  if (module.LoadError && module.LoadError(reason, sizeof reason) > 0) message += std::string("\n") + reason;
+  return message;
+}
+
 }  // namespace
 
 bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
@@ -237,7 +246,7 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
           else ++index;
         } else if (!system->module->InstLoad(system, &file, ReadModuleLine)) {
           system->instance = nullptr;
-          ok = Fail("Could not load bet system instance data");
+          ok = Fail(InstanceLoadError(*system->module));
         }
         break;
       }

@@ -28,13 +28,22 @@ int32_t FakeInstSave(BetSystem* system, void* user, WriteLineCallback write) {
   return 1;
 }
 
+char g_loadError[128] = "";
+
+int32_t FakeLoadError(char* buffer, int32_t size) {
+  std::snprintf(buffer, size, "%s", g_loadError);
+  return static_cast<int32_t>(std::strlen(g_loadError));
+}
+
 int32_t FakeInstLoad(BetSystem* system, void* user, ReadLineCallback read) {
   char line[64];
   int level = -1;
+  g_loadError[0] = '\0';
   for (;;) {
     if (read(user, line, sizeof line) != 1 || line[0] == '\0') return 0;
     if (std::sscanf(line, "fake_level: %d", &level) == 1) continue;
     if (std::strcmp(line, "fake_end:") == 0) break;
+    std::snprintf(g_loadError, sizeof g_loadError, "not a fake line: '%s'", line);
     return 0;
   }
   FakeInstNew(system);
@@ -51,6 +60,7 @@ BetModule MakeFakeModule(const char* name) {
   module.InstDel = FakeInstDel;
   module.InstSave = FakeInstSave;
   module.InstLoad = FakeInstLoad;
+  module.LoadError = FakeLoadError;
   return module;
 }
 

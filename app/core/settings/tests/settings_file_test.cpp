@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "bet system not recognized for bet instance: Nothing"},
         LoadErrorCase{"BadInstanceData",
                       "bet_systems_start: 1\nbet_system_start:\nbet_system_system_name: Fake Module\nbet_system_data:\nfake_other: 2\n",
-                      "Could not load bet system instance data"},
+                      "Could not load bet system instance data\nnot a fake line: 'fake_other: 2'"},
         LoadErrorCase{"TooManyShooters", "shooters_start: 1\nshooter_start:\nshooter_end:\nshooter_start:\n",
                       "Number of shooters in the file is greater than the number specified: 1"},
         LoadErrorCase{"TooFewShooters", "shooters_start: 3\nshooter_start:\nshooter_end:\nshooters_end:\n",
