@@ -1,12 +1,17 @@
 // Throughput of whole simulation runs: throws per second through the run
 // loop, the dice, the betting call and the resolution of the bets.
 //
-// The betting system is a small pass-line-with-odds module written here,
-// the same bets the flat betting module makes with its default settings.
+// The betting system is a new system of the flat betting module (the table
+// minimum on the pass line at every come-out, with the most odds the table
+// allows: single odds at the default table). When the module cannot be
+// loaded, a pass-line-with-odds module written here makes the same bets and
+// the benchmark says so in its label.
 #include <benchmark/benchmark.h>
 
 #include <rolvane/bet_module.h>
 #include <tumblecore/tumblecore.h>
+
+#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -26,17 +31,41 @@ int32_t PassLineWithOddsBet(BetContext* context) {
   return RVAddBet(context->sim, BET_PASS, -1, 0, RV_ODDS_MAX, 1, nullptr, 0, 1, 1);
 }
 
+// Binds the flat betting module and makes a new system of it; false when
+// the module is not there.
+bool BindFlatModule(BetModule& module, BetSystem& system, void*& library) {
+  library = dlopen(ROLVANE_FLAT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return false;
+  const auto init = reinterpret_cast<BetSystemInitFn>(dlsym(library, RV_BET_SYSTEM_INIT_NAME));
+  module.BetResolved = nullptr;
+  if (init == nullptr || init(RV_INTERFACE_VERSION, &module) != RV_BET_MODULE_ACCEPTED ||
+      module.InstNew == nullptr) {
+    dlclose(library);
+    library = nullptr;
+    return false;
+  }
+  system.module = &module;
+  module.InstNew(&system);
+  return true;
+}
+
+void UseLocalModule(BetModule& module, BetSystem& system) {
+  module = BetModule{};
+  std::snprintf(module.name, sizeof module.name, "%s", "Pass line with odds");
+  module.InstBet = PassLineWithOddsBet;
+  module.StartSim = PassLineStartSim;
+  module.EndSim = PassLineEndSim;
+  module.StartWalkup = PassLineStartWalkup;
+  module.EndWalkup = PassLineEndWalkup;
+  system.module = &module;
+}
+
 struct PassLineTable {
   PassLineTable() {
     sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
     setup = RVGetSimSetup(sim);
-    std::snprintf(module.name, sizeof module.name, "%s", "Pass line with odds");
-    module.InstBet = PassLineWithOddsBet;
-    module.StartSim = PassLineStartSim;
-    module.EndSim = PassLineEndSim;
-    module.StartWalkup = PassLineStartWalkup;
-    module.EndWalkup = PassLineEndWalkup;
-    system.module = &module;
+    flatModule = BindFlatModule(module, system, library);
+    if (!flatModule) UseLocalModule(module, system);
     std::snprintf(system.name, sizeof system.name, "%s", "pass line with odds");
     shooter.shooter_system = &system;
     std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", "shooter");
@@ -61,8 +90,16 @@ struct PassLineTable {
     setup->rounds_type = ROUNDS_THROWS;
     setup->num_rounds = kThrowsPerRun;
   }
-  ~PassLineTable() { RVDeleteCrapsSim(sim); }
+  ~PassLineTable() {
+    RVDeleteCrapsSim(sim);
+    if (flatModule) {
+      module.InstDel(&system);
+      dlclose(library);
+    }
+  }
 
+  void* library = nullptr;
+  bool flatModule = false;
   CrapsSim* sim;
   SimSetup* setup;
   BetModule module{};
@@ -73,6 +110,7 @@ struct PassLineTable {
 };
 
 void RunThrows(benchmark::State& state, PassLineTable& table) {
+  if (!table.flatModule) state.SetLabel("test-supplied pass line module");
   int64_t throws = 0;
   for (auto _ : state) {
     if (RVRunSim(table.sim) != SIM_RESULT_DONE) {

@@ -169,12 +169,22 @@ bool CheckRunHasPlayers(RunState& run) {
   return true;
 }
 
+// Progress counts rounds of this type; with any other type it would never
+// grow and a normal run would never reach its rounds.
+bool CheckRoundsType(RunState& run) {
+  const int32_t roundsType = run.setup.rounds_type;
+  if (roundsType == ROUNDS_THROWS || roundsType == ROUNDS_HANDS || roundsType == ROUNDS_BETS) return true;
+  AddError(run.sim, "Simulation stopped: unknown type of round (%d)", roundsType);
+  return false;
+}
+
 bool CheckRunSetup(RunState& run) {
   // Module entries are checked only for systems that every walkup reference
   // leads to soundly, so a bad reference is never followed.
   bool sound = CheckSpots(run);
   if (sound) sound = CheckSystemModules(run);
   sound = CheckSrrShooters(run) && sound;
+  sound = CheckRoundsType(run) && sound;
   sound = ValidateTableRules(run.sim) && sound;
   return sound;
 }

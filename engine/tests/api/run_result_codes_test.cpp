@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "has no InstBet entry"},
         ResultCase{"OptionalBetResolvedMayBeMissing", [](RunHarness& r) { r.module.BetResolved = nullptr; },
                    SIM_RESULT_DONE, ""},
+        ResultCase{"UnknownRoundsType", [](RunHarness& r) { r.setup->rounds_type = 3; }, SIM_RESULT_ERRORS,
+                   "unknown type of round"},
         ResultCase{"ZeroPayoutDivisor", [](RunHarness& r) { r.setup->tableRules.place_68_odds_to = 0; },
                    SIM_RESULT_ERRORS, "ERROR"},
         ResultCase{"SrrNeverSevens", [](RunHarness& r) { UseSrr(r, -2.0, 8.0); }, SIM_RESULT_ERRORS,
