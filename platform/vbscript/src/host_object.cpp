@@ -1,6 +1,7 @@
 #include "vbscript/host_object.h"
 
 #include "conversions.h"
+#include "runtime.h"
 #include "vbscript/error.h"
 
 namespace vbs {
@@ -10,11 +11,23 @@ HostClass::Member& HostClass::member(std::string_view name) {
     auto it = byLowerName_.find(lower);
     if (it != byLowerName_.end()) return members_[it->second];
     byLowerName_.emplace(lower, static_cast<int>(members_.size()));
-    members_.push_back(Member{std::string(name), {}, {}, {}, {}});
+    Member fresh;
+    fresh.name = std::string(name);
+    members_.push_back(std::move(fresh));
     return members_.back();
 }
 
-HostClass& HostClass::get(std::string_view name, Getter fn) { member(name).get = std::move(fn); return *this; }
+HostClass& HostClass::get(std::string_view name, Getter fn, bool takesArgs) {
+    Member& m = member(name);
+    m.get = std::move(fn);
+    m.getTakesArgs = takesArgs;
+    return *this;
+}
+
+bool HostClass::takesNoArgs(int id) const {
+    const Member& m = members_.at(static_cast<size_t>(id));
+    return m.get && !m.getTakesArgs;
+}
 HostClass& HostClass::let(std::string_view name, Setter fn) { member(name).let = std::move(fn); return *this; }
 HostClass& HostClass::set(std::string_view name, Setter fn) { member(name).set = std::move(fn); return *this; }
 HostClass& HostClass::method(std::string_view name, Method fn) { member(name).method = std::move(fn); return *this; }
@@ -44,7 +57,9 @@ Value HostClass::invoke(HostObject& self, int id, Access access, Args args) cons
     return {};
 }
 
-Value HostObject::invoke(detail::Runtime&, int member, Access access, Args args) {
+Value HostObject::invoke(detail::Runtime& rt, int member, Access access, Args args) {
+    if (access == Access::Get && !args.empty() && class_->takesNoArgs(member))
+        return rt.indexValue(class_->invoke(*this, member, access, {}), args);
     return class_->invoke(*this, member, access, args);
 }
 

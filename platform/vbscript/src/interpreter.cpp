@@ -107,7 +107,7 @@ bool Runtime::callFromHost(int id, std::span<const Value> args, Value* result) {
     }
     size_t base = sp;
     try {
-        Value v = callWithValues(proc, nullptr, args);
+        Value v = callWithValues(proc, nullptr, args, /*padMissing=*/true);
         if (result) *result = std::move(v);
     } catch (const RaisedError& e) {
         popTo(base);

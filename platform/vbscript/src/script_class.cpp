@@ -38,6 +38,9 @@ Value ClassInstance::invoke(Runtime& rt, int member, Access access, Args args) {
     }
     const ProcDecl* proc = access == Access::Get ? m.get : access == Access::Let ? m.let : m.set;
     if (!proc) throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+    // o.P(i) on a property without parameters indexes what it gives.
+    if (access == Access::Get && proc->params.empty() && !args.empty())
+        return rt.indexValue(rt.callWithValues(*proc, this, {}), args);
     return rt.callWithValues(*proc, this, args);
 }
 

@@ -25,8 +25,10 @@ public:
 
     explicit HostClass(std::string typeName) : typeName_(std::move(typeName)) {}
 
-    // Each call adds to the member of that name, creating it when new.
-    HostClass& get(std::string_view name, Getter fn);
+    // Each call adds to the member of that name, creating it when new. A
+    // getter that takes no arguments (`takesArgs` false) lets `obj.P(i)`
+    // index what it returns, as VBScript does with properties.
+    HostClass& get(std::string_view name, Getter fn, bool takesArgs = false);
     HostClass& let(std::string_view name, Setter fn);
     HostClass& set(std::string_view name, Setter fn);
     HostClass& method(std::string_view name, Method fn);
@@ -36,12 +38,14 @@ public:
     const std::string& typeName() const { return typeName_; }
     int find(std::string_view name) const;  // any case; -1 when absent
     int defaultId() const { return default_; }
+    bool takesNoArgs(int member) const;
     Value invoke(HostObject& self, int member, Access access, Args args) const;
 
 private:
     struct Member {
         std::string name;
         Getter get;
+        bool getTakesArgs = false;
         Setter let;
         Setter set;
         Method method;
@@ -87,7 +91,7 @@ public:
         return *this;
     }
     HostClassOf& getIndexed(std::string_view name, std::function<Value(T&, Args)> fn) {
-        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); });
+        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); }, true);
         return *this;
     }
     HostClassOf& let(std::string_view name, std::function<void(T&, const Value&)> fn) {
