@@ -51,7 +51,8 @@ bool OpenRunReport(CrapsSim& sim) {
       return false;
     }
   }
-  report.SetDebugOutput(setup.debug_output != DEBUG_NONE);
+  // Debug lines that reach no file are not even formatted.
+  report.SetDebugOutput(setup.debug_output != DEBUG_NONE && report.WritesLines());
   return true;
 }
 
