@@ -134,7 +134,7 @@ TEST(RandomGenerator, EmptyRangeAnswersLowWithoutDrawing) {
   EXPECT_EQ(generator.state(), 5u);
 }
 
-TEST(RandomGenerator, DoubleCoversBothEnds) {
+TEST(RandomGenerator, DoubleOfEqualEndsAndOfTheLowestDraw) {
   RandomGenerator generator;
   generator.SeedRandom(3);
   EXPECT_EQ(generator.RandomDouble(1.0, 1.0), 1.0);
