@@ -30,8 +30,7 @@ std::shared_ptr<const vbs::HostClass> tableClass() {
         .get("Linked", [](Table& t) { return Value(t.linked); })
         .method("AddBet",
                 [](Table& t, Args a) {
-                    if (a.size() != 2) throw vbs::ScriptError(vbs::err::WrongArgumentCount);
-                    t.bets.emplace_back(a[0].toLong(), a[1].toLong());
+                    t.bets.emplace_back(vbs::argAt(a, 0).toLong(), vbs::argAt(a, 1).toLong());
                     return Value(static_cast<int32_t>(t.bets.size()));
                 })
         .method("Fail", [](Table&, Args) -> Value { throw vbs::ScriptError(5, "The table refused"); })

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vbscript/error.h"
 #include "vbscript/value.h"
 
 namespace vbs {
@@ -15,6 +16,13 @@ namespace vbs {
 enum class Access : uint8_t { Get, Let, Set };
 
 using Args = std::span<const Value>;
+
+// The i-th argument of a member call; a script that passed fewer gets
+// "Wrong number of arguments or invalid property assignment".
+inline const Value& argAt(Args args, size_t i) {
+    if (i >= args.size()) throw ScriptError(err::WrongArgumentCount);
+    return args[i];
+}
 
 namespace detail { class Runtime; }
 
