@@ -119,12 +119,12 @@ void WinStart::KeepCopyOfFailedDefaultFile(const fs::path& file, QString& note) 
     backup += ".bak" + std::to_string(number);
   }
   if (!fs::exists(backup, error) && fs::copy_file(file, backup, error)) {
-    note = QStringLiteral("\n\nA copy of the file was kept as:\n") + FromUtf8(backup.string());
+    note = QStringLiteral("\n\nA copy of the file was kept as:\n") + FromUtf8(fs::absolute(backup, error).string());
     return;
   }
   saveDefaultFileOnShutdown_ = false;
   note = QStringLiteral("\n\nThe file will not be overwritten when the program ends:\n") +
-         FromUtf8(file.string());
+         FromUtf8(fs::absolute(file, error).string());
 }
 
 int WinStart::RunAutorun() {

@@ -1,0 +1,41 @@
+// Acts on a modal dialog of type Dialog once it shows: the test's stand-in
+// for a user while the code under test sits in the dialog's event loop.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace rolvane::testing {
+
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  constexpr int kPollMs = 10;
+  constexpr int kGiveUpAfterPolls = 30000 / kPollMs;
+  auto* poll = new QTimer;
+  poll->setInterval(kPollMs);
+  auto polls = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, act, polls] {
+    // A dialog that never shows must not leave the poll running into later tests.
+    if (++*polls > kGiveUpAfterPolls) {
+      poll->stop();
+      poll->deleteLater();
+      return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<Dialog*>(window);
+      if (dialog && dialog->isVisible()) {
+        poll->stop();
+        poll->deleteLater();
+        act(*dialog);
+        return;
+      }
+    }
+  });
+  poll->start();
+}
+
+}  // namespace rolvane::testing

@@ -1,0 +1,197 @@
+#include "run/run_simulation.h"
+
+#include "dialog_script.h"
+#include "mainwindow/win_start.h"
+#include "run/win_sim_done.h"
+#include "run/win_simulation.h"
+#include "shell/associated_program.h"
+#include "test_program_folder.h"
+
+#include <QTest>
+
+#include "test_names.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fs = std::filesystem;
+using rolvane::WinSimDone;
+using rolvane::WinStart;
+using rolvane::testing::MessageBoxRecorder;
+using rolvane::testing::ReadWholeFile;
+using rolvane::testing::TestProgramFolder;
+using rolvane::testing::WhenShown;
+
+namespace {
+
+// Settings without betting systems: the engine refuses to run them.
+const char kNoBettingSystems[] =
+    "rolvane_v_1_0:\n"
+    "num_rounds: 1000\n"
+    "bet_systems_start: 0\n"
+    "bet_systems_end:\n"
+    "shooters_start: 1\n"
+    "shooter_start:\n"
+    "shooter_name: Lone\n"
+    "shooter_system: <_NULL_>\n"
+    "shooter_throw_type: 0\n"
+    "shooter_end:\n"
+    "shooters_end:\n"
+    "spots_start: 1\n"
+    "spot_start: 1\n"
+    "walkup_start:\n"
+    "walkup_shooter: Lone\n"
+    "walkup_freq: 1\n"
+    "walkup_duration: 50\n"
+    "walkup_bet_method: 1\n"
+    "walkup_end:\n"
+    "spot_end:\n"
+    "spots_end:\n"
+    "rolvane_end:\n";
+
+// The shipped settings with a bet above the table maximum: the engine
+// clamps it and warns.
+std::string ShippedSettingsWithClampedBet() {
+  std::string text = ReadWholeFile(ROLVANE_STARTUP_FILE);
+  text = std::regex_replace(text, std::regex("table_max: -1"), "table_max: 100");
+  text = std::regex_replace(text, std::regex("bet_amount: -1"), "bet_amount: 500");
+  text = std::regex_replace(text, std::regex("num_rounds: \\d+"), "num_rounds: 5000");
+  return text;
+}
+
+const char kErrorsHeader[] =
+    "The simulation was stopped due to errors, which are shown below.\n"
+    "Click 'View report' to view the complete report and errors.\n\nErrors:\n=============\n";
+const char kWarningsHeader[] =
+    "The simulation had warnings, which are shown below.\n"
+    "While the simulation completed, you should read and fix\n"
+    "the warnings. Warnings can also slow the simulation\n"
+    "run time by 50% or more.\n"
+    "Click 'View report' to view the complete report and warnings.\n\nWarnings:\n=============\n";
+
+// A main window started on the given settings file in a test folder.
+class StartedMainWindow {
+ public:
+  explicit StartedMainWindow(const std::string& settings) {
+    const fs::path file = folder_.WriteFile("test.rvs", settings);
+    window_.StartUp("load_file: " + file.string(), folder_.ExecutablePath());
+  }
+  WinStart& Window() { return window_; }
+  const TestProgramFolder& Folder() const { return folder_; }
+
+ private:
+  TestProgramFolder folder_;
+  MessageBoxRecorder boxes_;
+  WinStart window_;
+};
+
+// Records the targets opened with the desktop's programs.
+class OpenedTargets {
+ public:
+  OpenedTargets() {
+    rolvane::SetAssociatedProgramOpener([this](const QUrl& url) {
+      urls.push_back(url);
+      return true;
+    });
+  }
+  ~OpenedTargets() { rolvane::SetAssociatedProgramOpener({}); }
+  std::vector<QUrl> urls;
+};
+
+struct ResultDialogCase {
+  const char* description;
+  std::string settings;
+  int32_t expectedResult;
+  const char* expectedStart;
+  const char* expectedLine;
+};
+
+class ResultDialog : public ::testing::TestWithParam<ResultDialogCase> {};
+
+TEST_P(ResultDialog, ListsTheRunsMessagesAndOpensTheReport) {
+  const ResultDialogCase& c = GetParam();
+  StartedMainWindow started(c.settings);
+  WinStart& window = started.Window();
+  OpenedTargets opened;
+  QString shownText;
+  WhenShown<WinSimDone>([&shownText](WinSimDone& dialog) {
+    shownText = dialog.Controls().textb_Info->toPlainText();
+    QTest::mouseClick(dialog.Controls().cb_ViewReport, Qt::LeftButton);
+  });
+  const int32_t result = rolvane::RunSimulationAndReport(window.SimulationWindow(), window, true);
+  EXPECT_EQ(result, c.expectedResult) << c.description;
+  EXPECT_TRUE(shownText.startsWith(QString::fromLatin1(c.expectedStart))) << shownText.toStdString();
+  EXPECT_TRUE(shownText.contains(QString::fromLatin1(c.expectedLine) + "\n")) << shownText.toStdString();
+
+  // The report keeps the options' name, in the per-user folder.
+  EXPECT_EQ(window.LastReportFile().filename(), "rvsim.txt");
+  EXPECT_EQ(window.LastReportFile().parent_path().parent_path(), started.Folder().UserDataFolder());
+  ASSERT_EQ(opened.urls.size(), 1u);
+  EXPECT_EQ(opened.urls[0].toLocalFile().toStdString(), window.LastReportFile().string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultDialog,
+    ::testing::Values(
+        ResultDialogCase{"errors", kNoBettingSystems, SIM_RESULT_ERRORS, kErrorsHeader,
+                         "Simulation stopped: no betting systems"},
+        ResultDialogCase{"warnings", ShippedSettingsWithClampedBet(), SIM_RESULT_WARNINGS, kWarningsHeader,
+                         "A requested wager was greater than the maximum. Adjusted to the table max"}),
+    rolvane::testing::NameByDescription());
+
+TEST(ResultDialogText, ListsEveryErrorInOrderUnderTheHeader) {
+  CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  RVAddError(sim, "first %d", 1);
+  RVAddError(sim, "second %d", 2);
+  const auto text = rolvane::SimDoneMessage(SIM_RESULT_ERRORS, sim);
+  ASSERT_TRUE(text.has_value());
+  // Each line as the engine formatted it.
+  EXPECT_EQ(text->toStdString(), std::string(kErrorsHeader) + "ERROR: first 1\nERROR: second 2\n");
+  // Warnings without a text still show their header.
+  EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_WARNINGS, sim)->toStdString(), kWarningsHeader);
+  EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_DONE, sim)->toStdString(),
+            "The simulation finished successfully without error/warnings.");
+  EXPECT_FALSE(rolvane::SimDoneMessage(SIM_RESULT_CANCELLED, sim).has_value());
+  EXPECT_FALSE(rolvane::SimDoneMessage(99, sim).has_value());
+  RVDeleteCrapsSim(sim);
+}
+
+TEST(ResultDialogFlow, OkClosesWithoutOpeningTheReport) {
+  StartedMainWindow started(kNoBettingSystems);
+  OpenedTargets opened;
+  bool shown = false;
+  WhenShown<WinSimDone>([&shown](WinSimDone& dialog) {
+    shown = true;
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+  rolvane::RunSimulationAndReport(started.Window().SimulationWindow(), started.Window(), true);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(opened.urls.empty());
+}
+
+TEST(ResultDialogFlow, WithoutTheResultDialogOnlyTheCodeComesBack) {
+  StartedMainWindow started(kNoBettingSystems);
+  bool shown = false;
+  WhenShown<WinSimDone>([&shown](WinSimDone& dialog) {
+    shown = true;
+    dialog.reject();
+  });
+  EXPECT_EQ(rolvane::RunSimulationAndReport(started.Window().SimulationWindow(), started.Window(), false),
+            SIM_RESULT_ERRORS);
+  QTest::qWait(50);
+  EXPECT_FALSE(shown);
+}
+
+TEST(ResultDialogFlow, SecondRunGetsANumberedReport) {
+  StartedMainWindow started(ShippedSettingsWithClampedBet());
+  WinStart& window = started.Window();
+  rolvane::RunSimulationAndReport(window.SimulationWindow(), window, false);
+  const fs::path first = window.LastReportFile();
+  rolvane::RunSimulationAndReport(window.SimulationWindow(), window, false);
+  EXPECT_EQ(first.filename(), "rvsim.txt");
+  EXPECT_EQ(window.LastReportFile(), first.parent_path() / "rvsim001.txt");
+  EXPECT_TRUE(fs::exists(window.LastReportFile()));
+}
+
+}  // namespace
