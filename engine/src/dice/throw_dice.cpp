@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kSupportNote = ". Please report this to Kestrova support.";
+constexpr const char* kSupportNote = ". Please report this to Kestrova support at " ROLVANE_CONTACT_EMAIL ".";
 
 void ThrowFairDice(RandomGenerator& random, int32_t* firstDie, int32_t* secondDie) {
   *firstDie = random.RandomInRange(1, 6);

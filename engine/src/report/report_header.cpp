@@ -6,8 +6,8 @@
 namespace {
 
 // Contact values of the build, not of the user.
-constexpr const char* kContactEmail = "support@rolvane.org";
-constexpr const char* kWebAddress = "https://www.rolvane.org";
+constexpr const char* kContactEmail = ROLVANE_CONTACT_EMAIL;
+constexpr const char* kWebAddress = ROLVANE_WEB_ADDRESS;
 
 void WriteHeaderOfWriter(void* report) { WriteReportHeader(*static_cast<ReportWriter*>(report)); }
 
