@@ -26,9 +26,10 @@ public:
     explicit HostClass(std::string typeName) : typeName_(std::move(typeName)) {}
 
     // Each call adds to the member of that name, creating it when new. A
-    // getter that takes no arguments (`takesArgs` false) lets `obj.P(i)`
-    // index what it returns, as VBScript does with properties.
-    HostClass& get(std::string_view name, Getter fn, bool takesArgs = false);
+    // getter registered with `takesArgs` false is called without arguments
+    // and `obj.P(i)` indexes what it returns, as VBScript does with
+    // properties that have no parameters.
+    HostClass& get(std::string_view name, Getter fn, bool takesArgs = true);
     HostClass& let(std::string_view name, Setter fn);
     HostClass& set(std::string_view name, Setter fn);
     HostClass& method(std::string_view name, Method fn);
@@ -87,11 +88,11 @@ public:
     explicit HostClassOf(std::string typeName) : cls_(std::make_shared<HostClass>(std::move(typeName))) {}
 
     HostClassOf& get(std::string_view name, std::function<Value(T&)> fn) {
-        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args) { return fn(static_cast<T&>(o)); });
+        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args) { return fn(static_cast<T&>(o)); }, false);
         return *this;
     }
     HostClassOf& getIndexed(std::string_view name, std::function<Value(T&, Args)> fn) {
-        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); }, true);
+        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); });
         return *this;
     }
     HostClassOf& let(std::string_view name, std::function<void(T&, const Value&)> fn) {
