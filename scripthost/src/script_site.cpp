@@ -1,0 +1,141 @@
+#include "script_site.h"
+
+#include "error_record.h"
+#include "live_handles.h"
+#include "script_file.h"
+#include "script_prefix.h"
+#include "state_object.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr const char* kSetStateName = "SetRVState_";
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+struct MissingSubroutine {
+  int32_t kind;
+  const char* text;
+};
+
+// By ScriptFunction: simulation start, simulation end, walkup start, walkup end.
+constexpr MissingSubroutine kMissingOptional[] = {
+    {SCRIPT_ERROR_NO_SIM_START, "The simulation start subroutine is not in the script file: %s"},
+    {SCRIPT_ERROR_NO_SIM_END, "The simulation end subroutine is not in the script file: %s"},
+    {SCRIPT_ERROR_NO_WALKUP_START, "The walkup start subroutine is not in the script file: %s"},
+    {SCRIPT_ERROR_NO_WALKUP_END, "The walkup end subroutine is not in the script file: %s"},
+};
+
+}  // namespace
+
+ScriptSite::ScriptSite(const char* const* names, ScriptErrorInfo* error) : error_(error) {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names != nullptr && names[i] != nullptr) names_[i] = names[i];
+  }
+  const auto stateClass = orvalin::StateObjectClass();
+  interpreter_.registerProgId(orvalin::kStateObjectProgId,
+                              [stateClass] { return vbs::Ref<vbs::Object>(new orvalin::StateObject(stateClass)); });
+}
+
+ScriptSite::~ScriptSite() { orvalin::ReleaseSimulationId(simulationId_); }
+
+void ScriptSite::UseSimulation(CrapsSim* sim) {
+  simulationId_ = orvalin::RegisterSimulation(sim);
+  if (sim == nullptr) return;
+  // The run's cancel flag is written by the UI thread while the script runs.
+  int32_t* cancel = &RVGetSimSetup(sim)->cancel;
+  interpreter_.setInterruptCheck(
+      [cancel] { return std::atomic_ref<int32_t>(*cancel).load(std::memory_order_relaxed) != 0; });
+}
+
+bool ScriptSite::LoadAndParse() {
+  const std::string& path = names_[SCRIPT_NAME_FILE];
+  std::string userText;
+  if (IsBlank(path) || !orvalin::ReadScriptFile(path, userText)) {
+    orvalin::SetErrorWith(error_, SCRIPT_ERROR_FILE, "The script file '%s' could not be opened.", path);
+    return false;
+  }
+  // The prefix's lines count up to 0, so the user's first line is line 1.
+  if (!interpreter_.load(orvalin::ScriptPrefix(), 1 - orvalin::kPrefixLines) || !interpreter_.load(userText, 1)) {
+    ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
+    return false;
+  }
+  subTable_ = interpreter_.procedures();
+  return FindSubroutines();
+}
+
+std::optional<int> ScriptSite::FindProcedure(const std::string& name) const {
+  // Exact case, as the script declared it; a later declaration wins.
+  for (auto it = subTable_.rbegin(); it != subTable_.rend(); ++it) {
+    if (it->name == name) return it->id;
+  }
+  return std::nullopt;
+}
+
+bool ScriptSite::FindSubroutines() {
+  const std::string& betName = names_[SCRIPT_NAME_BET];
+  const std::optional<int> bet = FindProcedure(betName);
+  if (!bet) {
+    orvalin::SetErrorWith(error_, SCRIPT_ERROR_NO_BET_SUB, "The betting subroutine is not in the script: %s", betName);
+    return false;
+  }
+  betProcedure_ = *bet;
+  for (std::size_t which = 0; which < optionalProcedures_.size(); ++which) {
+    const std::string& name = names_[SCRIPT_NAME_SIM_START + which];
+    if (IsBlank(name)) continue;
+    optionalProcedures_[which] = FindProcedure(name);
+    if (!optionalProcedures_[which]) {
+      orvalin::SetErrorWith(error_, kMissingOptional[which].kind, kMissingOptional[which].text, name);
+      return false;
+    }
+  }
+  const std::optional<int> setState = FindProcedure(kSetStateName);
+  if (!setState) {
+    orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
+    return false;
+  }
+  setStateProcedure_ = *setState;
+  return true;
+}
+
+bool ScriptSite::HandOverSimulation() {
+  // Always one argument, also for "no simulation": the hook's parameter is
+  // required.
+  const vbs::Value id[] = {vbs::Value(simulationId_)};
+  if (interpreter_.call(setStateProcedure_, id)) return true;
+  orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #2 with script.");
+  return false;
+}
+
+void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, const char* otherwiseText) const {
+  const std::optional<vbs::ErrorInfo>& last = interpreter_.lastError();
+  if (!last) {
+    orvalin::SetError(error, otherwiseKind, otherwiseText);
+  } else if (last->code == vbs::err::Interrupted) {
+    orvalin::SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
+  } else {
+    orvalin::SetScriptError(error, *last);
+  }
+}
+
+int32_t ScriptSite::RunOptional(int32_t which) {
+  orvalin::ClearError(error_);
+  if (which < 0 || which >= static_cast<int32_t>(optionalProcedures_.size())) {
+    orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #5 with script.");
+    return 0;
+  }
+  const std::optional<int>& procedure = optionalProcedures_[static_cast<std::size_t>(which)];
+  if (!procedure) return 1;
+  if (interpreter_.call(*procedure)) return 1;
+  ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #5 with script.");
+  return 0;
+}
+
+int32_t ScriptSite::Bet(ScriptErrorInfo* error) {
+  ScriptErrorInfo* record = error != nullptr ? error : error_;
+  orvalin::ClearError(record);
+  if (interpreter_.call(betProcedure_)) return 1;
+  ReportCallError(record, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
+  return 0;
+}
