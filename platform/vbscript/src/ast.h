@@ -62,6 +62,7 @@ struct Expr {
     std::string lowerName;
     ExprPtr a, b;              // operands; object of Member
     std::vector<ExprPtr> args;
+    Value* global = nullptr;   // Global: the variable itself (global storage never moves)
     const Builtin* builtin = nullptr;
     ProcDecl* proc = nullptr;
     ClassDecl* cls = nullptr;

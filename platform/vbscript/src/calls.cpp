@@ -100,6 +100,7 @@ Value Runtime::invokeMember(const Value& objectValue, const Expr& site, Access a
     if (!obj) throw ScriptError(err::ObjectNotSet);
     Ref<Object> keep(obj);  // the call may drop the variable that holds it
     int id = memberId(obj, site);
+    if (site.args.empty() && !assigned) return obj->invoke(*this, id, access, {});
     size_t base = pushArgs(site.args);
     StackMark mark{*this, base};
     if (assigned) push(*assigned);
@@ -148,7 +149,7 @@ Value Runtime::indexWithExprs(const Value& v, const std::vector<ExprPtr>& args) 
 Value* Runtime::variable(const Expr& e) {
     switch (e.kind) {
     case ExprKind::Local: return &frame->locals[e.slot].deref();
-    case ExprKind::Global: return &globals[static_cast<size_t>(e.slot)];
+    case ExprKind::Global: return e.global;
     case ExprKind::Field: return &frame->me->fields()[static_cast<size_t>(e.slot)];
     case ExprKind::Undefined:
         throw ScriptError(err::VariableUndefined, describeError(err::VariableUndefined) + ": '" + e.name + "'");

@@ -383,6 +383,7 @@ private:
             case GlobalEntry::Variable:
                 e.kind = ExprKind::Global;
                 e.slot = it->second.index;
+                e.global = &rt_.globals[static_cast<size_t>(e.slot)];
                 return;
             case GlobalEntry::Constant:
                 literal(e, it->second.constant, isTarget);
@@ -422,6 +423,7 @@ private:
             declareGlobal(lower);
             e.kind = ExprKind::Global;
             e.slot = rt_.globalNames[lower].index;
+            e.global = &rt_.globals[static_cast<size_t>(e.slot)];
             return;
         }
         int slot = scope.proc->frameSize++;

@@ -66,7 +66,7 @@ Value Runtime::eval(const Expr& e) {
         return indexWithExprs(v, e.args);
     }
     case ExprKind::Global: {
-        const Value& v = globals[static_cast<size_t>(e.slot)];
+        const Value& v = *e.global;
         if (!e.hasParens) return v;
         return indexWithExprs(v, e.args);
     }
@@ -85,7 +85,11 @@ Value Runtime::eval(const Expr& e) {
     case ExprKind::BuiltinCall:
         return callBuiltin(e);
     case ExprKind::Member: {
-        Value obj = eval(*e.a);
+        const Expr& base = *e.a;
+        bool plainVariable = !base.hasParens && (base.kind == ExprKind::Local || base.kind == ExprKind::Global ||
+                                                 base.kind == ExprKind::Field);
+        if (plainVariable) return invokeMember(*variable(base), e, Access::Get, nullptr);  // no copy of the object
+        Value obj = eval(base);
         return invokeMember(obj, e, Access::Get, nullptr);
     }
     case ExprKind::WithMember:

@@ -17,6 +17,8 @@ bool isIntegral(const Value& v) {
            t == VarType::Boolean;
 }
 
+bool isWhole(const Value& v) { return v.type() == VarType::Integer || v.type() == VarType::Long; }
+
 }  // namespace
 
 Flow Runtime::execBlock(const Block& block) {
@@ -75,60 +77,8 @@ Flow Runtime::exec(const Stmt& s) {
         assign(*s.target, std::move(v), true);
         return Flow::Normal;
     }
-    case StmtKind::Dim: case StmtKind::ReDim: {
-        for (const DimItem& d : s.dims) {
-            if (d.bounds.empty()) continue;
-            Value* var = variable(*d.target);
-            if (s.kind == StmtKind::Dim && var->isArray() && var->rawArray()->fixedSize) continue;  // declared once
-            if (s.kind == StmtKind::ReDim && var->isArray() && var->rawArray()->fixedSize)
-                throw ScriptError(err::ArrayFixed);
-            auto* a = new ArrayData;
-            Value fresh = Value::array(a);
-            a->fixedSize = s.kind == StmtKind::Dim;
-            int64_t count = 1;
-            for (const ExprPtr& b : d.bounds) {
-                int32_t upper = eval(*b).toLong();
-                if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
-                a->upper.push_back(upper);
-                count *= static_cast<int64_t>(upper) + 1;
-                if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
-            }
-            a->items.resize(static_cast<size_t>(count));
-            if (s.flag && var->isArray()) {
-                // ReDim Preserve: keep the elements whose indexes still exist.
-                const ArrayData& old = *var->rawArray();
-                if (old.upper.size() != a->upper.size()) throw ScriptError(err::SubscriptOutOfRange);
-                std::vector<int32_t> idx(old.upper.size(), 0);
-                for (size_t n = 0; n < old.items.size(); ++n) {
-                    int64_t pos = a->offset(idx.data(), idx.size());
-                    if (pos >= 0) a->items[static_cast<size_t>(pos)] = old.items[n];
-                    for (size_t dim = 0; dim < idx.size(); ++dim) {
-                        if (++idx[dim] <= old.upper[dim]) break;
-                        idx[dim] = 0;
-                    }
-                }
-            }
-            *var = std::move(fresh);
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::Erase: {
-        Value* var = variable(*s.dims[0].target);
-        if (!var->isArray()) throw ScriptError(err::TypeMismatch);
-        ArrayData* a = var->rawArray();
-        if (a->fixedSize) {
-            if (a->refs > 1) {  // copy-on-write before clearing in place
-                auto* copy = new ArrayData(*a);
-                copy->refs = 1;
-                *var = Value::array(copy);
-                a = copy;
-            }
-            for (Value& item : a->items) item = Value();
-        } else {
-            *var = Value();
-        }
-        return Flow::Normal;
-    }
+    case StmtKind::Dim: case StmtKind::ReDim: return execDim(s);
+    case StmtKind::Erase: return execErase(s);
     case StmtKind::If: {
         for (size_t i = 0; i < s.conditions.size(); ++i) {
             bool taken;
@@ -145,99 +95,10 @@ Flow Runtime::exec(const Stmt& s) {
         if (s.blocks.size() > s.conditions.size()) return execBlock(s.blocks.back());
         return Flow::Normal;
     }
-    case StmtKind::Select: {
-        Value test = eval(*s.value);
-        if (test.deref().isObject()) test = defaultValue(test);
-        for (const CaseClause& c : s.cases) {
-            bool match = c.items.empty();
-            for (const CaseItem& item : c.items) {
-                Value a = eval(*item.a);
-                Value r;
-                if (item.kind == CaseItem::Equal) {
-                    r = comparison(BinOp::Eq, test, a, s.value->numericLiteral, item.a->numericLiteral);
-                } else if (item.kind == CaseItem::Compare) {
-                    r = comparison(item.compare, test, a, false, item.a->numericLiteral);
-                } else {
-                    Value b = eval(*item.b);
-                    Value lo = comparison(BinOp::Ge, test, a, false, item.a->numericLiteral);
-                    Value hi = comparison(BinOp::Le, test, b, false, item.b->numericLiteral);
-                    r = logical(BinOp::And, lo, hi);
-                }
-                if (r.type() == VarType::Boolean && r.rawBool()) { match = true; break; }
-            }
-            if (match) return execBlock(c.body);
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::For: {
-        Value start = eval(*s.value);
-        Value limit = eval(*s.limit);
-        Value step = s.step ? eval(*s.step) : Value::integer(1);
-        for (Value* v : {&start, &limit, &step})
-            if (v->deref().isObject()) *v = defaultValue(*v);
-        if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
-        *variable(*s.target) = start.deref();
-        if (isIntegral(start) && isIntegral(limit) && isIntegral(step)) {
-            int64_t last = limit.toLong(), by = step.toLong();
-            for (;;) {
-                Value* var = variable(*s.target);
-                int64_t i = var->toLong();
-                if (by >= 0 ? i > last : i < last) break;
-                Flow f = execBlock(s.body);
-                if (f == Flow::ExitFor) break;
-                if (f != Flow::Normal) return f;
-                poll();
-                var = variable(*s.target);
-                *var = arithmetic(BinOp::Add, *var, step);
-            }
-            return Flow::Normal;
-        }
-        double last = limit.toDouble(), by = step.toDouble();
-        for (;;) {
-            double i = variable(*s.target)->toDouble();
-            if (by >= 0 ? i > last : i < last) break;
-            Flow f = execBlock(s.body);
-            if (f == Flow::ExitFor) break;
-            if (f != Flow::Normal) return f;
-            poll();
-            Value* var = variable(*s.target);
-            *var = arithmetic(BinOp::Add, *var, step);
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::ForEach: {
-        Value group = eval(*s.value);
-        const Value& g = group.deref();
-        std::vector<Value> items;
-        if (g.isArray()) {
-            items = g.rawArray()->items;
-        } else if (g.isObject() && g.rawObject()) {
-            if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
-        } else if (g.isObject()) {
-            throw ScriptError(err::ObjectRequired);
-        } else {
-            throw ScriptError(err::NotACollection);
-        }
-        for (Value& item : items) {
-            *variable(*s.target) = std::move(item);
-            Flow f = execBlock(s.body);
-            if (f == Flow::ExitFor) break;
-            if (f != Flow::Normal) return f;
-            poll();
-        }
-        return Flow::Normal;
-    }
-    case StmtKind::Do: {
-        for (;;) {
-            if (s.value && !s.flag && condition(*s.value) == s.until) break;
-            Flow f = execBlock(s.body);
-            if (f == Flow::ExitDo) break;
-            if (f != Flow::Normal) return f;
-            poll();
-            if (s.value && s.flag && condition(*s.value) == s.until) break;
-        }
-        return Flow::Normal;
-    }
+    case StmtKind::Select: return execSelect(s);
+    case StmtKind::For: return execFor(s);
+    case StmtKind::ForEach: return execForEach(s);
+    case StmtKind::Do: return execDo(s);
     case StmtKind::While: {
         while (condition(*s.value)) {
             Flow f = execBlock(s.body);
@@ -257,18 +118,179 @@ Flow Runtime::exec(const Stmt& s) {
         frame->resumeNext = false;
         err->clear();
         return Flow::Normal;
-    case StmtKind::With: {
-        Value obj = eval(*s.target);
-        if (!obj.deref().isObject()) throw ScriptError(err::ObjectRequired);
-        frame->locals[s.slot] = obj.deref();
-        Flow f = execBlock(s.body);
-        frame->locals[s.slot] = Value();
-        return f;
-    }
+    case StmtKind::With: return execWith(s);
     case StmtKind::Nop:
         return Flow::Normal;
     }
     return Flow::Normal;
+}
+
+Flow Runtime::execDim(const Stmt& s) {
+    for (const DimItem& d : s.dims) {
+        if (d.bounds.empty()) continue;
+        Value* var = variable(*d.target);
+        if (s.kind == StmtKind::Dim && var->isArray() && var->rawArray()->fixedSize) continue;  // declared once
+        if (s.kind == StmtKind::ReDim && var->isArray() && var->rawArray()->fixedSize)
+            throw ScriptError(err::ArrayFixed);
+        auto* a = new ArrayData;
+        Value fresh = Value::array(a);
+        a->fixedSize = s.kind == StmtKind::Dim;
+        int64_t count = 1;
+        for (const ExprPtr& b : d.bounds) {
+            int32_t upper = eval(*b).toLong();
+            if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
+            a->upper.push_back(upper);
+            count *= static_cast<int64_t>(upper) + 1;
+            if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
+        }
+        a->items.resize(static_cast<size_t>(count));
+        if (s.flag && var->isArray()) {
+            // ReDim Preserve: keep the elements whose indexes still exist.
+            const ArrayData& old = *var->rawArray();
+            if (old.upper.size() != a->upper.size()) throw ScriptError(err::SubscriptOutOfRange);
+            std::vector<int32_t> idx(old.upper.size(), 0);
+            for (size_t n = 0; n < old.items.size(); ++n) {
+                int64_t pos = a->offset(idx.data(), idx.size());
+                if (pos >= 0) a->items[static_cast<size_t>(pos)] = old.items[n];
+                for (size_t dim = 0; dim < idx.size(); ++dim) {
+                    if (++idx[dim] <= old.upper[dim]) break;
+                    idx[dim] = 0;
+                }
+            }
+        }
+        *var = std::move(fresh);
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execErase(const Stmt& s) {
+    Value* var = variable(*s.dims[0].target);
+    if (!var->isArray()) throw ScriptError(err::TypeMismatch);
+    ArrayData* a = var->rawArray();
+    if (a->fixedSize) {
+        if (a->refs > 1) {  // copy-on-write before clearing in place
+            auto* copy = new ArrayData(*a);
+            copy->refs = 1;
+            *var = Value::array(copy);
+            a = copy;
+        }
+        for (Value& item : a->items) item = Value();
+    } else {
+        *var = Value();
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execSelect(const Stmt& s) {
+    Value test = eval(*s.value);
+    if (test.deref().isObject()) test = defaultValue(test);
+    for (const CaseClause& c : s.cases) {
+        bool match = c.items.empty();
+        for (const CaseItem& item : c.items) {
+            if (item.kind == CaseItem::Equal && item.a->kind == ExprKind::Literal && isWhole(test) &&
+                isWhole(item.a->value)) {
+                // Case 4, 10 on a number: no conversions needed.
+                if (test.rawInt() == item.a->value.rawInt()) { match = true; break; }
+                continue;
+            }
+            Value a = eval(*item.a);
+            Value r;
+            if (item.kind == CaseItem::Equal) {
+                r = comparison(BinOp::Eq, test, a, s.value->numericLiteral, item.a->numericLiteral);
+            } else if (item.kind == CaseItem::Compare) {
+                r = comparison(item.compare, test, a, false, item.a->numericLiteral);
+            } else {
+                Value b = eval(*item.b);
+                Value lo = comparison(BinOp::Ge, test, a, false, item.a->numericLiteral);
+                Value hi = comparison(BinOp::Le, test, b, false, item.b->numericLiteral);
+                r = logical(BinOp::And, lo, hi);
+            }
+            if (r.type() == VarType::Boolean && r.rawBool()) { match = true; break; }
+        }
+        if (match) return execBlock(c.body);
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execFor(const Stmt& s) {
+    Value start = eval(*s.value);
+    Value limit = eval(*s.limit);
+    Value step = s.step ? eval(*s.step) : Value::integer(1);
+    for (Value* v : {&start, &limit, &step})
+        if (v->deref().isObject()) *v = defaultValue(*v);
+    if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    *variable(*s.target) = start.deref();
+    if (isIntegral(start) && isIntegral(limit) && isIntegral(step)) {
+        int64_t last = limit.toLong(), by = step.toLong();
+        for (;;) {
+            Value* var = variable(*s.target);
+            int64_t i = var->toLong();
+            if (by >= 0 ? i > last : i < last) break;
+            Flow f = execBlock(s.body);
+            if (f == Flow::ExitFor) break;
+            if (f != Flow::Normal) return f;
+            poll();
+            var = variable(*s.target);
+            *var = arithmetic(BinOp::Add, *var, step);
+        }
+        return Flow::Normal;
+    }
+    double last = limit.toDouble(), by = step.toDouble();
+    for (;;) {
+        double i = variable(*s.target)->toDouble();
+        if (by >= 0 ? i > last : i < last) break;
+        Flow f = execBlock(s.body);
+        if (f == Flow::ExitFor) break;
+        if (f != Flow::Normal) return f;
+        poll();
+        Value* var = variable(*s.target);
+        *var = arithmetic(BinOp::Add, *var, step);
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execForEach(const Stmt& s) {
+    Value group = eval(*s.value);
+    const Value& g = group.deref();
+    std::vector<Value> items;
+    if (g.isArray()) {
+        items = g.rawArray()->items;
+    } else if (g.isObject() && g.rawObject()) {
+        if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
+    } else if (g.isObject()) {
+        throw ScriptError(err::ObjectRequired);
+    } else {
+        throw ScriptError(err::NotACollection);
+    }
+    for (Value& item : items) {
+        *variable(*s.target) = std::move(item);
+        Flow f = execBlock(s.body);
+        if (f == Flow::ExitFor) break;
+        if (f != Flow::Normal) return f;
+        poll();
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execDo(const Stmt& s) {
+    for (;;) {
+        if (s.value && !s.flag && condition(*s.value) == s.until) break;
+        Flow f = execBlock(s.body);
+        if (f == Flow::ExitDo) break;
+        if (f != Flow::Normal) return f;
+        poll();
+        if (s.value && s.flag && condition(*s.value) == s.until) break;
+    }
+    return Flow::Normal;
+}
+
+Flow Runtime::execWith(const Stmt& s) {
+    Value obj = eval(*s.target);
+    if (!obj.deref().isObject()) throw ScriptError(err::ObjectRequired);
+    frame->locals[s.slot] = obj.deref();
+    Flow f = execBlock(s.body);
+    frame->locals[s.slot] = Value();
+    return f;
 }
 
 }  // namespace vbs::detail

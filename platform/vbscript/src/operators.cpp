@@ -176,8 +176,15 @@ int compareValues(const Value& av, const Value& bv, bool textCompare, bool aLite
 Value comparison(BinOp op, const Value& av, const Value& bv, bool aLiteral, bool bLiteral) {
     const Value& a = av.deref();
     const Value& b = bv.deref();
-    if (a.isNull() || b.isNull()) return Value::null();
-    int c = compareValues(a, b, false, aLiteral, bLiteral);
+    int c;
+    if ((a.type() == VarType::Integer || a.type() == VarType::Long) &&
+        (b.type() == VarType::Integer || b.type() == VarType::Long)) {
+        // The common case (Select Case on a number) without the general rules.
+        c = a.rawInt() < b.rawInt() ? -1 : a.rawInt() > b.rawInt() ? 1 : 0;
+    } else {
+        if (a.isNull() || b.isNull()) return Value::null();
+        c = compareValues(a, b, false, aLiteral, bLiteral);
+    }
     switch (op) {
     case BinOp::Eq: return Value(c == 0);
     case BinOp::Ne: return Value(c != 0);

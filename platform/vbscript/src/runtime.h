@@ -98,6 +98,14 @@ public:
     // Statements.
     Flow execBlock(const Block& block);
     Flow exec(const Stmt& s);
+    // The larger statements, kept out of exec so that its frame stays small.
+    Flow execDim(const Stmt& s);
+    Flow execErase(const Stmt& s);
+    Flow execSelect(const Stmt& s);
+    Flow execFor(const Stmt& s);
+    Flow execForEach(const Stmt& s);
+    Flow execDo(const Stmt& s);
+    Flow execWith(const Stmt& s);
 
     // Expressions.
     Value eval(const Expr& e);

@@ -87,24 +87,34 @@ class HostClassOf {
 public:
     explicit HostClassOf(std::string typeName) : cls_(std::make_shared<HostClass>(std::move(typeName))) {}
 
-    HostClassOf& get(std::string_view name, std::function<Value(T&)> fn) {
-        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args) { return fn(static_cast<T&>(o)); }, false);
+    // fn: Value(T&). The callables are stored as they are (one indirection per call).
+    template <class F>
+    HostClassOf& get(std::string_view name, F fn) {
+        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args) { return Value(fn(static_cast<T&>(o))); }, false);
         return *this;
     }
-    HostClassOf& getIndexed(std::string_view name, std::function<Value(T&, Args)> fn) {
-        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); });
+    // fn: Value(T&, Args): a property with parameters, obj.P(i).
+    template <class F>
+    HostClassOf& getIndexed(std::string_view name, F fn) {
+        cls_->get(name, [fn = std::move(fn)](HostObject& o, Args a) { return Value(fn(static_cast<T&>(o), a)); });
         return *this;
     }
-    HostClassOf& let(std::string_view name, std::function<void(T&, const Value&)> fn) {
+    // fn: void(T&, const Value&)
+    template <class F>
+    HostClassOf& let(std::string_view name, F fn) {
         cls_->let(name, [fn = std::move(fn)](HostObject& o, Args, const Value& v) { fn(static_cast<T&>(o), v); });
         return *this;
     }
-    HostClassOf& set(std::string_view name, std::function<void(T&, const Value&)> fn) {
+    // fn: void(T&, const Value&), for `Set obj.P = other`
+    template <class F>
+    HostClassOf& set(std::string_view name, F fn) {
         cls_->set(name, [fn = std::move(fn)](HostObject& o, Args, const Value& v) { fn(static_cast<T&>(o), v); });
         return *this;
     }
-    HostClassOf& method(std::string_view name, std::function<Value(T&, Args)> fn) {
-        cls_->method(name, [fn = std::move(fn)](HostObject& o, Args a) { return fn(static_cast<T&>(o), a); });
+    // fn: Value(T&, Args)
+    template <class F>
+    HostClassOf& method(std::string_view name, F fn) {
+        cls_->method(name, [fn = std::move(fn)](HostObject& o, Args a) { return Value(fn(static_cast<T&>(o), a)); });
         return *this;
     }
     HostClassOf& defaultMember(std::string_view name) { cls_->defaultMember(name); return *this; }
