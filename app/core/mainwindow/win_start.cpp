@@ -2,12 +2,14 @@
 
 #include "run/run_simulation.h"
 #include "run/win_simulation.h"
+#include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/thread_apartment.h"
 
 #include <modules/program_folder.h>
 
 #include <QMetaObject>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <cstdio>
@@ -23,6 +25,7 @@ WinStart* gMainWindow = nullptr;
 RolvaneOptions* gOptions = nullptr;
 
 constexpr const char* kHelpFolderName = "help";
+constexpr int kHelpTopicMain = 100;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -34,6 +37,8 @@ RolvaneOptions* TheOptions() { return gOptions; }
 WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
   controls_.setupUi(this);
   simulationWindow_ = new WinSimulation(this);
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicMain); });
 }
 
 WinStart::~WinStart() { ShutDown(); }
