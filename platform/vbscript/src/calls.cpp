@@ -24,8 +24,14 @@ bool isPlainVariable(const Expr& e) {
 
 }  // namespace
 
+void Runtime::checkStackRoom() const {
+    char here;
+    if (stackTop && static_cast<size_t>(stackTop - &here) > kMaxStackBytes) throw ScriptError(err::OutOfStackSpace);
+}
+
 Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     if (depth >= kMaxDepth) throw ScriptError(err::OutOfStackSpace);
+    checkStackRoom();
     size_t end = base + static_cast<size_t>(proc.frameSize);
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty

@@ -78,6 +78,8 @@ bool Runtime::load(std::string_view text, int firstLine) {
         procInfos.push_back({proc->id, proc->name, proc->kind == ProcKind::Function,
                              static_cast<int>(proc->params.size())});
     size_t base = sp;
+    char top;
+    if (depth == 0) stackTop = &top;
     try {
         push(Value());
         runFrame(c.topLevel, nullptr, base);
@@ -106,6 +108,8 @@ bool Runtime::callFromHost(int id, std::span<const Value> args, Value* result) {
         return false;
     }
     size_t base = sp;
+    char top;
+    if (depth == 0) stackTop = &top;
     try {
         Value v = callWithValues(proc, nullptr, args, /*padMissing=*/true);
         if (result) *result = std::move(v);

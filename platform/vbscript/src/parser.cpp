@@ -275,6 +275,11 @@ private:
     }
 
     StmtPtr statement(Context& ctx) {
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } guard{++depth_};
+        if (depth_ > kMaxNesting) fail(1001, peek(), "Statements nested too deeply");
         const Token& first = peek();
         if (first.kind == Tok::Operator && first.text == ".") {
             if (ctx.withDepth == 0) fail(1024, first);

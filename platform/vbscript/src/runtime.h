@@ -83,6 +83,9 @@ public:
     // --- Execution state -------------------------------------------------------
     static constexpr size_t kStackSize = 1 << 16;
     static constexpr int kMaxDepth = 1000;
+    // C++ stack a running script may use, whatever its depth in calls.
+    static constexpr size_t kMaxStackBytes = 2u << 20;
+    const char* stackTop = nullptr;  // set when the host enters the script
     std::unique_ptr<Value[]> stack;
     size_t sp = 0;
     int depth = 0;
@@ -93,6 +96,7 @@ public:
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     bool load(std::string_view text, int firstLine);
+    void checkStackRoom() const;
     bool callFromHost(int id, std::span<const Value> args, Value* result);
 
     // Statements.

@@ -190,3 +190,32 @@ TEST(Interrupt, InterpreterStaysUsableAfterAStop) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deep recursion with deep expressions ends with "Out of stack space", not a crash.
+TEST(StackSpace, DeepRecursionThroughNestedExpressionsIsStopped) {
+    std::string nested = std::string(200, '(') + "F(n + 1)" + std::string(200, ')');
+    auto r = vbs::testing::run("Function F(n)\nF = " + nested + "\nEnd Function\nx = F(1)");
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].code, vbs::err::OutOfStackSpace);
+}
+
+TEST(StackSpace, DeeplyNestedBlocksAreACompileError) {
+    std::string script;
+    for (int i = 0; i < 2000; ++i) script += "If True Then\n";
+    for (int i = 0; i < 2000; ++i) script += "End If\n";
+    auto r = vbs::testing::run(script);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].kind, vbs::ErrorKind::Compile);
+}
+
+TEST(StackSpace, ModerateRecursionWorks) {
+    auto r = vbs::testing::run("Function Sum(n)\nIf n = 0 Then Sum = 0 Else Sum = n + Sum(n - 1)\nEnd Function\nPrint Sum(500)");
+    ASSERT_TRUE(r.ok) << r.errors.at(0).description;
+    EXPECT_EQ(r.output, "125250");
+}
+
+}  // namespace
