@@ -257,7 +257,7 @@ Value Runtime::newInstance(const Expr& e) {
             if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
             a->upper.push_back(upper);
             count *= static_cast<int64_t>(upper) + 1;
-            if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
+            if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
         }
         a->items.resize(static_cast<size_t>(count));
         a->fixedSize = true;

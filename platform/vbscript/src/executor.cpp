@@ -141,7 +141,7 @@ Flow Runtime::execDim(const Stmt& s) {
             if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
             a->upper.push_back(upper);
             count *= static_cast<int64_t>(upper) + 1;
-            if (count > (1 << 26)) throw ScriptError(err::OutOfMemory);
+            if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
         }
         a->items.resize(static_cast<size_t>(count));
         if (s.flag && var->isArray()) {

@@ -83,6 +83,8 @@ public:
     // --- Execution state -------------------------------------------------------
     static constexpr size_t kStackSize = 1 << 16;
     static constexpr int kMaxDepth = 1000;
+    // A script asking for more array elements gets "Out of memory" instead.
+    static constexpr int64_t kMaxArrayElements = 1 << 24;
     // C++ stack a running script may use, whatever its depth in calls.
     static constexpr size_t kMaxStackBytes = 2u << 20;
     const char* stackTop = nullptr;  // set when the host enters the script

@@ -58,6 +58,12 @@ const RuntimeCase kRuntimeErrors[] = {
     {"Set o = New Missing", 506, "Class not defined: 'Missing'", 1, 1, "Set o = New Missing"},
     {"Err.Raise 1234, \"Src\", \"My failure\"", 1234, "My failure", 1, 1, "Err.Raise 1234, \"Src\", \"My failure\""},
     {"Err.Raise 9", 9, "Subscript out of range", 1, 1, "Err.Raise 9"},
+    {"Class C\nPrivate secret\nEnd Class\nSet o = New C\no.secret = 1", 438,
+     "Object doesn't support this property or method: 'secret'", 5, 1, "o.secret = 1"},
+    {"Class C\nPublic Property Get V : V = 1 : End Property\nEnd Class\nSet o = New C\no.V = 2", 438,
+     "Object doesn't support this property or method: 'V'", 5, 1, "o.V = 2"},
+    {"ReDim a(100000, 100000)", 7, "Out of memory", 1, 1, "ReDim a(100000, 100000)"},
+    {"x = Space(-1)", 5, "Invalid procedure call or argument", 1, 1, "x = Space(-1)"},
     {"Function F(n) : F = F(n + 1) : End Function\nx = F(1)", 28, "Out of stack space", 1, 17,
      "Function F(n) : F = F(n + 1) : End Function"},
 };

@@ -163,6 +163,15 @@ const ScriptCase kWithAndClasses[] = {
     {"ClassArrayField",
      "Class C\nPublic Items(2)\nEnd Class\nSet obj = New C\nobj.Items(1) = \"x\"\nPrint UBound(obj.Items) & obj.Items(1)", "2x"},
     {"ClassTypeName", "Class Thing\nEnd Class\nSet t = New Thing\nPrint TypeName(t)", "Thing"},
+    {"ClassIndexedDefaultProperty",
+     "Class Row\nPrivate cells(3)\nPublic Default Property Get Cell(i) : Cell = cells(i) : End Property\n"
+     "Public Property Let Cell(i, v) : cells(i) = v : End Property\nEnd Class\n"
+     "Set r = New Row\nr.Cell(2) = \"b\"\nr(1) = \"a\"\nPrint r(1) & r.Cell(2) & TypeName(r(3))",
+     "abEmpty"},
+    {"ExitProperty",
+     "Class C\nPublic Property Get P\nP = 1\nExit Property\nP = 2\nEnd Property\nEnd Class\nSet o = New C\nPrint o.P", "1"},
+    {"ObjectsPassedToProceduresShareState",
+     "Class C\nPublic N\nEnd Class\nSub Bump(ByVal o) : o.N = o.N + 1 : End Sub\nSet x = New C\nBump x : Bump x\nPrint x.N", "2"},
 };
 INSTANTIATE_TEST_SUITE_P(WithAndClasses, StatementTest, ::testing::ValuesIn(kWithAndClasses), caseName);
 
