@@ -1,0 +1,10 @@
+#include "bet_script.h"
+
+BetScript::BetScript() {
+  errorInfo.text = errorBuffer;
+  errorInfo.textSize = kErrorTextSize;
+}
+
+ScriptHandle RunScript(const BetSystem& system) {
+  return reinterpret_cast<ScriptHandle>(static_cast<intptr_t>(system.runHandle));
+}

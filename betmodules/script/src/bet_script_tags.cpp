@@ -1,0 +1,9 @@
+#include "bet_script_tags.h"
+
+const char* const kBetScriptTags[] = {"script_bet",      "version",         "script_file",
+                                      "bet_fn",          "walkup_start_fn", "walkup_end_fn",
+                                      "sim_start_fn",    "sim_end_fn",      "flat_bet_end",
+                                      nullptr};
+
+static_assert(sizeof kBetScriptTags / sizeof kBetScriptTags[0] == TAG_FLAT_BET_END + 2,
+              "one name per tag and the null end");

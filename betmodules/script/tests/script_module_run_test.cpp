@@ -1,0 +1,153 @@
+// Runs of the real engine with a script system: script errors stop the run
+// with their lines, the subroutines run at their times, cancel ends a
+// looping script.
+#include "module_entries.h"
+#include "script_module_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr const char* kQuietBet = "Sub Bet()\nEnd Sub\n";
+
+TEST(ScriptModuleRunTest, AMissingScriptFileStopsTheRunAtItsStart) {
+  ScriptModuleRun run(kQuietBet);
+  run.Script().scriptFile = "/no/such/folder/100%.vbs";
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{"The script file '/no/such/folder/100%.vbs' could not be opened."});
+  EXPECT_EQ(run.Setup().runDice.total, 0);
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
+TEST(ScriptModuleRunTest, ABettingSubroutineThatIsNotInTheScriptStopsTheRun) {
+  ScriptModuleRun run(kQuietBet, "bet");
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{"The betting subroutine is not in the script: bet"});
+  EXPECT_EQ(run.Setup().runDice.total, 0);
+}
+
+TEST(ScriptModuleRunTest, ARunTimeErrorOnLine12Position5EndsTheRunWithBothLines) {
+  ScriptModuleRun run(
+      "' line 1\nDim zero\nzero = 0\n\nSub Bet()\n  Dim a\n  a = 1\n  If a = 1 Then\n    a = 2\n  End If\n"
+      "  ' next line fails\n    a = 1 / zero\nEnd Sub\n");
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  const std::vector<std::string> expected = {"- Error in betting script on line 12, character position 5.",
+                                             "Division by zero\r\n    a = 1 / zero\r\n    ^"};
+  EXPECT_EQ(run.Errors(), expected);
+  EXPECT_EQ(run.System().runHandle, 0) << "EndSim ended the script";
+}
+
+TEST(ScriptModuleRunTest, AnErrorTextWithPercentSignsStandsInTheErrorListUnchanged) {
+  ScriptModuleRun run("Sub Bet()\nErr.Raise 5, , \"100% %s %d %n\"\nEnd Sub\n");
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  const std::vector<std::string> expected = {"- Error in betting script on line 2, character position 1.",
+                                             "100% %s %d %n\r\nErr.Raise 5, , \"100% %s %d %n\"\r\n^"};
+  EXPECT_EQ(run.Errors(), expected);
+}
+
+struct SubroutineCase {
+  std::string BetScript::*name;
+  bool anyThrow;  // whether the run got as far as throwing
+};
+
+TEST(ScriptModuleRunTest, ErrorsInTheStartEndAndWalkupSubroutinesAreErrorsOfTheRun) {
+  const SubroutineCase cases[] = {
+      {&BetScript::simStartFn, false},
+      {&BetScript::walkupStartFn, true},
+      {&BetScript::walkupEndFn, true},
+      {&BetScript::simEndFn, true},
+  };
+  for (const SubroutineCase& c : cases) {
+    ScriptModuleRun run("Sub Bet()\nEnd Sub\nSub Fails()\n  x = CLng(\"no number\")\nEnd Sub\n");
+    run.Script().*c.name = "Fails";
+    SCOPED_TRACE(run.Script().simStartFn + run.Script().walkupStartFn + run.Script().walkupEndFn +
+                 run.Script().simEndFn);
+    run.RunThrows(100);
+    const std::vector<std::string> expected = {"- Error in betting script on line 4, character position 3.",
+                                               "Type mismatch\r\n  x = CLng(\"no number\")\r\n  ^"};
+    EXPECT_EQ(run.Errors(), expected);
+    EXPECT_EQ(run.Setup().runDice.total > 0, c.anyThrow);
+    EXPECT_EQ(run.System().runHandle, 0);
+  }
+}
+
+TEST(ScriptModuleRunTest, TheSubroutinesRunAtTheStartAndEndOfTheRunAndOfEveryHand) {
+  ScriptModuleRun run(
+      "Dim starts, ends, bets, began\n"
+      "Sub Begin()\n  began = began + 1\nEnd Sub\n"
+      "Sub HandStarts()\n  starts = starts + 1\nEnd Sub\n"
+      "Sub HandEnds()\n  ends = ends + 1\nEnd Sub\n"
+      "Sub Bet()\n  bets = bets + 1\nEnd Sub\n"
+      "Sub Finish()\n  RVState.AddWarning began & \" \" & starts & \" \" & ends & \" \" & bets\nEnd Sub\n");
+  run.Script().simStartFn = "Begin";
+  run.Script().walkupStartFn = "HandStarts";
+  run.Script().walkupEndFn = "HandEnds";
+  run.Script().simEndFn = "Finish";
+  run.RunThrows(500);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+  const int64_t hands = run.Setup().handStats.count;
+  const int64_t throws = run.Setup().runDice.total;
+  EXPECT_EQ(run.Warnings(), std::vector<std::string>{"1 " + std::to_string(hands) + " " + std::to_string(hands) +
+                                                     " " + std::to_string(throws)});
+}
+
+TEST(ScriptModuleRunTest, TwoRunsInARowEachCreateAndEndTheirOwnScript) {
+  ScriptModuleRun run(
+      "Dim runs\nSub Begin()\n  runs = runs + 1\n  RVState.AddWarning \"run \" & runs\nEnd Sub\n" + std::string(kQuietBet));
+  run.Script().simStartFn = "Begin";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(run.RunThrows(10), SIM_RESULT_WARNINGS);
+    EXPECT_EQ(run.Warnings(), std::vector<std::string>{"run 1"}) << "a fresh script every run";
+    EXPECT_EQ(run.System().runHandle, 0);
+  }
+}
+
+TEST(ScriptModuleRunTest, EndSimWithoutStartSimDoesNothing) {
+  ScriptModuleRun run(kQuietBet);
+  EXPECT_EQ(RVBetSystemEndSim(&run.System(), run.Sim()), 1);
+  EXPECT_EQ(run.System().runHandle, 0);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+}
+
+TEST(ScriptModuleRunTest, TheReportDescribesTheSystemInSixLines) {
+  ScriptModuleRun run(kQuietBet);
+  run.Script().simEndFn = "";
+  run.Script().walkupStartFn = "";
+  std::vector<std::string> lines;
+  ASSERT_EQ(run.RunWithReport(10, lines), SIM_RESULT_DONE);
+  const std::string file = run.Script().scriptFile;
+  const std::vector<std::string> expected = {
+      "- Betting script file: " + file, "- Betting subroutine: Bet", "- Simulation start subroutine: ",
+      "- Simulation end subroutine: ",  "- Walkup start subroutine: ", "- Walkup end subroutine: "};
+  auto first = std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("- Betting script file: ") != std::string::npos; });
+  ASSERT_NE(first, lines.end());
+  const std::size_t indent = first->find('-');
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_LT(first + static_cast<std::ptrdiff_t>(i), lines.end());
+    EXPECT_EQ(first[static_cast<std::ptrdiff_t>(i)].substr(indent), expected[i]);
+  }
+}
+
+TEST(ScriptModuleRunTest, CancellingARunWhoseScriptLoopsEndsItAsCancelled) {
+  ScriptModuleRun run("Sub Bet()\n  Do\n  Loop\nEnd Sub\n");
+  std::atomic<bool> finished{false};
+  std::thread canceller([&] {
+    while (std::atomic_ref<int32_t>(run.Setup().running).load() == 0 && !finished) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic_ref<int32_t>(run.Setup().cancel).store(1);
+  });
+  const int32_t result = run.RunThrows(1000);
+  finished = true;
+  canceller.join();
+  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Script files and a table that runs the real engine with one script
+// betting system, reached through the module's own entries.
+#ifndef VELMORA_TESTS_SCRIPT_MODULE_TEST_SUPPORT_H
+#define VELMORA_TESTS_SCRIPT_MODULE_TEST_SUPPORT_H
+
+#include "bet_script.h"
+
+#include <rolvane/bet_module.h>
+
+#include <string>
+#include <vector>
+
+// Writes `text` to a file named after the running test; answers its path.
+std::string WriteTestScript(const std::string& text);
+
+// The engine's messages without their "ERROR: " or "Warning: " label.
+std::vector<std::string> RunErrors(CrapsSim* sim);
+std::vector<std::string> RunWarnings(CrapsSim* sim);
+
+// Lines of a text file, without line ends.
+std::vector<std::string> ReadLines(const std::string& path);
+
+// One random shooter at one spot betting with one script system.
+class ScriptModuleRun {
+ public:
+  explicit ScriptModuleRun(const std::string& scriptText, const std::string& betFn = "Bet");
+  ~ScriptModuleRun();
+  ScriptModuleRun(const ScriptModuleRun&) = delete;
+  ScriptModuleRun& operator=(const ScriptModuleRun&) = delete;
+
+  BetScript& Script() { return *static_cast<BetScript*>(system_.instance); }
+  BetSystem& System() { return system_; }
+  BetModule& Module() { return module_; }
+  SimSetup& Setup() { return *setup_; }
+  CrapsSim* Sim() { return sim_; }
+
+  int32_t RunThrows(int64_t throws);
+  // A normal run that writes a text report; answers the result and the lines.
+  int32_t RunWithReport(int64_t throws, std::vector<std::string>& lines);
+  std::vector<std::string> Errors() const { return RunErrors(sim_); }
+  std::vector<std::string> Warnings() const { return RunWarnings(sim_); }
+
+ private:
+  CrapsSim* sim_ = nullptr;
+  SimSetup* setup_ = nullptr;
+  BetModule module_{};
+  BetSystem system_{};
+  Shooter shooter_{};
+  Walkup walkup_{};
+  TableSpot spot_{};
+};
+
+#endif
