@@ -32,6 +32,7 @@ class ScriptModuleRun {
   BetSystem& System() { return system_; }
   BetModule& Module() { return module_; }
   SimSetup& Setup() { return *setup_; }
+  Shooter& ShooterRecord() { return shooter_; }
   CrapsSim* Sim() { return sim_; }
 
   int32_t RunThrows(int64_t throws);
