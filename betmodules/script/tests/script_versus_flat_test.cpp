@@ -232,7 +232,11 @@ class ScriptVersusFlatTest : public ::testing::Test {
   LoadedModule flat{"pondrel.so"};
   LoadedModule script{"velmora.so"};
   std::string scriptPath;
-  const std::string reportPath = (std::filesystem::temp_directory_path() / "velmora_versus_flat.txt").string();
+  // One file per test: ctest runs the tests in parallel.
+  const std::string reportPath =
+      (std::filesystem::temp_directory_path() /
+       ("velmora_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt"))
+          .string();
 };
 
 TEST_F(ScriptVersusFlatTest, TheSameBetsFromAScriptGiveTheSameReportNumbers) {
