@@ -215,10 +215,12 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
     }
     case ExprKind::Member: {
         Value obj = eval(*target.a);
+        if (!isSet && value.deref().isObject()) value = defaultValue(value);  // Let passes the object's value
         invokeMember(obj, target, isSet ? Access::Set : Access::Let, &value);
         return;
     }
     case ExprKind::WithMember:
+        if (!isSet && value.deref().isObject()) value = defaultValue(value);
         invokeMember(frame->locals[target.slot], target, isSet ? Access::Set : Access::Let, &value);
         return;
     case ExprKind::MeMember: {
