@@ -56,15 +56,16 @@ extern "C" ORVALIN_API int32_t SBRunFunc(ScriptHandle script, int32_t which) {
 }
 
 extern "C" ORVALIN_API int32_t SBBet(ScriptHandle script, ScriptErrorInfo* error) {
-  orvalin::ClearError(error);
+  ScriptErrorInfo* record = error != nullptr || script == nullptr ? error : script->ErrorRecord();
+  orvalin::ClearError(record);
   if (script == nullptr) {
-    orvalin::SetError(error, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
+    orvalin::SetError(record, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
     return 0;
   }
   try {
-    return script->Bet(error);
+    return script->Bet(record);
   } catch (const std::exception& e) {
-    ReportException(error, e);
+    ReportException(record, e);
     return 0;
   }
 }

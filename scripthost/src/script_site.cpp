@@ -132,9 +132,7 @@ int32_t ScriptSite::RunOptional(int32_t which) {
   return 0;
 }
 
-int32_t ScriptSite::Bet(ScriptErrorInfo* error) {
-  ScriptErrorInfo* record = error != nullptr ? error : error_;
-  orvalin::ClearError(record);
+int32_t ScriptSite::Bet(ScriptErrorInfo* record) {
   if (interpreter_.call(betProcedure_)) return 1;
   ReportCallError(record, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
   return 0;

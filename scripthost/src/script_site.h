@@ -29,9 +29,10 @@ struct ScriptSite {
   // Calls SetRVState_ with the simulation id (0 when there is none).
   bool HandOverSimulation();
 
-  // SBRunFunc and SBBet.
+  // SBRunFunc, which zeroes the record lent at creation first.
   int32_t RunOptional(int32_t which);
-  int32_t Bet(ScriptErrorInfo* error);
+  // SBBet; a failure is written to `record`, which the caller has zeroed.
+  int32_t Bet(ScriptErrorInfo* record);
 
   // The record lent at creation.
   ScriptErrorInfo* ErrorRecord() const { return error_; }

@@ -111,6 +111,12 @@ TEST_F(ScriptErrorsTest, ARunTimeErrorInTheBettingSubIsKindThreeAtUserLineAndPos
   EXPECT_EQ(error.info.line, 12);
   EXPECT_EQ(error.info.column, 5);
   EXPECT_EQ(error.Text(), "Division by zero\r\n    a = 1 / zero\r\n" + Caret(5));
+
+  // Without a record of its own the call reports into the one lent at creation.
+  error.info.kind = SCRIPT_ERROR_NONE;
+  EXPECT_EQ(SBBet(script, nullptr), 0);
+  EXPECT_EQ(error.info.kind, SCRIPT_ERROR_SCRIPT);
+  EXPECT_EQ(error.info.line, 12);
   SBDoneScript(script);
 }
 
