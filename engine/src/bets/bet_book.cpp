@@ -90,8 +90,12 @@ int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
   OddsPair odds{};
   if (!TrueOdds(bet.number, odds)) AddError(*sim, "Internal error: bad max odds bet, on invalid point");
 
-  // A large multiple of a large bet passes 32 bits.
-  const int64_t base = static_cast<int64_t>(rules.odds_allowed) * bet.amount;
+  // A large multiple of a large bet passes 32 bits, and the rounding below
+  // multiplies it by up to 6 again, which could pass 64 bits and turn the
+  // maximum negative. From 2^40 up every rule's answer lies far above the
+  // 32-bit cap, so the base is bounded there without changing any result.
+  constexpr int64_t kBaseBound = int64_t{1} << 40;
+  const int64_t base = std::min(static_cast<int64_t>(rules.odds_allowed) * bet.amount, kBaseBound);
   if (base <= 0) return 0;
   int64_t maximum = 0;
   if (bet.betType == BET_PASS || bet.betType == BET_COME) {

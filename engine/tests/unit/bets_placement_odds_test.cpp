@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         MaxOddsCase{"pass_1e9_on_6_in_64_bits", BET_PASS, 1'000'000'000, 6, 1, 5, 1'000'000'000},
         MaxOddsCase{"dont_pass_1e9_on_4_in_64_bits", BET_DONT_PASS, 1'000'000'000, 4, 2, 0, INT32_MAX},
         MaxOddsCase{"pass_2e9_times_100_capped", BET_PASS, 2'000'000'000, 10, 100, 0, INT32_MAX},
+        // The largest multiple of the largest bet: rounding it in 64 bits
+        // overflowed into a negative maximum.
+        MaxOddsCase{"pass_largest_on_5_up_to_5_capped", BET_PASS, INT32_MAX, 5, INT32_MAX, 5, INT32_MAX},
+        MaxOddsCase{"dont_pass_largest_on_5_capped", BET_DONT_PASS, INT32_MAX, 5, INT32_MAX, 0, INT32_MAX},
         MaxOddsCase{"no_odds_allowed", BET_PASS, 30, 6, 0, 0, 0},
         MaxOddsCase{"place_bet_has_no_odds", BET_PLACE, 30, 6, 1, 0, 0}),
     [](const ::testing::TestParamInfo<MaxOddsCase>& info) { return std::string(info.param.name); });
