@@ -162,6 +162,8 @@ struct ClassMember {
 struct ClassDecl {
     std::string name;
     std::string lowerName;
+    int line = 0;
+    int column = 1;
     std::vector<FieldDecl> fields;
     std::vector<std::unique_ptr<ProcDecl>> methods;
     std::vector<ClassMember> members;
@@ -179,8 +181,15 @@ struct Chunk {
     ProcDecl topLevel;  // the text's top-level code; its variables are globals
     std::vector<std::unique_ptr<ProcDecl>> procs;
     std::vector<std::unique_ptr<ClassDecl>> classes;
-    std::vector<std::pair<std::string, Value>> constants;  // top-level Const, in order
-    std::vector<std::string> globals;  // top-level Dim names and implicit assignments
+    // A top-level name with where it was declared (for "Name redefined").
+    struct Declared {
+        std::string lowerName;
+        int line = 0;
+        int column = 1;
+        Value value;  // constants only
+    };
+    std::vector<Declared> constants;  // top-level Const, in order
+    std::vector<Declared> globals;    // top-level Dim, Public and Private names
 };
 
 }  // namespace vbs::detail

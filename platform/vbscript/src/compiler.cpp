@@ -49,14 +49,14 @@ private:
     void declare() {
         chunk_.topLevel.frameSize = 1;
         for (auto& cls : chunk_.classes) {
-            if (rt_.globalNames.count(cls->lowerName)) fail(1041, 0, 1);
+            if (rt_.globalNames.count(cls->lowerName)) fail(1041, cls->line, cls->column);
             addName(cls->lowerName, {GlobalEntry::Class, static_cast<int>(rt_.classes.size()), {}});
             rt_.classes.push_back(cls.get());
         }
-        for (auto& [name, value] : chunk_.constants) {
-            auto it = rt_.globalNames.find(name);
-            if (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Constant) fail(1041, 0, 1);
-            addName(name, {GlobalEntry::Constant, 0, value});
+        for (auto& c : chunk_.constants) {
+            auto it = rt_.globalNames.find(c.lowerName);
+            if (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Constant) fail(1041, c.line, c.column);
+            addName(c.lowerName, {GlobalEntry::Constant, 0, c.value});
         }
         for (auto& proc : chunk_.procs) {
             auto it = rt_.globalNames.find(proc->lowerName);
@@ -69,15 +69,15 @@ private:
             rt_.procs.push_back(proc.get());
             addName(proc->lowerName, {GlobalEntry::Procedure, proc->id, {}});
         }
-        for (auto& name : chunk_.globals) declareGlobal(name);
+        for (auto& g : chunk_.globals) declareGlobal(g.lowerName, g.line, g.column);
         if (!chunk_.optionExplicit) implicitGlobals(chunk_.topLevel.body);
     }
 
-    void declareGlobal(const std::string& lower) {
+    void declareGlobal(const std::string& lower, int line, int column) {
         auto it = rt_.globalNames.find(lower);
         if (it != rt_.globalNames.end()) {
             if (it->second.kind == GlobalEntry::Variable) return;
-            fail(1041, 0, 1);
+            fail(1041, line, column);
         }
         addName(lower, {GlobalEntry::Variable, static_cast<int>(rt_.globals.size()), {}});
         rt_.globals.emplace_back();
@@ -89,7 +89,7 @@ private:
             auto consider = [&](const Expr* e) {
                 if (e && e->kind == ExprKind::Name && !e->hasParens && !rt_.globalNames.count(e->lowerName) &&
                     !findConstant(e->lowerName) && !findBuiltin(e->lowerName))
-                    declareGlobal(e->lowerName);
+                    declareGlobal(e->lowerName, e->line, e->column);
             };
             switch (s->kind) {
             case StmtKind::Assign: case StmtKind::Set: case StmtKind::For: case StmtKind::ForEach:
@@ -120,11 +120,10 @@ private:
     }
 
     void compileClass(ClassDecl& cls) {
-        auto memberFor = [&](const std::string& name, int line) -> ClassMember& {
+        auto memberFor = [&](const std::string& name) -> ClassMember& {
             std::string lower = toLower(name);
             auto it = cls.memberIndex.find(lower);
             if (it != cls.memberIndex.end()) return cls.members[it->second];
-            (void)line;
             cls.memberIndex[lower] = static_cast<int>(cls.members.size());
             cls.members.push_back(ClassMember{name, true, -1, nullptr, nullptr, nullptr});
             return cls.members.back();
@@ -132,12 +131,12 @@ private:
         for (size_t i = 0; i < cls.fields.size(); ++i) {
             auto& f = cls.fields[i];
             if (cls.memberIndex.count(toLower(f.name))) fail(1041, f.line, 1);
-            ClassMember& m = memberFor(f.name, f.line);
+            ClassMember& m = memberFor(f.name);
             m.field = static_cast<int>(i);
             m.isPublic = f.isPublic;
         }
         for (auto& method : cls.methods) {
-            ClassMember& m = memberFor(method->name, method->line);
+            ClassMember& m = memberFor(method->name);
             if (m.field >= 0) fail(1041, method->line, method->column);
             ProcDecl** slot = method->kind == ProcKind::PropertyLet ? &m.let
                             : method->kind == ProcKind::PropertySet ? &m.set : &m.get;
@@ -420,7 +419,7 @@ private:
             return;
         }
         if (scope.topLevel) {
-            declareGlobal(lower);
+            declareGlobal(lower, e.line, e.column);
             e.kind = ExprKind::Global;
             e.slot = rt_.globalNames[lower].index;
             e.global = &rt_.globals[static_cast<size_t>(e.slot)];

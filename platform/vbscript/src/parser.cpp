@@ -194,6 +194,8 @@ private:
     void classDecl() {
         next();  // Class
         auto cls = std::make_unique<ClassDecl>();
+        cls->line = peek().line;
+        cls->column = peek().column;
         cls->name = identifier();
         cls->lowerName = toLower(cls->name);
         endOfStatement();
@@ -342,8 +344,8 @@ private:
             if (!ctx.proc->locals.emplace(lower, static_cast<int>(ctx.proc->locals.size())).second) fail(1041, at);
         } else {
             for (auto& g : chunk_.globals)
-                if (g == lower) fail(1041, at);
-            chunk_.globals.push_back(lower);
+                if (g.lowerName == lower) fail(1041, at);
+            chunk_.globals.push_back({lower, at.line, at.column, {}});
         }
     }
 
@@ -385,8 +387,8 @@ private:
             std::string lower = toLower(name);
             if (global) {
                 for (auto& c : chunk_.constants)
-                    if (c.first == lower) fail(1041, nameTok);
-                chunk_.constants.emplace_back(lower, v);
+                    if (c.lowerName == lower) fail(1041, nameTok);
+                chunk_.constants.push_back({lower, nameTok.line, nameTok.column, v});
             } else {
                 if (ctx.proc->locals.count(lower) || !ctx.proc->constants.emplace(lower, v).second)
                     fail(1041, nameTok);

@@ -231,4 +231,15 @@ TEST(Loading, RunTimeErrorInTopLevelCodeFailsTheLoad) {
     EXPECT_TRUE(vb.findProcedure("Later"));  // what was declared stays
 }
 
+TEST(Values, HostNumbersTakeTheNarrowestVBScriptType) {
+    EXPECT_EQ(Value(int64_t{70000}).type(), vbs::VarType::Long);
+    EXPECT_EQ(Value(int64_t{1} << 40).type(), vbs::VarType::Double);
+    EXPECT_EQ(Value(int64_t{1} << 40).toString(), "1099511627776");
+    EXPECT_EQ(Value(5).type(), vbs::VarType::Long);
+    EXPECT_EQ(Value(true).toString(), "True");
+    EXPECT_EQ(Value("12").toLong(), 12);
+    EXPECT_THROW(Value("x").toLong(), vbs::ScriptError);
+    EXPECT_THROW(Value::null().toString(), vbs::ScriptError);
+}
+
 }  // namespace

@@ -72,6 +72,15 @@ public:
     Value(bool b) noexcept : type_(VarType::Boolean) { u_.l = 0; u_.b = b; }
     Value(int32_t v) noexcept : type_(VarType::Long) { u_.l = v; }
     Value(double v) noexcept : type_(VarType::Double) { u_.d = v; }
+    // A 64-bit count: Long when it fits, else Double.
+    Value(int64_t v) noexcept : type_(VarType::Long) {
+        if (v >= INT32_MIN && v <= INT32_MAX) {
+            u_.l = static_cast<int32_t>(v);
+        } else {
+            type_ = VarType::Double;
+            u_.d = static_cast<double>(v);
+        }
+    }
     Value(std::string_view s);
     Value(const char* s) : Value(std::string_view(s)) {}
     Value(const std::string& s) : Value(std::string_view(s)) {}
