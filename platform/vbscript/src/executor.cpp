@@ -1,5 +1,7 @@
 // Running statements.
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 #include "conversions.h"
 #include "err_object.h"
@@ -39,6 +41,20 @@ Flow Runtime::execBlock(const Block& block) {
                 i.error.chunk = frame->proc->chunk;
             }
             throw;
+        } catch (const std::bad_alloc&) {
+            // A script that builds a huge string or array fails, the host survives.
+            ScriptError e(err::OutOfMemory);
+            if (!frame->resumeNext) throw raised(e, s->line, s->column);
+            err->set(e.code(), e.what(), e.source());
+        } catch (const std::length_error&) {
+            ScriptError e(err::OutOfMemory);
+            if (!frame->resumeNext) throw raised(e, s->line, s->column);
+            err->set(e.code(), e.what(), e.source());
+        } catch (const std::exception& other) {
+            // Any other failure of a host callback becomes a run-time error of the statement.
+            ScriptError e(51, describeError(51) + ": " + other.what());
+            if (!frame->resumeNext) throw raised(e, s->line, s->column);
+            err->set(e.code(), e.what(), e.source());
         }
     }
     return Flow::Normal;

@@ -91,6 +91,9 @@ int compareStrings(const std::string& a, const std::string& b, bool textCompare)
 
 Value integerResult(int64_t v) { return integerOfRank(Rank::Integer, v); }
 
+// Longer texts are refused with "Out of memory" before they are built.
+constexpr size_t kMaxStringLength = size_t{1} << 28;
+
 Value arithmetic(BinOp op, const Value& av, const Value& bv) {
     const Value& a = av.deref();
     const Value& b = bv.deref();
@@ -142,7 +145,14 @@ Value concatenate(const Value& av, const Value& bv) {
     const Value& b = bv.deref();
     if (a.isNull() && b.isNull()) return Value::null();
     std::string s = a.isNull() ? std::string() : a.toString();
-    if (!b.isNull()) s += b.isString() ? b.rawString() : b.toString();
+    if (!b.isNull()) {
+        if (b.isString()) {
+            if (s.size() + b.rawString().size() > kMaxStringLength) throw ScriptError(err::OutOfMemory);
+            s += b.rawString();
+        } else {
+            s += b.toString();
+        }
+    }
     return Value(s);
 }
 

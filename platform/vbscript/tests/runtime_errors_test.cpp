@@ -1,6 +1,8 @@
 // Run-time errors: positions, Err, On Error Resume Next, and the interrupt check.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "test_support.h"
 
 namespace {
@@ -222,6 +224,36 @@ TEST(StackSpace, ModerateRecursionWorks) {
     auto r = vbs::testing::run("Function Sum(n)\nIf n = 0 Then Sum = 0 Else Sum = n + Sum(n - 1)\nEnd Function\nPrint Sum(500)");
     ASSERT_TRUE(r.ok) << r.errors.at(0).description;
     EXPECT_EQ(r.output, "125250");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostFailures, ExceptionsOfHostCodeBecomeRunTimeErrors) {
+    struct Thing : vbs::HostObject {
+        using HostObject::HostObject;
+    };
+    auto cls = vbs::HostClassOf<Thing>("Thing")
+                   .method("Boom", [](Thing&, vbs::Args) -> vbs::Value { throw std::out_of_range("no such roll"); })
+                   .share();
+    Interpreter vb;
+    vb.registerProgId("T.Thing", [cls] { return vbs::Ref<vbs::Object>(new Thing(cls)); });
+    EXPECT_FALSE(vb.load("Set t = CreateObject(\"T.Thing\")\nt.Boom"));
+    ASSERT_TRUE(vb.lastError());
+    EXPECT_EQ(vb.lastError()->code, 51);
+    EXPECT_EQ(vb.lastError()->description, "Internal error: no such roll");
+    EXPECT_EQ(vb.lastError()->line, 2);
+    EXPECT_TRUE(vb.load("On Error Resume Next\nSet t = CreateObject(\"T.Thing\")\nt.Boom\nn = Err.Number"));
+    EXPECT_EQ(vb.global("n").toLong(), 51);
+}
+
+TEST(HostFailures, RunawayStringGrowthIsOutOfMemory) {
+    auto r = vbs::testing::run("s = \"x\"\nFor i = 1 To 40\ns = s & s\nNext");
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].code, 7);
+    EXPECT_EQ(r.errors[0].line, 3);
 }
 
 }  // namespace
