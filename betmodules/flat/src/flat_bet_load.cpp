@@ -8,6 +8,7 @@
 
 #include <datafile/data_file.h>
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -61,6 +62,12 @@ std::string Format(const char* format, const char* text) {
   return message;
 }
 
+// Whether a number stands at text, as "%d" would find one there.
+bool HasNumber(const char* text) {
+  if (*text == '+' || *text == '-') ++text;
+  return std::isdigit(static_cast<unsigned char>(*text)) != 0;
+}
+
 // Stores the value of one setting line; false with `error` set when it is out of range.
 bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
   for (const IntSetting& setting : kIntSettings) {
@@ -72,10 +79,11 @@ bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
     return true;
   }
   for (const BoolSetting& setting : kBoolSettings) {
-    if (setting.tag == tag) {
-      file.ReadBool(bet.*setting.field);
-      return true;
-    }
+    if (setting.tag != tag) continue;
+    // True only for 1; a line without a number keeps the earlier value, as
+    // for every other setting.
+    if (HasNumber(file.SkipBlanks())) file.ReadBool(bet.*setting.field);
+    return true;
   }
   return true;
 }

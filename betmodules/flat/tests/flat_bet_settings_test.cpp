@@ -126,6 +126,14 @@ TEST(FlatBetSettingsTest, ToleratedLines) {
          EXPECT_TRUE(bet.use_single_set);
          EXPECT_FALSE(bet.working_on_come_out);
        }},
+      {"a boolean line without a number keeps the earlier value",
+       {"flat_bet:", "use_single_set: 1", "use_single_set:", "bet_always: 1", "bet_always: yes",
+        "working_on_come_out: 1", "working_on_come_out: 0", "flat_bet_end:"},
+       [](const RVFlatBet& bet) {
+         EXPECT_TRUE(bet.use_single_set);
+         EXPECT_TRUE(bet.bet_always);
+         EXPECT_FALSE(bet.working_on_come_out);
+       }},
       {"tag names in any letter case",
        {"FLAT_BET:", "Max_Bets: 2", "Flat_Bet_End:"},
        [](const RVFlatBet& bet) { EXPECT_EQ(bet.max_bets, 2); }},
