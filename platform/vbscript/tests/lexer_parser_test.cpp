@@ -80,6 +80,15 @@ TEST(LineEnds, EveryFormCountsLinesTheSame) {
     }
 }
 
+TEST(LineEnds, ByteOrderMarkIsSkipped) {
+    auto r = run("\xEF\xBB\xBFPrint \"bom\"");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.output, "bom");
+    ErrorInfo e = compileError("\xEF\xBB\xBFx = )");
+    EXPECT_EQ(e.column, 5);  // columns count from after the mark
+    EXPECT_EQ(e.sourceLine, "x = )");
+}
+
 TEST(LineEnds, ContinuedLinesStillCount) {
     ErrorInfo e = compileError("x = 1 + _\n    2 + _\r\n    3\nx = )");
     EXPECT_EQ(e.line, 4);
