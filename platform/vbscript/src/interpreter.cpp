@@ -54,8 +54,6 @@ void Runtime::pollInterrupt() {
 
 bool Runtime::load(std::string_view text, int firstLine) {
     lastError.reset();
-    // A UTF-8 byte order mark, as editors write it, is no part of the script.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     auto chunk = std::make_unique<Chunk>();
     chunk->firstLine = firstLine;
     for (std::string_view line : splitLines(text)) chunk->lines.emplace_back(line);

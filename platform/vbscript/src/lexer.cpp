@@ -11,6 +11,8 @@ namespace vbs::detail {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 const std::unordered_map<std::string, Kw>& keywords() {
     static const std::unordered_map<std::string, Kw> table = {
         {"and", Kw::And}, {"byref", Kw::ByRef}, {"byval", Kw::ByVal}, {"call", Kw::Call},
@@ -49,6 +51,13 @@ public:
 
     std::vector<Token> run() {
         while (pos_ < s_.size()) {
+            // A UTF-8 byte order mark, as editors write it, is no part of the
+            // script, also where a host joined the file after its own text.
+            if (pos_ == lineStart_ && s_.substr(pos_, 3) == kByteOrderMark) {
+                pos_ += 3;
+                lineStart_ = pos_;
+                continue;
+            }
             char c = s_[pos_];
             if (c == ' ' || c == '\t' || c == '\f' || c == '\v') { ++pos_; continue; }
             if (c == '\r' || c == '\n') { newline(); continue; }
@@ -268,14 +277,17 @@ private:
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    auto withoutMark = [](std::string_view line) {
+        return line.starts_with(kByteOrderMark) ? line.substr(kByteOrderMark.size()) : line;
+    };
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
+        lines.push_back(withoutMark(text.substr(start, i - start)));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    lines.push_back(text.substr(start));
+    lines.push_back(withoutMark(text.substr(start)));
     return lines;
 }
 

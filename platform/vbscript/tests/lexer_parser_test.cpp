@@ -87,6 +87,10 @@ TEST(LineEnds, ByteOrderMarkIsSkipped) {
     ErrorInfo e = compileError("\xEF\xBB\xBFx = )");
     EXPECT_EQ(e.column, 5);  // columns count from after the mark
     EXPECT_EQ(e.sourceLine, "x = )");
+    ErrorInfo joined = compileError("Const K = 1\n\xEF\xBB\xBFx = )");  // a host prefix, then the file
+    EXPECT_EQ(joined.line, 2);
+    EXPECT_EQ(joined.column, 5);
+    EXPECT_EQ(joined.sourceLine, "x = )");
 }
 
 TEST(LineEnds, ContinuedLinesStillCount) {
