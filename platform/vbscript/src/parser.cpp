@@ -34,8 +34,7 @@ public:
     Parser(std::vector<Token> tokens, Chunk& chunk) : t_(std::move(tokens)), chunk_(chunk) {}
 
     void program() {
-        Context top;
-        top.proc = nullptr;
+        Context top;  // no procedure: the text's top level
         skipSeparators();
         if (isKw(Kw::Option)) {
             next();
@@ -939,8 +938,9 @@ private:
                 return postfixOfParen(std::move(e));
             }
             if (t.text == ".") {
+                // ".name" inside an expression; the compiler checks that a With encloses it.
                 Context ctx;
-                ctx.withDepth = withDepthForExpr();
+                ctx.withDepth = 1;
                 return chain(ctx, -1, nullptr);
             }
             fail(1023, t);
@@ -985,10 +985,6 @@ private:
         if (isOp(".")) return postfix(std::move(e), -1, nullptr);
         return e;
     }
-
-    // Expressions inside With blocks may use ".name"; the statement parser
-    // checked the With nesting, the compiler finds the With object.
-    int withDepthForExpr() const { return 1; }
 
     std::vector<Token> t_;
     size_t pos_ = 0;

@@ -64,6 +64,7 @@ const CompileCase kCompileErrors[] = {
     {"Class A\nSub F()\nEnd Sub\n", 1014, "Expected 'End'", 4, 1, ""},
     {"  Then", 1024, "Expected statement", 1, 3, "  Then"},
     {"Dim a\nOption Explicit", 1024, "Expected statement", 2, 1, "Option Explicit"},
+    {"x = .Count", 1024, "Expected statement", 1, 5, "x = .Count"},
     {"Const K = 1\nDim x\nDim K", 1041, "Name redefined", 3, 5, "Dim K"},
     {"Class S\nEnd Class\nSub S() : End Sub", 1041, "Name redefined", 3, 5, "Sub S() : End Sub"},
 };
