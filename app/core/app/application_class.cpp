@@ -1,5 +1,6 @@
 #include "app/application_class.h"
 
+#include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 
 #include <modules/program_folder.h>
@@ -49,6 +50,7 @@ int ApplicationClass::Run() {
 bool ApplicationClass::OnStart() {
   try {
     mainWindow_ = std::make_unique<WinStart>();
+    InstallMainWindowCommands(*mainWindow_);
     const WinStart::StartUpResult started = mainWindow_->StartUp(commandLineText_, CurrentExecutablePath());
     if (started.exitCode) exitCode_ = *started.exitCode;
     keepOpen_ = started.keepOpen;

@@ -3,6 +3,7 @@
 
 #include "shell/associated_program.h"
 #include "shell/message_box.h"
+#include "shell/viewing_copy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,7 @@ void WinStart::ViewReport() {
   if (!report.has_parent_path()) report = programFolder_ / report;
   const bool html = CurrentSimSetup()->output_type != OUTPUT_TEXT;
   OpenWithAssociatedProgram(html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                            QString::fromStdString(report.string()));
+                            QString::fromStdString(MakeViewingCopy(report).string()));
 }
 
 }  // namespace rolvane

@@ -1,0 +1,92 @@
+#include "help/help_window.h"
+
+#include "help/help_topics.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace rolvane {
+
+namespace {
+
+constexpr const char* kMainPage = "idh_main.htm";
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("ID_WinHelp"));
+  setWindowTitle(QStringLiteral("Rolvane Help"));
+  setModal(false);
+  resize(720, 560);
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("textb_Page"));
+  browser_->setOpenExternalLinks(true);
+  back_ = new QPushButton(QStringLiteral("< Back"), this);
+  forward_ = new QPushButton(QStringLiteral("Forward >"), this);
+  contents_ = new QPushButton(QStringLiteral("Contents"), this);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addWidget(contents_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+  connect(contents_, &QPushButton::clicked, this,
+          [this] { ShowPage(folder_, QString::fromLatin1(kMainPage), QString()); });
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void HelpWindow::ShowPage(const fs::path& folder, const QString& file, const QString& anchor) {
+  folder_ = folder;
+  const QString page = file.isEmpty() ? QString::fromLatin1(kMainPage) : file;
+  const fs::path path = folder / page.toStdString();
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    browser_->setHtml(QStringLiteral("<h2>Help page not found</h2><p>The help page <b>%1</b> is not in the "
+                                     "help folder <b>%2</b>. Reinstall the program to restore its help.</p>")
+                          .arg(page.toHtmlEscaped(), QString::fromStdString(folder.string()).toHtmlEscaped()));
+  } else {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(fs::absolute(path, error).string()));
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+HelpWindow& TheHelpWindow(QWidget* owner) {
+  static QPointer<HelpWindow> window;
+  QWidget* ownerWindow = owner ? owner->window() : nullptr;
+  if (!window) {
+    window = new HelpWindow(ownerWindow);
+    window->setWindowFlags(Qt::Window);
+    // An open help window does not keep the program running.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+  } else if (window->parentWidget() != ownerWindow && ownerWindow != window) {
+    window->setParent(ownerWindow, Qt::Window);
+  }
+  return *window;
+}
+
+}  // namespace rolvane

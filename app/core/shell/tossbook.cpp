@@ -1,0 +1,69 @@
+#include "shell/tossbook.h"
+
+#include "shell/message_box.h"
+#include "shell/program_start.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QWidget>
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace rolvane {
+
+namespace {
+
+// Only the windows of this process can be searched and raised here; a
+// Tossbook running on its own is left to keep to one instance itself.
+QWidget* FindTossbookWindow() {
+  const QString wanted = QString::fromLatin1(kTossbookWindowTitle).toUpper();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const QString title = window->windowTitle().toUpper();
+    if (window->isVisible() && title.contains(wanted)) return window;
+  }
+  return nullptr;
+}
+
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
+
+bool GetTossbookDir(fs::path& folder) {
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kTossbookOrganisation),
+                           QString::fromLatin1(kTossbookApplication));
+  const QString value = settings.value(QString::fromLatin1(kTossbookInstallDirKey)).toString();
+  if (value.isEmpty()) return false;
+  folder = fs::path(value.toStdString());
+  // A trailing separator, as the callers join names to it.
+  if (!folder.filename().empty()) folder += fs::path::preferred_separator;
+  return true;
+}
+
+void StartTossbook(QWidget* owner) {
+  if (QWidget* running = FindTossbookWindow()) {
+    BringToFront(*running);
+    return;
+  }
+  fs::path folder;
+  std::error_code error;
+  if (GetTossbookDir(folder)) {
+    const fs::path program = folder / kTossbookProgramName;
+    if (fs::is_regular_file(program, error) &&
+        StartProgram({QString::fromStdString(program.string()), {}, QString::fromStdString(folder.string())})) {
+      return;
+    }
+  }
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Could not start Tossbook"),
+              QStringLiteral("The Tossbook program is not installed on this computer.\n"
+                             "Make sure you have installed the Tossbook in addition to\n"
+                             "the Rolvane program."));
+}
+
+}  // namespace rolvane

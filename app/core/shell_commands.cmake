@@ -1,0 +1,90 @@
+# The main window's commands and shell services, the help window, the
+# risk-of-ruin run and the shell dialogs, with the help pages and recording
+# sheets they open. Included by this folder's CMakeLists.txt.
+
+target_sources(rolvane_app PRIVATE
+  dialogs/dice_picture.cpp
+  dialogs/win_about.cpp
+  dialogs/win_clear_settings.cpp
+  dialogs/win_first_help.cpp
+  dialogs/win_first_time.cpp
+  dialogs/win_warning.cpp
+  help/help_topics.cpp
+  help/help_window.cpp
+  mainwindow/main_menu.cpp
+  mainwindow/main_window_commands.cpp
+  mainwindow/settings_file_commands.cpp
+  ror/ror_progress.cpp
+  ror/ror_setup_form.cpp
+  ror/run_ror_simulation.cpp
+  ror/win_ror_setup.cpp
+  ror/win_ror_sim.cpp
+  shell/desktop_programs.cpp
+  shell/file_dialogs.cpp
+  shell/modal_dialog.cpp
+  shell/program_start.cpp
+  shell/recording_sheets.cpp
+  shell/tossbook.cpp
+  shell/viewing_copy.cpp)
+
+# The product's addresses and version text are settings of the build.
+set(ROLVANE_VERSION_TEXT "1.83" CACHE STRING "Version text shown by the About box")
+set(ROLVANE_WEB_ADDRESS "https://www.example.com/rolvane" CACHE STRING "The product's web site")
+set(ROLVANE_EMAIL_ADDRESS "rolvane-support@example.com" CACHE STRING "The product's e-mail address")
+set(ROLVANE_DOCUMENTATION_ADDRESS "https://www.example.com/rolvane/rolvane.pdf"
+    CACHE STRING "The product's documentation download")
+target_compile_definitions(rolvane_app PUBLIC
+  "ROLVANE_VERSION_TEXT=\"${ROLVANE_VERSION_TEXT}\""
+  "ROLVANE_WEB_ADDRESS=\"${ROLVANE_WEB_ADDRESS}\""
+  "ROLVANE_EMAIL_ADDRESS=\"${ROLVANE_EMAIL_ADDRESS}\""
+  "ROLVANE_DOCUMENTATION_ADDRESS=\"${ROLVANE_DOCUMENTATION_ADDRESS}\"")
+
+# Help pages go to the program folder's help/, the recording sheets beside
+# the program folder's other files.
+file(GLOB ROLVANE_HELP_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*)
+file(GLOB ROLVANE_RECORDING_SHEETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/sheets/*)
+set(ROLVANE_SHIPPED_DOCUMENTS)
+foreach(page ${ROLVANE_HELP_PAGES})
+  get_filename_component(name ${page} NAME)
+  list(APPEND ROLVANE_SHIPPED_DOCUMENTS ${CMAKE_BINARY_DIR}/help/${name})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/help/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} ${CMAKE_BINARY_DIR}/help/${name}
+    DEPENDS ${page})
+endforeach()
+foreach(sheet ${ROLVANE_RECORDING_SHEETS})
+  get_filename_component(name ${sheet} NAME)
+  list(APPEND ROLVANE_SHIPPED_DOCUMENTS ${CMAKE_BINARY_DIR}/${name})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sheet} ${CMAKE_BINARY_DIR}/${name}
+    DEPENDS ${sheet})
+endforeach()
+add_custom_target(rolvane_shipped_documents ALL DEPENDS ${ROLVANE_SHIPPED_DOCUMENTS}
+  COMMENT "Copying the help pages and recording sheets")
+add_dependencies(rolvane rolvane_shipped_documents)
+
+# Tests of the commands, the help, the risk-of-ruin run and the shell
+# dialogs: GoogleTest with Qt Test's input simulation on the offscreen
+# platform, against the real engine and flat module.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
+  add_executable(shell_tests
+    tests/test_main.cpp
+    tests/test_program_folder.cpp
+    tests/help_test.cpp
+    tests/main_window_commands_test.cpp
+    tests/ror_run_test.cpp
+    tests/ror_setup_test.cpp
+    tests/settings_file_commands_test.cpp
+    tests/shell_dialogs_test.cpp
+    tests/shell_services_test.cpp)
+  target_include_directories(shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(shell_tests PRIVATE rolvane_app Qt6::Test GTest::gtest)
+  set_target_properties(shell_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(shell_tests pondrel rolvane_shipped_documents)
+  target_compile_definitions(shell_tests PRIVATE
+    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
+    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
+    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
+    ROLVANE_SHEETS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/sheets")
+  gtest_discover_tests(shell_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

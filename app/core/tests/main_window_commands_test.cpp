@@ -1,0 +1,204 @@
+#include "mainwindow/main_window_commands.h"
+
+#include "dialog_script.h"
+#include "run/win_sim_done.h"
+#include "shell/contact_addresses.h"
+#include "shell_test_support.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+TEST(MainMenu, EveryItemWithItsCaptionAndHelpText) {
+  StartedMainWindow main;
+  struct Item {
+    MainCommand command;
+    const char* caption;
+    const char* helpText;
+  };
+  const Item items[] = {
+      {kCmdOpenSettings, "Open settings...", "Replace current settings from saved file"},
+      {kCmdSaveSettings, "Save settings", "Save current settings to file"},
+      {kCmdSaveSettingsAs, "Save settings as...", "Save current settings to new file"},
+      {kCmdClearSettings, "Clear settings...", ""},
+      {kCmdSetupWizard, "Simulation wizard...", ""},
+      {kCmdProTestWizard, "Pro Test Wizard...", ""},
+      {kCmdExit, "E&xit", "Quit this program"},
+      {kCmdSimulationSetup, "Simulation setup...", "Setup simulation options"},
+      {kCmdCrapsSetup, "Craps setup...", "Setup craps game options"},
+      {kCmdBettingSystems, "Betting systems...", "Configure betting systems"},
+      {kCmdShooters, "Shooters...", "Setup craps shooters"},
+      {kCmdTableSpots, "Table/spots...", "Setup shooters at the table spots"},
+      {kCmdRunSimulation, "Run simulation", ""},
+      {kCmdRunRiskOfRuin, "Run ROR simulation...", ""},
+      {kCmdViewReport, "View current report...", ""},
+      {kCmdViewOtherReport, "View other report...", ""},
+      {kCmdDiceSetOptimizer, "Pro Test dice set optimizer...", ""},
+      {kCmdProTestSolver, "Pro Test solver...", ""},
+      {kCmdTossbook, "Switch to Tossbook...", ""},
+      {kCmdRecordingSheetSpreadsheet, "Pro Test Recording Sheet (Excel)...", ""},
+      {kCmdRecordingSheetHtml, "Pro Test Recording Sheet (HTML)", ""},
+      {kCmdRiskCalculators, "ROR calculator...", ""},
+      {kCmdHelpTopics, "Help &topics...", "Help on using the program"},
+      {kCmdGettingStarted, "Getting  started with Rolvane...", ""},
+      {kCmdHelpProTest, "Help with Pro Test...", ""},
+      {kCmdDocumentation, "PDF documentation (Internet download)...", ""},
+      {kCmdWebSite, "&Web site...", "Bring up web site about this program"},
+      {kCmdAbout, "&About...", "About this program"},
+  };
+  for (const Item& item : items) {
+    QAction* action = main.commands.Action(item.command);
+    ASSERT_NE(action, nullptr) << item.caption;
+    EXPECT_EQ(action->text(), item.caption);
+    EXPECT_EQ(action->statusTip(), item.helpText);
+  }
+  QStringList popups;
+  for (QAction* popup : main.window.menuBar()->actions()) popups << popup->text();
+  EXPECT_EQ(popups, (QStringList{"&File", "&Settings", "Simulation", "&Tools", "&Help"}));
+}
+
+TEST(MainWindowCommands, WindowsOfOtherPartsWaitForTheirProviderAndSetupsMarkChanges) {
+  StartedMainWindow main;
+  Ui::ID_WinStart& controls = main.window.Controls();
+  EXPECT_FALSE(main.commands.Action(kCmdSimulationSetup)->isEnabled());
+  EXPECT_FALSE(controls.cb_Sim->isEnabled());
+  EXPECT_TRUE(controls.cb_RunSim->isEnabled());
+
+  struct Case {
+    MainCommand command;
+    QPushButton* button;
+    bool confirmed;
+    bool marksChanged;
+  };
+  const Case cases[] = {
+      {kCmdSimulationSetup, controls.cb_Sim, true, true},
+      {kCmdCrapsSetup, controls.cb_Craps, true, true},
+      {kCmdCrapsSetup, controls.cb_Craps, false, false},
+      {kCmdShooters, controls.cb_Shooter, true, false},  // list editors mark changes themselves
+  };
+  for (const Case& c : cases) {
+    int calls = 0;
+    main.commands.Provide(c.command, [&calls, &c] {
+      ++calls;
+      return c.confirmed;
+    });
+    main.window.SetSettingsModified(false);
+    EXPECT_TRUE(c.button->isEnabled());
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(main.window.SettingsModified(), c.marksChanged);
+  }
+}
+
+TEST(MainWindowCommands, ViewReportBeforeAnyRunSaysSo) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  QTest::mouseClick(main.window.Controls().cb_ViewReport, Qt::LeftButton);
+  ASSERT_EQ(boxes.Titles(), QStringList{"No report file"});
+  EXPECT_EQ(boxes.Boxes()[0].text, "You have not yet run a simulation to get a report file to view");
+}
+
+TEST(MainWindowCommands, RunButtonRunsShowsTheResultAndUpdatesTheSummary) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.window.CurrentSimSetup()->num_rounds = 20000;
+  RecordedOpens opens;
+  QString message;
+  WhenShown<WinSimDone>([&message](WinSimDone& done) {
+    message = done.Controls().textb_Info->toPlainText();
+    QTest::mouseClick(done.Controls().cb_ViewReport, Qt::LeftButton);
+  });
+  QTest::mouseClick(main.window.Controls().cb_RunSim, Qt::LeftButton);
+
+  EXPECT_TRUE(main.window.Status() == SIM_RESULT_DONE || main.window.Status() == SIM_RESULT_WARNINGS);
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_FALSE(main.window.Controls().label_Status->text().isEmpty());
+  EXPECT_TRUE(main.window.Controls().label_Expectation->text().endsWith('%'));
+  // View report opened a viewing copy in the per-user folder.
+  ASSERT_EQ(opens.Urls().size(), 1u);
+  const fs::path viewed = opens.Urls()[0].toLocalFile().toStdString();
+  EXPECT_EQ(viewed.parent_path(), main.window.LastReportFile().parent_path());
+  EXPECT_EQ(viewed.filename().string().substr(0, 4), "junk");
+  EXPECT_EQ(ReadWholeFile(viewed), ReadWholeFile(main.window.LastReportFile()));
+}
+
+TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  const fs::path html = main.folder.WriteFile("old.HTM", "<p>x</p>");
+  const fs::path text = main.folder.WriteFile("old.txt", "x");
+  ScriptedFileDialogs dialogs({QString::fromStdString(html.string()), QString::fromStdString(text.string())});
+  RecordedOpens opens;
+  main.commands.ViewOtherReport();
+  main.commands.ViewOtherReport();
+  ASSERT_EQ(opens.Urls().size(), 2u);
+  // No copy is made of another report.
+  EXPECT_EQ(opens.Urls()[0].toLocalFile().toStdString(), html.string());
+  EXPECT_EQ(opens.Urls()[1].toLocalFile().toStdString(), text.string());
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[0].title, "Simulation result file");
+  EXPECT_EQ(dialogs.Requests()[0].startPath,
+            QString::fromStdString((main.window.ProgramFolder() / main.window.Options().outputFile).string()));
+}
+
+TEST(MainWindowCommands, DocumentationAndWebSiteOpenTheBuildsAddresses) {
+  StartedMainWindow main;
+  RecordedOpens opens;
+  main.commands.Trigger(kCmdDocumentation);
+  main.commands.Trigger(kCmdWebSite);
+  ASSERT_EQ(opens.Urls().size(), 2u);
+  EXPECT_EQ(opens.Urls()[0].toString(), QString::fromLatin1(kDocumentationAddress));
+  EXPECT_EQ(opens.Urls()[1].toString(), QString::fromLatin1(kProductWebAddress));
+}
+
+TEST(MainWindowCommands, HiddenSaveButtonWritesTheDefaultFileAndSaysSo) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.window.CurrentSimSetup()->num_rounds = 2468;
+  main.window.Controls().cb_SaveOptions->click();
+  ASSERT_EQ(boxes.Titles(), QStringList{"Options saved"});
+  EXPECT_EQ(boxes.Boxes()[0].text, "The current settings have been saved to the local 'rolvane.dat' file");
+  main.window.CurrentSimSetup()->num_rounds = 1;
+  ASSERT_TRUE(main.window.Options().Load());
+  EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 2468);
+}
+
+TEST(MainWindowCommands, ExitAsksOnlyWithAChangedSettingsFile) {
+  struct Case {
+    bool settingsFile;
+    bool modified;
+    QMessageBox::StandardButton answer;
+    bool asked;
+    bool closed;
+  };
+  const Case cases[] = {
+      {false, true, QMessageBox::Cancel, false, true},  // the default file is saved at the end anyway
+      {true, false, QMessageBox::Cancel, false, true},
+      {true, true, QMessageBox::Cancel, true, false},
+      {true, true, QMessageBox::No, true, true},
+      {true, true, QMessageBox::Yes, true, true},
+  };
+  for (const Case& c : cases) {
+    ScriptedMessageBoxes boxes({c.answer});
+    StartedMainWindow main;
+    if (c.settingsFile) main.window.Options().currentSettingsFile = (main.folder.CurrentFolder() / "s.rvs").string();
+    main.window.SetSettingsModified(c.modified);
+    main.window.show();
+    main.commands.Trigger(kCmdExit);
+    EXPECT_EQ(boxes.Titles().contains("Simulation settings changed"), c.asked);
+    EXPECT_EQ(!main.window.isVisible(), c.closed);
+    EXPECT_EQ(fs::exists(main.folder.CurrentFolder() / "s.rvs"), c.answer == QMessageBox::Yes && c.asked);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "ror/run_ror_simulation.h"
+#include "ror/win_ror_setup.h"
+#include "ror/win_ror_sim.h"
+#include "run/shared_run_fields.h"
+#include "run/win_sim_done.h"
+
+#include "dialog_script.h"
+#include "shell_test_support.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+constexpr int64_t kEndlessSessions = 1000000000000;  // far more than any test waits for
+
+void SetSessions(WinStart& window, int64_t sessions) {
+  SimSetup& setup = *window.CurrentSimSetup();
+  setup.ror_sessions = sessions;
+  setup.ror_max_rounds = 200;
+  setup.ror_upper_limit = 100;
+  setup.ror_lower_limit = 100;
+}
+
+void PressRunInTheSetup() {
+  WhenShown<WinRORSetup>([](WinRORSetup& open) { QTest::mouseClick(open.Controls().cb_RORSim, Qt::LeftButton); });
+}
+
+TEST(RiskOfRuinCommand, RunsTheSessionsAndReportsThemInTheResultDialog) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  SetSessions(main.window, 300);
+  PressRunInTheSetup();
+  QString message;
+  WhenShown<WinSimDone>([&message](WinSimDone& done) {
+    message = done.Controls().textb_Info->toPlainText();
+    QTest::mouseClick(done.Controls().cb_OK, Qt::LeftButton);
+  });
+  main.commands.Trigger(kCmdRunRiskOfRuin);
+
+  const SimSetup& setup = *main.window.CurrentSimSetup();
+  EXPECT_EQ(setup.sim_type, SIM_RISK_OF_RUIN);
+  EXPECT_EQ(setup.rorAll.count, 300);
+  EXPECT_EQ(setup.rorUpper.count + setup.rorLower.count + setup.rorMaxEvents.count, 300);
+  ASSERT_FALSE(message.isEmpty());
+  // The shipped settings add no warnings.
+  EXPECT_TRUE(message.startsWith("The ROR simulation finished successfully without error/warnings.\n"
+                                 "The ROR simulation results have been added to the bottom of the report file."))
+      << message.toStdString();
+  const fs::path report = main.window.LastReportFile();
+  EXPECT_EQ(report.parent_path().parent_path(), main.folder.UserDataFolder());
+  EXPECT_TRUE(fs::exists(report));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(RiskOfRuinCommand, CancelledSetupRunsNothing) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  SetSessions(main.window, 300);
+  WhenShown<WinRORSetup>([](WinRORSetup& open) { open.Controls().cb_Cancel->click(); });
+  main.commands.Trigger(kCmdRunRiskOfRuin);
+  EXPECT_EQ(main.window.CurrentSimSetup()->rorAll.count, 0);
+  EXPECT_TRUE(main.window.LastReportFile().empty());
+}
+
+TEST(RorDoneMessage, TextsByResult) {
+  EXPECT_FALSE(RorDoneMessage(SIM_RESULT_CANCELLED, nullptr).has_value());
+  EXPECT_FALSE(RorDoneMessage(42, nullptr).has_value());
+  CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  RVAddError(sim, "first %s", "error");
+  RVAddError(sim, "second error");
+  RVAddWarning(sim, "a warning");
+  EXPECT_EQ(*RorDoneMessage(SIM_RESULT_ERRORS, sim),
+            "The ROR simulation was stopped due to errors, which are shown below.\n\nErrors:\n=============\n"
+            "ERROR: first error\nERROR: second error\n");
+  EXPECT_EQ(*RorDoneMessage(SIM_RESULT_WARNINGS, sim),
+            "The ROR simulation had warnings, which are shown below.\nWhile the simulation completed, you should "
+            "read and fix\nthe warnings.\nWarnings:\n=============\nWarning: a warning\n");
+  RVDeleteCrapsSim(sim);
+}
+
+class RorRunWindow : public ::testing::Test {
+ protected:
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  WinRORSim& window = main.commands.RorSim();
+};
+
+TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
+  SetSessions(main.window, kEndlessSessions);
+  main.window.CurrentSimSetup()->ror_max_rounds = 50;
+  bool closeRefused = false;
+  bool pausedHeld = false;
+  QString sessions;
+  QString maxRounds;
+  WhenShown<WinRORSim>([&](WinRORSim& open) {
+    Ui::ID_WinRORSim& c = open.Controls();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !c.textb_RORSessions->text().isEmpty() && c.textb_RORSessions->text() != "0"; }, 10000));
+    sessions = c.textb_RORSessions->text();
+    maxRounds = c.textb_MaxRounds->text();
+
+    // The close box does not end a running engine.
+    open.close();
+    closeRefused = open.isVisible();
+
+    QTest::mouseClick(c.cb_Pause, Qt::LeftButton);
+    EXPECT_EQ(c.cb_Pause->text(), "Continue ROR Simulation");
+    QTest::qWait(1200);  // the engine sees the pause between sessions
+    const int64_t held = LoadShared(main.window.CurrentSimSetup()->rorAll.count);
+    QTest::qWait(700);
+    pausedHeld = LoadShared(main.window.CurrentSimSetup()->rorAll.count) - held <= 1;
+    QTest::mouseClick(c.cb_Pause, Qt::LeftButton);
+    EXPECT_EQ(c.cb_Pause->text(), "Pause ROR Simulation");
+    QTest::keyClick(&open, Qt::Key_Escape);  // Esc is Cancel
+  });
+  const int32_t result = RunRORSimulationAndReport(window, main.window, true);
+  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_TRUE(closeRefused);
+  EXPECT_TRUE(pausedHeld);
+  EXPECT_FALSE(sessions.isEmpty());
+  EXPECT_TRUE(maxRounds.contains('/') && maxRounds.endsWith('%')) << maxRounds.toStdString();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(RorRunWindow, CancelPressedBeforeTheEngineStartsStillEndsTheRun) {
+  SetSessions(main.window, kEndlessSessions);
+  // The engine clears cancel when its run starts: the press comes before.
+  window.SetRunFunction([](CrapsSim* sim) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return RVRunSim(sim);
+  });
+  WhenShown<WinRORSim>([](WinRORSim& open) { QTest::mouseClick(open.Controls().cb_Cancel, Qt::LeftButton); });
+  EXPECT_EQ(RunRORSimulationAndReport(window, main.window, false), SIM_RESULT_CANCELLED);
+}
+
+TEST(AutorunRiskOfRuin, ConfirmedSetupRunsWithoutResultDialogAndExitsWithOne) {
+  struct Case {
+    const char* button;
+    int exitCode;
+  };
+  for (const Case c : {Case{"cb_RORSim", 1}, Case{"cb_Cancel", 0}}) {
+    ScriptedMessageBoxes boxes;
+    bool resultDialogShown = false;
+    WhenShown<WinRORSetup>([c](WinRORSetup& open) {
+      open.Controls().textb_Sessions->setText("50");
+      open.findChild<QPushButton*>(c.button)->click();
+    });
+    WhenShown<WinSimDone>([&resultDialogShown](WinSimDone& done) {
+      resultDialogShown = true;
+      done.reject();
+    });
+    StartedMainWindow main("autorun_ror:");
+    EXPECT_FALSE(main.start.keepOpen);
+    EXPECT_EQ(main.start.exitCode, c.exitCode) << c.button;
+    EXPECT_TRUE(main.window.isMinimized());
+    EXPECT_EQ(main.window.CurrentSimSetup()->rorAll.count, c.exitCode == 1 ? 50 : 0);
+    QTest::qWait(50);
+    EXPECT_FALSE(resultDialogShown);
+  }
+}
+
+}  // namespace

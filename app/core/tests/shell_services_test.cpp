@@ -1,0 +1,203 @@
+#include "shell/desktop_programs.h"
+#include "shell/file_dialogs.h"
+#include "shell/modal_dialog.h"
+#include "shell/program_paths.h"
+#include "shell/program_start.h"
+#include "shell/recording_sheets.h"
+#include "shell/tossbook.h"
+#include "shell/viewing_copy.h"
+
+#include "dialog_script.h"
+#include "shell_test_support.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+TEST(MakeViewingCopy, CopiesIntoThePerUserFolderAndReplacesTheLastCopy) {
+  TestProgramFolder folder;
+  const fs::path first = folder.WriteFile("first.txt", "first report");
+  const fs::path second = folder.WriteFile("second.txt", "second report");
+  const fs::path copy = MakeViewingCopy(first);
+  EXPECT_EQ(copy, GetUserDataFolder() / "junk.txt");
+  EXPECT_EQ(MakeViewingCopy(second), copy);
+  EXPECT_EQ(ReadWholeFile(copy), "second report");
+  EXPECT_EQ(MakeViewingCopy(folder.WriteFile("r.html", "<p/>")).filename(), "junk.html");
+  // Nothing to copy: the file itself is viewed (and the viewer reports it).
+  const fs::path missing = folder.CurrentFolder() / "missing.txt";
+  EXPECT_EQ(MakeViewingCopy(missing), missing);
+}
+
+// The Tossbook's install folder in a settings file of the test's own.
+class TossbookInstall : public ::testing::Test {
+ protected:
+  TossbookInstall() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString((folder.Root() / "config").string()));
+    SetProgramStarter([this](const ProgramStart& start) {
+      starts.push_back(start);
+      currentFolderWhenStarted = fs::current_path();
+      return true;
+    });
+  }
+  ~TossbookInstall() override { SetProgramStarter({}); }
+
+  fs::path Install(bool withProgram) {
+    const fs::path install = folder.Root() / "Tossbook";
+    fs::create_directories(install);
+    if (withProgram) std::ofstream(install / "recorder") << "#!/bin/sh\n";
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kestrova Technologies", "Tossbook");
+    settings.setValue("InstallDir", QString::fromStdString(install.string()));
+    settings.sync();
+    return install;
+  }
+
+  TestProgramFolder folder;
+  ScriptedMessageBoxes boxes;
+  std::vector<ProgramStart> starts;
+  fs::path currentFolderWhenStarted;
+};
+
+TEST_F(TossbookInstall, StartsTheRecorderInItsFolderWithoutChangingOurs) {
+  const fs::path install = Install(true);
+  fs::path found;
+  ASSERT_TRUE(GetTossbookDir(found));
+  EXPECT_EQ(found.string(), install.string() + "/");
+
+  StartTossbook(nullptr);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].program.toStdString(), (install / "recorder").string());
+  EXPECT_TRUE(starts[0].arguments.isEmpty());
+  EXPECT_EQ(fs::path(starts[0].workingFolder.toStdString()), found);
+  EXPECT_EQ(currentFolderWhenStarted, folder.CurrentFolder());
+  EXPECT_EQ(fs::current_path(), folder.CurrentFolder());
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(TossbookInstall, MissingInstallOrProgramSaysItIsNotInstalled) {
+  for (bool recorded : {false, true}) {
+    if (recorded) Install(false);
+    fs::path found;
+    EXPECT_EQ(GetTossbookDir(found), recorded);
+    boxes.Clear();
+    StartTossbook(nullptr);
+    EXPECT_TRUE(starts.empty());
+    ASSERT_EQ(boxes.Titles(), QStringList{"Could not start Tossbook"});
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The Tossbook program is not installed on this computer."));
+  }
+}
+
+TEST_F(TossbookInstall, AnOpenTossbookWindowIsBroughtToTheFront) {
+  Install(true);
+  QWidget tossbook;
+  tossbook.setWindowTitle("Rolvane Tossbook - shooters");
+  tossbook.show();
+  tossbook.showMinimized();
+  StartTossbook(nullptr);
+  EXPECT_TRUE(starts.empty());
+  EXPECT_FALSE(tossbook.isMinimized());
+}
+
+TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
+  struct Case {
+    bool (*open)(const fs::path&, QWidget*);
+    const char* sheet;
+    const char* mimeType;
+    const char* failureTitle;
+  };
+  const Case cases[] = {
+      {OpenRecordingSheetExcel, "recording_sheet.csv", "text/csv", "Excel program not present"},
+      {OpenRecordingSheetHtml, "recording_sheet.html", "text/html", "Browser not installed"},
+  };
+  const fs::path programFolder = fs::path(ROLVANE_SHEETS_SOURCE_DIR);
+  for (const Case& c : cases) {
+    for (bool desktopHasProgram : {true, false}) {
+      ScriptedMessageBoxes boxes;
+      RecordedOpens opens;
+      QString askedFor;
+      SetDesktopProgramLookup([&](const QString& mimeType) {
+        askedFor = mimeType;
+        return desktopHasProgram;
+      });
+      EXPECT_EQ(c.open(programFolder, nullptr), desktopHasProgram) << c.sheet;
+      SetDesktopProgramLookup({});
+      EXPECT_EQ(askedFor, c.mimeType);
+      if (desktopHasProgram) {
+        ASSERT_EQ(opens.Urls().size(), 1u);
+        EXPECT_EQ(opens.Urls()[0].toLocalFile().toStdString(), (programFolder / c.sheet).string());
+        EXPECT_TRUE(boxes.Boxes().empty());
+      } else {
+        EXPECT_TRUE(opens.Urls().empty());
+        EXPECT_EQ(boxes.Titles(), QStringList{c.failureTitle});
+      }
+    }
+  }
+}
+
+TEST(RecordingSheets, SpreadsheetRowsAllHaveTheSameColumns) {
+  std::ifstream sheet(fs::path(ROLVANE_SHEETS_SOURCE_DIR) / "recording_sheet.csv");
+  std::string line;
+  std::vector<size_t> columns;
+  while (std::getline(sheet, line)) columns.push_back(std::count(line.begin(), line.end(), ',') + 1);
+  ASSERT_GT(columns.size(), 36u);
+  for (size_t count : columns) EXPECT_EQ(count, columns[0]);
+}
+
+TEST(FileDialog, RealDialogCarriesTitleFiltersAndAHelpButtonAndDoesNotMoveTheCurrentFolder) {
+  TestProgramFolder folder;
+  DialogsDrivenByTest driven;
+  const fs::path file = folder.WriteFile("pick.rvs", "x");
+  FileDialogRequest request;
+  request.mode = FileDialogRequest::Mode::Open;
+  request.title = "Open simulation settings";
+  request.startPath = QString::fromStdString(folder.CurrentFolder().string());
+  request.filters = {"Rolvane file (.rvs) (*.rvs)", "All files (*.*)"};
+  request.helpTopic = 119;
+  bool hasHelp = false;
+  QStringList filters;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    filters = dialog.nameFilters();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    hasHelp = buttons && buttons->button(QDialogButtonBox::Help);
+    dialog.selectFile(QString::fromStdString(file.string()));
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  const std::optional<QString> chosen = AskForFile(nullptr, request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->toStdString(), file.string());
+  EXPECT_TRUE(hasHelp);
+  EXPECT_EQ(filters, request.filters);
+  EXPECT_EQ(fs::current_path(), folder.CurrentFolder());
+}
+
+TEST(ExecModal, WithoutDisplayNorTestTheDefaultButtonIsPressed) {
+  // The tests run offscreen: nobody could answer.
+  QDialog dialog;
+  auto* cancel = new QPushButton("Cancel", &dialog);
+  auto* run = new QPushButton("Run", &dialog);
+  run->setDefault(true);
+  bool runPressed = false;
+  QObject::connect(run, &QPushButton::clicked, &dialog, [&] {
+    runPressed = true;
+    dialog.accept();
+  });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  EXPECT_EQ(ExecModal(dialog), QDialog::Accepted);
+  EXPECT_TRUE(runPressed);
+  // Nobody could pick a file either: the file dialog answers Cancel.
+  EXPECT_FALSE(AskForFile(nullptr, FileDialogRequest{}).has_value());
+}
+
+}  // namespace
