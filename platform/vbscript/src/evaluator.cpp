@@ -88,7 +88,12 @@ Value Runtime::eval(const Expr& e) {
         const Expr& base = *e.a;
         bool plainVariable = !base.hasParens && (base.kind == ExprKind::Local || base.kind == ExprKind::Global ||
                                                  base.kind == ExprKind::Field);
-        if (plainVariable) return invokeMember(*variable(base), e, Access::Get, nullptr);  // no copy of the object
+        if (plainVariable) {  // the object is used where it is stored, not copied
+            const Value& obj = base.kind == ExprKind::Global  ? *base.global
+                             : base.kind == ExprKind::Local ? frame->locals[base.slot].deref()
+                                                            : *variable(base);
+            return invokeMember(obj, e, Access::Get, nullptr);
+        }
         Value obj = eval(base);
         return invokeMember(obj, e, Access::Get, nullptr);
     }
