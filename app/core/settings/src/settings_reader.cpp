@@ -105,6 +105,13 @@ bool SkipToBetSystemEnd(DataFile& file) {
   }
 }
 
+// A block that names a system's module or data twice must not leave the
+// first instance behind: its module deletes it before the system changes.
+void DeleteInstance(BetSystem& system) {
+  if (system.instance && system.module && system.module->InstDel) system.module->InstDel(&system);
+  system.instance = nullptr;
+}
+
 // The load failure, with the module's own reason on a second line when it
 // keeps one (such as the line that held a bad value).
 std::string InstanceLoadError(const BetModule& module) {
@@ -229,7 +236,7 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
         file.ReadString(moduleName);
         if (!inSystem) break;
         BetSystem& system = setup.betSystems[index];
-        system.instance = nullptr;
+        DeleteInstance(system);
         system.module = nullptr;
         if (!IsNullReference(moduleName)) {
           system.module = FindModuleByName(setup, moduleName.c_str());
@@ -244,7 +251,7 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
           // No module to read these lines: pass over them.
           if (!SkipToBetSystemEnd(file)) ok = false;
           else ++index;
-        } else if (!system->module->InstLoad(system, &file, ReadModuleLine)) {
+        } else if (DeleteInstance(*system), !system->module->InstLoad(system, &file, ReadModuleLine)) {
           system->instance = nullptr;
           ok = Fail(InstanceLoadError(*system->module));
         }

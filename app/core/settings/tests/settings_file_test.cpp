@@ -66,8 +66,9 @@ void ExpectSameSetup(const SimSetup& a, const SimSetup& b) {
       EXPECT_EQ(x.walkup_freq, y.walkup_freq);
       EXPECT_EQ(x.walkup_duration, y.walkup_duration);
       EXPECT_EQ(x.walkup_bet_method, y.walkup_bet_method);
-      if (x.walkup_bet_method == BET_METHOD_ALTERNATE)
+      if (x.walkup_bet_method == BET_METHOD_ALTERNATE) {
         EXPECT_EQ(SystemName(x.walkup_alt_system), SystemName(y.walkup_alt_system));
+      }
     }
   }
 }
@@ -297,6 +298,31 @@ TEST_F(SettingsTest, SystemWithoutModuleIsSavedAndReadWithoutCallingIt) {
   ASSERT_TRUE(options.Load(&path)) << options.LastError();
   EXPECT_EQ(CurrentSetup().betSystems[0].module, nullptr);
   EXPECT_STREQ(CurrentSetup().betSystems[0].name, "Orphan");
+}
+
+TEST_F(SettingsTest, RepeatedModuleOrDataLinesLeaveNoInstanceBehind) {
+  const int aliveBefore = g_fakeInstancesAlive;
+  const std::string system =
+      "bet_system_start:\nbet_system_name: Twice\nbet_system_system_name: Fake Module\n"
+      "bet_system_data:\nfake_level: 1\nfake_end:\n";
+  const struct {
+    const char* what;
+    std::string rest;  // lines after the first instance was read
+    int level;
+  } cases[] = {
+      {"data read twice", "bet_system_data:\nfake_level: 2\nfake_end:\n", 2},
+      {"module named again", "bet_system_system_name: Other Module\n", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path path = folder_ / "twice.rvs";
+    WriteFile(path, "rolvane_v_1_0:\nbet_systems_start: 1\n" + system + c.rest +
+                        "bet_system_end:\nbet_systems_end:\nrolvane_end:\n");
+    ASSERT_TRUE(options.Load(&path)) << options.LastError();
+    EXPECT_EQ(FakeLevel(CurrentSetup().betSystems[0]), c.level);
+    options.Clear(sim, false);
+    EXPECT_EQ(g_fakeInstancesAlive, aliveBefore);
+  }
 }
 
 TEST_F(SettingsTest, LoadFileChainsAreBoundedAndMissingFilesFail) {
