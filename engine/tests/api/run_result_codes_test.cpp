@@ -194,3 +194,30 @@ TEST(RunStopConditions, RoundsOfEachTypeStopTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// An error listed after the last throw of a hand (here by EndWalkup) stops
+// the run at the end of that hand: no further hand starts, in a normal run
+// and in a risk-of-ruin session alike.
+TEST(RunStopConditions, ErrorListedAtTheEndOfAHandStopsBeforeTheNextHand) {
+  for (const int32_t simType : {SIM_NORMAL, SIM_RISK_OF_RUIN}) {
+    SCOPED_TRACE(simType);
+    RunHarness run;
+    run.UsePassLineGame();
+    run.setup->sim_type = simType;
+    // Sessions without limits end only by the error.
+    run.setup->ror_sessions = 5;
+    run.setup->ror_max_rounds = -1;
+    run.setup->ror_lower_limit = -1;
+    run.setup->ror_upper_limit = -1;
+    run.scripts[0].errorAtEndWalkup = 3;
+    EXPECT_EQ(run.Run(), SIM_RESULT_ERRORS);
+    EXPECT_TRUE(run.HasErrorContaining("scripted error at the end of a hand"));
+    EXPECT_EQ(run.scripts[0].startWalkups, 3);
+    EXPECT_EQ(run.scripts[0].endWalkups, 3);
+    EXPECT_EQ(run.setup->runDice.total, run.scripts[0].throwsAtLastHandEnd);
+  }
+}
+
+} // namespace

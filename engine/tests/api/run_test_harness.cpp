@@ -35,6 +35,7 @@ int32_t ScriptedStartWalkup(BetSystem* system, CrapsSim*) {
 int32_t ScriptedEndWalkup(BetSystem* system, int32_t walkupValue, CrapsSim* sim) {
   ScriptedSystem& script = ScriptOf(system);
   ++script.endWalkups;
+  if (script.endWalkups == script.errorAtEndWalkup) RVAddError(sim, "scripted error at the end of a hand");
   if (walkupValue != script.currentWalkupValue) ++script.walkupValueMismatches;
   script.throwsAtHandEndBefore = script.throwsAtLastHandEnd;
   script.throwsAtLastHandEnd = RVGetSimSetup(sim)->runDice.total;

@@ -25,6 +25,7 @@ struct ScriptedSystem {
   int64_t errorAtCall = -1;   // RVAddError on this call
   int64_t warningAtCall = -1; // RVAddWarning on this call
   int64_t cancelAtCall = -1;  // sets cancel itself on this call
+  int64_t errorAtEndWalkup = -1; // RVAddError in this EndWalkup call (from 1)
   bool failStartSim = false;
   int32_t writesLeftDie = -1; // written into the context when not -1
   int32_t writesRightDie = -1;
