@@ -243,3 +243,35 @@ TEST(Values, HostNumbersTakeTheNarrowestVBScriptType) {
 }
 
 }  // namespace
+
+#include <thread>
+
+namespace {
+
+// Interpreters on different threads share nothing: each gets its own results.
+TEST(Interpreters, RunSideBySideOnThreads) {
+    constexpr int kThreads = 4;
+    std::vector<std::string> results(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &results] {
+            Interpreter vb;
+            std::string script =
+                "Randomize " + std::to_string(t) +
+                "\nDim s, i\nFor i = 1 To 2000\ns = s & Chr(65 + Int(Rnd * 26))\nIf Len(s) > 50 Then s = Mid(s, 2)\nNext\n"
+                "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"k\", s & vbCrLf\nr = d(\"k\")";
+            if (vb.load(script)) results[t] = vb.global("r").toString();
+        });
+    }
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) {
+        Interpreter vb;
+        ASSERT_TRUE(vb.load("Randomize " + std::to_string(t) +
+                            "\nDim s, i\nFor i = 1 To 2000\ns = s & Chr(65 + Int(Rnd * 26))\nIf Len(s) > 50 Then s = Mid(s, 2)\nNext\n"
+                            "r = s & vbCrLf"));
+        EXPECT_EQ(results[t], vb.global("r").toString()) << "thread " << t;
+        EXPECT_EQ(results[t].size(), 52u);
+    }
+}
+
+}  // namespace
