@@ -104,9 +104,6 @@ int32_t RunMainLoop(RunState& run) {
   for (;;) {
     if (!PassDiceToNextSpot(run)) return SIM_RESULT_ERRORS;
     bool stop = PlayHand(run);
-    // An error listed on the throw that ended the hand (a seven-out) or by
-    // EndWalkup stops the run here, not after a throw of the next hand.
-    if (HasErrors(run.sim)) stop = true;
     UpdateProgress(setup);
     if (CancelRequested(setup)) stop = true;
     if (!run.session) {
