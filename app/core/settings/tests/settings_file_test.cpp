@@ -189,6 +189,22 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(path), before);
 }
 
+TEST_F(SettingsTest, ModuleThatCannotSaveAnInstanceFailsTheSaveAndKeepsTheOldFile) {
+  FillSampleSetup();
+  const std::filesystem::path path = folder_ / "systems.rvs";
+  ASSERT_TRUE(options.Save(&path)) << options.LastError();
+  const std::string before = ReadFile(path);
+  BetModule refusing = MakeFakeModule("Refusing Module");
+  refusing.InstSave = [](BetSystem*, void*, WriteLineCallback) -> int32_t { return 0; };
+  BetSystem& system = CurrentSetup().betSystems[1];
+  BetModule* own = system.module;
+  system.module = &refusing;
+  EXPECT_FALSE(options.Save(&path));
+  EXPECT_EQ(options.LastError(), "Could not save bet system instance data");
+  EXPECT_EQ(ReadFile(path), before);
+  system.module = own;  // the local module must not outlive the test's settings
+}
+
 struct LoadErrorCase {
   const char* name;
   const char* body;  // between the version line and the end line
@@ -242,6 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Number of walkups is less than the number specified: 2"},
         LoadErrorCase{"WalkupShooter", "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: Nobody\n",
                       "Unknown shooter reference in walkup: Nobody"},
+        LoadErrorCase{"WalkupAlternateSystem",
+                      "shooters_start: 1\nshooter_start:\nshooter_name: Al\nshooter_end:\nshooters_end:\n"
+                      "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: Al\nwalkup_bet_method: 2\n"
+                      "walkup_alt_system: Ghost\n",
+                      "bet system not recognized for walkup: Ghost"},
+        LoadErrorCase{"BetMethodIndex", "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_bet_method: 3\n",
+                      "Data out of range [0, 2] in the line 'walkup_bet_method: 3'"},
         LoadErrorCase{"UnknownTag", "no_such_key: 1\n", "unrecognized tag name: no_such_key"},
         LoadErrorCase{"PrematureEnd", "shooters_start: 1\n", "Premature end of file"},
         LoadErrorCase{"NegativeCount", "shooters_start: -1\n", "Data out of range [0, 100000] in the line 'shooters_start: -1'"},
