@@ -26,6 +26,8 @@ RolvaneOptions* gOptions = nullptr;
 
 constexpr const char* kHelpFolderName = "help";
 constexpr int kHelpTopicMain = 100;
+// The autorun code of a run that failed: nothing was done.
+constexpr int kExitCommandLineFailed = 0;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -75,7 +77,11 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
     ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Command line options failed to load"),
                 QStringLiteral("The command line options could not be loaded. The error was:\n") +
                     FromUtf8(options_.LastError()));
-    return {false, std::nullopt};
+    // The settings now hold a half-read command line: writing them into the
+    // default file would replace the user's settings with them.
+    saveDefaultFileOnShutdown_ = false;
+    // Nothing ran: a script that asked for autorun must not read success.
+    return {false, kExitCommandLineFailed};
   }
 
   if (options_.autorun) return {false, RunAutorun()};
@@ -169,7 +175,13 @@ void WinStart::RunFirstActivationOnce() {
 
 void WinStart::ShutDown() {
   if (sim_ != nullptr) {
-    if (saveDefaultFileOnShutdown_) options_.Save();
+    if (saveDefaultFileOnShutdown_ && !options_.Save()) {
+      // The old default file is kept; the user must hear that this
+      // session's settings were not saved.
+      ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options could not be saved"),
+                  QStringLiteral("The default options could not be saved. The error was:\n") +
+                      FromUtf8(options_.LastError()));
+    }
     // Module instances are deleted by their modules, so before the
     // libraries go.
     options_.Clear(sim_, false);

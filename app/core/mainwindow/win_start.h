@@ -32,7 +32,7 @@ class WinStart : public QMainWindow {
  public:
   // How start-up ended: the window stays open for the user, or the program
   // ends now (autorun done, or a failure that was reported). An exit code
-  // is given only by the autorun paths.
+  // is given by the autorun paths and by a command line that failed.
   struct StartUpResult {
     bool keepOpen = true;
     std::optional<int> exitCode;
@@ -118,8 +118,9 @@ class WinStart : public QMainWindow {
   int32_t status_ = kStatusNoRunYet;
   bool settingsModified_ = false;
   bool firstActivationPending_ = true;
-  // False when a default file that failed to load could not be kept aside:
-  // then shutdown must not write over it.
+  // False when a default file that failed to load could not be kept aside,
+  // or when the command line failed half-way: then shutdown must not write
+  // over the default file.
   bool saveDefaultFileOnShutdown_ = true;
   std::filesystem::path helpFilePath_;
 

@@ -168,9 +168,54 @@ TEST(WinStartStartUp, CommandLineThatFailsEndsTheProgram) {
   WinStart window;
   const WinStart::StartUpResult result = window.StartUp("no_such_tag: 1", folder.ExecutablePath());
   EXPECT_FALSE(result.keepOpen);
-  EXPECT_FALSE(result.exitCode.has_value());
+  EXPECT_EQ(result.exitCode, 0) << "nothing ran: an autorun script must not read success";
   ASSERT_TRUE(boxes.Shown("Command line options failed to load"));
   EXPECT_TRUE(boxes.Boxes().back().text.startsWith("The command line options could not be loaded. The error was:\n"));
+}
+
+TEST(WinStartStartUp, CommandLineThatFailsHalfWayLeavesTheDefaultFileAlone) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  std::string defaultBefore;
+  {
+    WinStart window;
+    // The betting systems are freed, then the block fails.
+    const WinStart::StartUpResult result =
+        window.StartUp("bet_systems_start: 2#bet_system_start:#bet_system_end:#bet_systems_end:", folder.ExecutablePath());
+    EXPECT_EQ(result.exitCode, 0);
+    defaultBefore = ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat");
+    ASSERT_FALSE(defaultBefore.empty());
+  }
+  EXPECT_EQ(ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat"), defaultBefore);
+}
+
+TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  const fs::path defaultFile = folder.CurrentFolder() / "Rolvane.dat";
+  {
+    WinStart window;
+    window.StartUp("num_rounds: 4321", folder.ExecutablePath());
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+  {
+    WinStart window;
+    window.StartUp("", folder.ExecutablePath());
+    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
+    window.CurrentSimSetup()->num_rounds = 99;
+    // The save's temporary file cannot be created: the save fails.
+    fs::create_directory(folder.CurrentFolder() / "Rolvane.dat.saving");
+  }
+  ASSERT_TRUE(boxes.Shown("Default options could not be saved"));
+  EXPECT_TRUE(boxes.Boxes().back().text.startsWith("The default options could not be saved. The error was:\n"
+                                                   "Could not open output file: "))
+      << boxes.Boxes().back().text.toStdString();
+  fs::remove(folder.CurrentFolder() / "Rolvane.dat.saving");
+  {
+    WinStart window;
+    window.StartUp("", folder.ExecutablePath());
+    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the old default file was kept";
+  }
 }
 
 TEST(WinStartStartUp, CommandLineItemsOverrideTheDefaultFile) {
