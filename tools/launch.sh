@@ -11,12 +11,13 @@ fi
 cd build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # The program prints "Report written to: <path>" after the run. Its exit
-  # code is 1 for a run without errors, 0 for a run with errors.
+  # code is 1 for a run without errors, 0 for a run with errors or for
+  # settings that could not be read (the reason is on standard error).
   status=0
   bin/rolvane "load_file: $PWD/resources/startup.dat#autorun:" || status=$?
   case "$status" in
     1) exit 0 ;;
-    0) echo "The simulation ended with errors (see the report)." >&2; exit 1 ;;
+    0) echo "The simulation ended with errors or did not run (see above and the report)." >&2; exit 1 ;;
     *) echo "Rolvane did not run (exit code $status)." >&2; exit "$status" ;;
   esac
 fi
