@@ -4,11 +4,12 @@
 # folder), where it keeps its default settings file; without a display it
 # runs the shipped settings unattended and says where the report was written.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -gt 0 ]; then
-  exec build/bin/rolvane "$@"
+  # Relative paths in the arguments stay relative to the caller's folder.
+  exec "$root/build/bin/rolvane" "$@"
 fi
-cd build
+cd "$root/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # The program prints "Report written to: <path>" after the run. Its exit
   # code is 1 for a run without errors, 0 for a run with errors or for
