@@ -1,5 +1,6 @@
 #include "run/walkup_choice.h"
 
+#include "report/report_text.h"
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
 
@@ -51,7 +52,7 @@ bool PassDiceToNextSpot(RunState& run) {
   TableSpot& spot = setup.spots[sim.spotIndex];
   sim.currentSpot = &spot;
   ReportWriter& report = sim.report;
-  report.DebugLine("Passing dice to spot # %d of %d", sim.spotIndex + 1, setup.spotCount);
+  if (report.DebugOn()) report.DebugLine("Passing dice to spot # %d of %d", sim.spotIndex + 1, setup.spotCount);
 
   if (!WalkupKeepsSpot(spot, RunThrowCount(setup)) && !DrawWalkup(run, spot)) return false;
 
@@ -59,10 +60,12 @@ bool PassDiceToNextSpot(RunState& run) {
   sim.currentWalkup = &walkup;
   if (report.DebugOn()) {
     const Shooter& shooter = *walkup.walkup_shooter;
-    report.DebugIndented("- Shooter at walkup is '%s'. ", shooter.shooter_name);
+    // Names from the settings are escaped in an HTML report.
+    report.DebugIndented("- Shooter at walkup is '%s'. ", ReportText(report, shooter.shooter_name).c_str());
     report.DebugIndented("- Using %s throw style", ThrowStyleWord(shooter.shooter_throw_type));
     if (walkup.walkup_bet_method == BET_METHOD_WITH_SHOOTER) {
-      report.DebugIndented("- You are betting as the shooter bets: '%s' betting system", shooter.shooter_system->name);
+      report.DebugIndented("- You are betting as the shooter bets: '%s' betting system",
+                           ReportText(report, shooter.shooter_system->name).c_str());
     }
   }
   return true;

@@ -61,18 +61,28 @@ TEST(ReportWholeRun, SectionsInOrderAndFiguresReadBack) {
 }
 
 TEST(ReportWholeRun, HtmlReportEscapesNamesFromTheSettings) {
-  RunHarness run;
-  run.AddSystem("A<B>&C");
-  run.AddShooter("<script>Sam</script>", 0);
-  run.AddSpot({WalkupSpec{}});
-  run.setup->output_type = OUTPUT_HTML;
-  ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
-  const std::string report = run.ReportText();
-  EXPECT_NE(Find(report, " 1) A&lt;B&gt;&amp;C<br>\n"), std::string::npos);
-  EXPECT_NE(Find(report, " 1) &lt;script&gt;Sam&lt;/script&gt;:<br>\n"), std::string::npos);
-  EXPECT_NE(Find(report, "For shooter: '&lt;script&gt;Sam&lt;/script&gt;'<br>\n"), std::string::npos);
-  EXPECT_EQ(Find(report, "A<B>"), std::string::npos);
-  EXPECT_EQ(Find(report, "<script>"), std::string::npos);
+  // Debug lines name the shooter and the betting system too.
+  for (const int32_t debugOutput : {DEBUG_NONE, DEBUG_FIRST_10000}) {
+    SCOPED_TRACE(debugOutput);
+    RunHarness run;
+    run.AddSystem("A<B>&C");
+    run.AddShooter("<script>Sam</script>", 0);
+    run.AddSpot({WalkupSpec{}});
+    run.setup->output_type = OUTPUT_HTML;
+    run.setup->debug_output = debugOutput;
+    ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
+    const std::string report = run.ReportText();
+    EXPECT_NE(Find(report, " 1) A&lt;B&gt;&amp;C<br>\n"), std::string::npos);
+    EXPECT_NE(Find(report, " 1) &lt;script&gt;Sam&lt;/script&gt;:<br>\n"), std::string::npos);
+    EXPECT_NE(Find(report, "For shooter: '&lt;script&gt;Sam&lt;/script&gt;'<br>\n"), std::string::npos);
+    if (debugOutput != DEBUG_NONE) {
+      EXPECT_NE(Find(report, "- Shooter at walkup is '&lt;script&gt;Sam&lt;/script&gt;'. "), std::string::npos);
+      EXPECT_NE(Find(report, "- You are betting as the shooter bets: 'A&lt;B&gt;&amp;C' betting system"),
+                std::string::npos);
+    }
+    EXPECT_EQ(Find(report, "A<B>"), std::string::npos);
+    EXPECT_EQ(Find(report, "<script>"), std::string::npos);
+  }
 }
 
 }  // namespace
