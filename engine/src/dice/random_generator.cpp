@@ -2,26 +2,14 @@
 
 namespace {
 
-constexpr int64_t kBits15Count = 32768;   // values of RandomBits15
 constexpr int64_t kBits23Count = 8388608; // values of RandomBits23
 
 }  // namespace
 
 // Bucketed draws with rejection keep every value of the range equally likely;
 // only ranges too wide for buckets fall back to scaling.
-int32_t RandomGenerator::RandomInRange(int32_t low, int32_t high) {
-  // 64-bit so that the widest int32 ranges do not overflow.
+int32_t RandomGenerator::RandomInWideRange(int32_t low, int32_t high) {
   const int64_t n = static_cast<int64_t>(high) - low + 1;
-  if (n <= 0) return low;  // an empty range would divide by zero below
-  if (n < 32767) {
-    const int64_t bucket = kBits15Count / n;
-    const int64_t limit = bucket * n;
-    int64_t value;
-    do {
-      value = RandomBits15();
-    } while (value >= limit);
-    return static_cast<int32_t>(low + value / bucket);
-  }
   if (n < 8388607) {
     const int64_t bucket = kBits23Count / n;
     const int64_t limit = bucket * n;

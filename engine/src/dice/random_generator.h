@@ -22,7 +22,23 @@ public:
   }
 
   // Uniform whole number from low to high inclusive (low not above high).
-  int32_t RandomInRange(int32_t low, int32_t high);
+  // Bucketed draws with rejection keep every value of the range equally
+  // likely. Inline and 32-bit for the ranges the dice use: with constant
+  // bounds the bucket size folds away and no division is left.
+  int32_t RandomInRange(int32_t low, int32_t high) {
+    // 64-bit so that the widest int32 ranges do not overflow.
+    const int64_t span = static_cast<int64_t>(high) - low;
+    if (span < 0) return low;  // an empty range has no bucket size
+    if (span >= kBucketedRangeLimit - 1) return RandomInWideRange(low, high);
+    const uint32_t n = static_cast<uint32_t>(span) + 1u;
+    const uint32_t bucket = kBits15Count / n;
+    const uint32_t limit = bucket * n;
+    uint32_t value;
+    do {
+      value = static_cast<uint32_t>(RandomBits15());
+    } while (value >= limit);
+    return low + static_cast<int32_t>(value / bucket);
+  }
 
   // a + (b - a) * t, t uniform on 0, 1/8388607, ..., 1.
   double RandomDouble(double a, double b) {
@@ -32,5 +48,12 @@ public:
   uint32_t state() const { return state_; }
 
 private:
+  static constexpr uint32_t kBits15Count = 32768;          // values of RandomBits15
+  static constexpr int64_t kBucketedRangeLimit = 32767;    // ranges below this draw from RandomBits15
+
+  // Ranges of 32767 values and more: RandomBits23 buckets, and scaling for
+  // ranges too wide for those.
+  int32_t RandomInWideRange(int32_t low, int32_t high);
+
   uint32_t state_ = 0;
 };

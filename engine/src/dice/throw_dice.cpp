@@ -13,18 +13,15 @@ namespace {
 
 constexpr const char* kSupportNote = ". Please report this to Kestrova support at " ROLVANE_CONTACT_EMAIL ".";
 
-void ThrowFairDice(RandomGenerator& random, int32_t* firstDie, int32_t* secondDie) {
-  *firstDie = random.RandomInRange(1, 6);
-  *secondDie = random.RandomInRange(1, 6);
-}
-
 // A throw is a seven with probability exactly 1 / ratio; the other totals
 // keep their fair proportions among themselves.
 void ThrowSrr(CrapsSim& sim, const Shooter& shooter, int32_t srrRollType, int32_t* firstDie,
               int32_t* secondDie) {
   RandomGenerator& random = sim.random;
   if (srrRollType == SRR_ROLL_RANDOM) {
-    sim.report.DebugLine("Rolling dice randomly with SRR random by request (sevens are possible)");
+    if (sim.report.DebugOn()) {
+      sim.report.DebugLine("Rolling dice randomly with SRR random by request (sevens are possible)");
+    }
     ThrowFairDice(random, firstDie, secondDie);
     return;
   }
@@ -33,13 +30,15 @@ void ThrowSrr(CrapsSim& sim, const Shooter& shooter, int32_t srrRollType, int32_
   if (random.RandomDouble(0.0, 1.0) <= 1.0 / ratio) {
     *firstDie = random.RandomInRange(1, 6);
     *secondDie = 7 - *firstDie;
-    sim.report.DebugLine("Rolling dice with SRR pass: %s SRR ratio", minimum ? "minimum" : "maximum");
+    if (sim.report.DebugOn()) {
+      sim.report.DebugLine("Rolling dice with SRR pass: %s SRR ratio", minimum ? "minimum" : "maximum");
+    }
     return;
   }
   do {
     ThrowFairDice(random, firstDie, secondDie);
   } while (*firstDie + *secondDie == 7);
-  sim.report.DebugLine("Rolling dice randomly with SRR fail (no seven)");
+  if (sim.report.DebugOn()) sim.report.DebugLine("Rolling dice randomly with SRR fail (no seven)");
 }
 
 void DebugProTestDiceSet(CrapsSim& sim, const DiceSet& diceSet) {
@@ -70,7 +69,7 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
                   int32_t* secondDie) {
   const ProTestRecord& record = shooter.proTest;
   if (!record.effUsePro1 && !record.effUsePro2 && !record.effUsePro3) {
-    sim.report.DebugLine("Pro 1, Pro 2 and Pro 3 are not set. Rolling dice randomly");
+    if (sim.report.DebugOn()) sim.report.DebugLine("Pro 1, Pro 2 and Pro 3 are not set. Rolling dice randomly");
     ThrowFairDice(sim.random, firstDie, secondDie);
     return;
   }
@@ -131,7 +130,8 @@ void ThrowDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstD
       ThrowProTest(sim, shooter, diceSet, firstDie, secondDie);
       return;
     default:
-      sim.report.DebugLine("Rolling dice randomly");
+      // Checked before the call: every throw of a random shooter passes here.
+      if (sim.report.DebugOn()) sim.report.DebugLine("Rolling dice randomly");
       ThrowFairDice(sim.random, firstDie, secondDie);
       return;
   }

@@ -1,9 +1,9 @@
 // One throw of the dice by the shooter's throw style.
 #pragma once
 
-#include <tumblecore/tumblecore.h>
+#include "sim/craps_sim.h"
 
-struct CrapsSim;
+#include <tumblecore/tumblecore.h>
 
 // Writes the first (left) and second (right) die, faces 1 to 6, drawing from
 // the simulation's generator; debug lines go to its report. Random shooters
@@ -15,3 +15,22 @@ struct CrapsSim;
 // dice set's first throw.
 void ThrowDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstDie, int32_t* secondDie,
                int32_t srrRollType);
+
+// Two fair dice, first die drawn first.
+inline void ThrowFairDice(RandomGenerator& random, int32_t* firstDie, int32_t* secondDie) {
+  *firstDie = random.RandomInRange(1, 6);
+  *secondDie = random.RandomInRange(1, 6);
+}
+
+// ThrowDice for every throw of the run: a random shooter's throw without
+// debug output is inline (most runs throw nothing else); everything else
+// takes ThrowDice.
+inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstDie, int32_t* secondDie,
+                         int32_t srrRollType) {
+  const int32_t style = shooter.shooter_throw_type;
+  if (style != THROW_SRR && style != THROW_PRO_TEST && !sim.report.DebugOn()) {
+    ThrowFairDice(sim.random, firstDie, secondDie);
+    return;
+  }
+  ThrowDice(sim, shooter, diceSet, firstDie, secondDie, srrRollType);
+}

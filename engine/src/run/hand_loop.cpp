@@ -139,7 +139,7 @@ bool PlayHand(RunState& run) {
     int32_t die1 = 1;
     int32_t die2 = 1;
     const bool comeOutThrow = game.comeOut != 0;
-    ThrowDice(sim, shooter, DiceSet{outputs.leftDie, outputs.rightDie}, &die1, &die2, outputs.srrRollType);
+    ThrowRunDice(sim, shooter, DiceSet{outputs.leftDie, outputs.rightDie}, &die1, &die2, outputs.srrRollType);
     if (proTest) DiceSetCanEndPhase(run, shooter, outputs.leftDie, outputs.rightDie, comeOutThrow);
 
     if (alternate) {
