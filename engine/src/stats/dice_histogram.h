@@ -2,22 +2,40 @@
 // throws in order.
 #pragma once
 
+#include "sim/shared_fields.h"
+
 #include <tumblecore/tumblecore.h>
 
 #include <cstdint>
+#include <cstring>
 
 // Counts and total to 0.
-void ResetHistogram(DiceHistogram& histogram);
+inline void ResetHistogram(DiceHistogram& histogram) { std::memset(&histogram, 0, sizeof histogram); }
 
 // Counts and total to 0; the roll log keeps its storage and starts again at
 // its first entry.
-void ResetHistogram(HandDiceHistogram& histogram);
+inline void ResetHistogram(HandDiceHistogram& histogram) { ResetHistogram(histogram.counts); }
 
-// Counts one throw of the two dice (each 1 to 6).
-void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2);
+// Counts one throw of the two dice (each 1 to 6). Inline: four histograms
+// count every throw.
+inline void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2) {
+  histogram.byOutcome[(die1 - 1) * 6 + (die2 - 1)] += 1;
+  StoreShared(histogram.total, histogram.total + 1);
+  histogram.bySum[die1 + die2 - 2] += 1;
+}
+
+// Makes room for one more logged throw: 200 entries more.
+void GrowRollLog(HandDiceHistogram& histogram);
 
 // Logs and counts one throw; the log grows by 200 entries when full.
-const ThrowRecord& RecordLoggedThrow(HandDiceHistogram& histogram, int32_t die1, int32_t die2);
+inline const ThrowRecord& RecordLoggedThrow(HandDiceHistogram& histogram, int32_t die1, int32_t die2) {
+  const int64_t entry = histogram.counts.total;
+  if (entry >= histogram.rollLogCapacity) GrowRollLog(histogram);
+  ThrowRecord& logged = histogram.rollLog[entry];
+  logged = ThrowRecord{die1, die2, die1 + die2 - 2, die1 + die2};
+  RecordThrow(histogram.counts, die1, die2);
+  return logged;
+}
 
 // Frees the roll log storage (the counts stay).
 void ReleaseRollLog(HandDiceHistogram& histogram);

@@ -10,7 +10,7 @@ void ReleaseTally(HandLengthTally* tally) { delete tally; }
 
 void ClearTally(HandLengthTally& tally) { tally.counts.clear(); }
 
-void AddHandLength(HandLengthTally& tally, int64_t length) {
+void AddLongerHandLength(HandLengthTally& tally, int64_t length) {
   if (length < 0) return;
   const auto index = static_cast<size_t>(length);
   if (index >= tally.counts.size()) tally.counts.resize(index + 1, 0);

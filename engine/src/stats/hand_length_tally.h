@@ -4,6 +4,7 @@
 
 #include <tumblecore/tumblecore.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,8 +18,18 @@ void ReleaseTally(HandLengthTally* tally); // null allowed
 // Length 0; the storage is kept for the next run.
 void ClearTally(HandLengthTally& tally);
 
+// AddHandLength for a length the tally has no entry for yet: it grows.
+void AddLongerHandLength(HandLengthTally& tally, int64_t length);
+
 // Counts one hand of the given length (negative lengths are ignored).
-void AddHandLength(HandLengthTally& tally, int64_t length);
+// Inline for lengths the tally holds already, as nearly every hand's does.
+inline void AddHandLength(HandLengthTally& tally, int64_t length) {
+  if (length >= 0 && static_cast<size_t>(length) < tally.counts.size()) {
+    tally.counts[static_cast<size_t>(length)] += 1;
+    return;
+  }
+  AddLongerHandLength(tally, length);
+}
 
 int64_t TallyLength(const HandLengthTally& tally);
 int64_t TallyTotal(const HandLengthTally& tally);

@@ -16,22 +16,6 @@ void ResetStats(RunningStats& stats) {
   StoreShared(stats.mean, 0.0);
 }
 
-int64_t AddStat(RunningStats& stats, double value, uint8_t record) {
-  if (record == 0) return stats.count;
-  if (stats.count == 0) {
-    StoreShared(stats.minimum, value);
-    StoreShared(stats.maximum, value);
-  } else if (value < stats.minimum) {
-    StoreShared(stats.minimum, value);
-  } else if (value > stats.maximum) {
-    StoreShared(stats.maximum, value);
-  }
-  StoreShared(stats.sum, stats.sum + value);
-  StoreShared(stats.count, stats.count + 1);
-  StoreShared(stats.sumOfSquares, stats.sumOfSquares + value * value);
-  return stats.count;
-}
-
 void FinishStats(RunningStats& stats) {
   if (stats.count == 0) {
     StoreShared(stats.mean, 0.0);

@@ -3,6 +3,8 @@
 // while a run goes on, so every field is stored with a relaxed atomic write.
 #pragma once
 
+#include "sim/shared_fields.h"
+
 #include <tumblecore/tumblecore.h>
 
 #include <cstdint>
@@ -11,8 +13,23 @@ void ResetStats(RunningStats& stats);
 
 // Adds one value when record is not 0 (the bet code passes whether bets go
 // to the player, so the shooter's private bets leave the statistics alone).
-// Returns the count.
-int64_t AddStat(RunningStats& stats, double value, uint8_t record = 1);
+// Returns the count. Inline: every settled bet adds to several records.
+inline int64_t AddStat(RunningStats& stats, double value, uint8_t record = 1) {
+  if (record == 0) return stats.count;
+  const int64_t count = stats.count;
+  if (count == 0) {
+    StoreShared(stats.minimum, value);
+    StoreShared(stats.maximum, value);
+  } else if (value < stats.minimum) {
+    StoreShared(stats.minimum, value);
+  } else if (value > stats.maximum) {
+    StoreShared(stats.maximum, value);
+  }
+  StoreShared(stats.sum, stats.sum + value);
+  StoreShared(stats.count, count + 1);
+  StoreShared(stats.sumOfSquares, stats.sumOfSquares + value * value);
+  return count + 1;
+}
 
 // Brings mean, variance and standard deviation up to date.
 void FinishStats(RunningStats& stats);
