@@ -1,5 +1,6 @@
 #include "bets/bet_book.h"
 
+#include "bets/whole_division.h"
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 
@@ -20,11 +21,6 @@ bool TrueOdds(int32_t number, OddsPair& odds) {
     case 3: case 11: odds = {3, 1}; return true;
     default: odds = {1, 1}; return false;
   }
-}
-
-bool IsContractBet(int32_t betType) {
-  return betType == BET_PASS || betType == BET_DONT_PASS || betType == BET_COME ||
-         betType == BET_DONT_COME;
 }
 
 bool IsStandingBet(int32_t betType) {
@@ -61,7 +57,7 @@ void BetBook::Clear() {
 
 namespace {
 
-int64_t RoundUpToMultiple(int64_t value, int64_t step) { return (value + step - 1) / step * step; }
+int64_t RoundUpToMultiple(int64_t value, int64_t step) { return WholeQuotient(value + step - 1, step) * step; }
 
 // Pass and come odds: the odds multiple of the flat bet, rounded by the
 // table's rule so that the payout comes out as the table wants it.
@@ -69,15 +65,15 @@ int64_t RoundedOdds(int64_t base, OddsPair odds, int32_t roundOdds) {
   const int64_t n = odds.from;
   const int64_t d = odds.to;
   if (roundOdds == 0) return base;
-  if (roundOdds < 0) return base - base % d;
+  if (roundOdds < 0) return base - WholeRemainder(base, d);
   const int64_t step = roundOdds;
   const int64_t rounded = RoundUpToMultiple(base, d);
-  const int64_t payout = rounded * n / d;
-  if (payout % step == 0) return rounded;
+  const int64_t payout = WholeQuotient(rounded * n, d);
+  if (WholeRemainder(payout, step) == 0) return rounded;
   // The smallest wager whose payout is the next multiple of step above
   // payout; at most n values of k are tried.
-  for (int64_t k = payout / step + 1;; ++k) {
-    if (step * d * k % n == 0) return step * d * k / n;
+  for (int64_t k = WholeQuotient(payout, step) + 1;; ++k) {
+    if (WholeRemainder(step * d * k, n) == 0) return WholeQuotient(step * d * k, n);
   }
 }
 
@@ -102,7 +98,7 @@ int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
     maximum = RoundedOdds(base, odds, rules.round_odds);
   } else {
     // The lay that wins at least the multiple of the flat bet.
-    maximum = odds.from * RoundUpToMultiple(base, odds.to) / odds.to;
+    maximum = WholeQuotient(odds.from * RoundUpToMultiple(base, odds.to), odds.to);
   }
   return static_cast<int32_t>(std::min<int64_t>(maximum, std::numeric_limits<int32_t>::max()));
 }

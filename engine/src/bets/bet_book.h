@@ -21,7 +21,9 @@ bool TrueOdds(int32_t number, OddsPair& odds);
 
 // Contract bets (pass, don't pass, come, don't come) carry odds and cannot
 // be taken down.
-bool IsContractBet(int32_t betType);
+inline bool IsContractBet(int32_t betType) {
+  return betType == BET_PASS || betType == BET_DONT_PASS || betType == BET_COME || betType == BET_DONT_COME;
+}
 // Standing bets (place, buy, lay, big 6 or 8, hardway) may stay up after a win.
 bool IsStandingBet(int32_t betType);
 

@@ -117,7 +117,7 @@ void MoveToNumber(BetBook& book, BetRecord& bet, int32_t number) {
   // Any other negative request is no odds: a negative stake would pay on a loss.
   if (bet.oddsAmount != 0) {
     CrapsSim& sim = *book.sim;
-    sim.report.DebugLine("Adding automatic odds wager: $%d.00", bet.oddsAmount);
+    if (sim.report.DebugOn()) sim.report.DebugLine("Adding automatic odds wager: $%d.00", bet.oddsAmount);
     RecordStakeMoved(sim, -static_cast<double>(bet.oddsAmount));
   }
 }

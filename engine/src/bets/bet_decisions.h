@@ -1,12 +1,13 @@
 // The craps rules that decide one bet on one throw.
 #pragma once
 
+#include "bets/bet_book.h"
+
 #include <cstdint>
 
 #include <tumblecore/tumblecore.h>
 
 struct CrapsSim;
-struct BetBook;
 
 struct RollFacts {
   int32_t die1;
@@ -20,3 +21,10 @@ struct RollFacts {
 // takes its automatic odds. True when the bet is finished and must come
 // down.
 bool DecideBet(CrapsSim& sim, BetBook& book, BetRecord& bet, Shooter& shooter, const RollFacts& roll);
+
+// True when the throw leaves `bet` alone for certain: a contract bet that
+// stands on its number is decided only by a seven or by that number. Most
+// throws meet a line bet in this state, and it spares them the full rules.
+inline bool ThrowLeavesContractBetAlone(const BetRecord& bet, const RollFacts& roll) {
+  return roll.sum != 7 && roll.sum != bet.number && bet.isNew == 0 && IsContractBet(bet.betType);
+}

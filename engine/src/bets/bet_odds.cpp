@@ -45,6 +45,8 @@ extern "C" TUMBLECORE_API int32_t RVSetOddsBet(CrapsSim* handle, uint32_t betId,
   if (bet->oddsAmount != 0) AddStat(sim.setup.stakeStats, bet->oddsAmount, sim.betsToPlayer);
   if (amount != 0) AddStat(sim.setup.stakeStats, -static_cast<double>(amount), sim.betsToPlayer);
   bet->oddsAmount = amount;
-  if (sim.betsToPlayer) sim.report.DebugLine("Adding %s bet for $%d.00", RVGetBetTypeStr(oddsBetType), amount);
+  if (sim.betsToPlayer && sim.report.DebugOn()) {
+    sim.report.DebugLine("Adding %s bet for $%d.00", RVGetBetTypeStr(oddsBetType), amount);
+  }
   return 1;
 }

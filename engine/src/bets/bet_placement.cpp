@@ -28,7 +28,6 @@ int32_t ClampToTableLimits(CrapsSim& sim, int32_t amount) {
 // Applies the type's rules: false (with the error listed) refuses the bet;
 // otherwise number holds what the bet stores.
 bool CheckTypeRules(CrapsSim& sim, int32_t betType, int32_t& number) {
-  const char* word = RVGetBetTypeStr(betType);
   const bool comeOut = sim.setup.gameState.comeOut != 0;
   const int32_t requested = number;
   number = -1;
@@ -36,16 +35,16 @@ bool CheckTypeRules(CrapsSim& sim, int32_t betType, int32_t& number) {
     case BET_PASS:
     case BET_DONT_PASS:
       if (comeOut) return true;
-      AddError(sim, "'%s' bets can only be placed on the shooter's come out (first) roll", word);
+      AddError(sim, "'%s' bets can only be placed on the shooter's come out (first) roll", RVGetBetTypeStr(betType));
       return false;
     case BET_ODDS:
     case BET_LAY_ODDS:
-      AddError(sim, "'%s' bets can only be placed on an existing bet", word);
+      AddError(sim, "'%s' bets can only be placed on an existing bet", RVGetBetTypeStr(betType));
       return false;
     case BET_COME:
     case BET_DONT_COME:
       if (!comeOut) return true;
-      AddError(sim, "'%s' bets can only be placed after the shooter's come out roll", word);
+      AddError(sim, "'%s' bets can only be placed after the shooter's come out roll", RVGetBetTypeStr(betType));
       return false;
     case BET_PLACE:
       if (!IsPlaceNumber(requested)) {
@@ -104,7 +103,7 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
 
   BetBook& book = CurrentBook(sim);
   const uint32_t betId = book.TakeNextId();
-  if (sim.betsToPlayer) {
+  if (sim.betsToPlayer && sim.report.DebugOn()) {
     sim.report.DebugLine("Adding %s bet type for $%d.00 (bet id %u)", RVGetBetTypeStr(betType), amount, betId);
     if (betType == BET_HOP) {
       sim.report.DebugIndented("- hop bet dice outcome: %d, %d", hopDie1, hopDie2);
@@ -113,7 +112,9 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
     }
   }
 
-  BetRecord bet{};
+  // Filled in place: a record built aside and then copied in is read back
+  // before its field writes have settled, which stalls.
+  BetRecord& bet = book.bets.emplace_back();
   bet.betId = betId;
   bet.betType = betType;
   bet.number = number;
@@ -128,7 +129,6 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
   bet.placedAtThrow = sim.setup.runDice.total;
   bet.oddsRequest = oddsRequest;
   bet.context = sim.setup.currentContext;
-  book.bets.push_back(bet);
   AddStat(sim.setup.stakeStats, -static_cast<double>(amount), sim.betsToPlayer);
 
   if (outBetId != nullptr) *outBetId = betId;

@@ -62,7 +62,7 @@ int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
   }
   if (roll.sum == 7) {
     state.comeOut = 1;
-    sim.report.DebugLine("Shooter sevened out. Passing the dice to next shooter");
+    if (sim.report.DebugOn()) sim.report.DebugLine("Shooter sevened out. Passing the dice to next shooter");
     sim.report.Outdent();
     return 0;
   }
@@ -89,7 +89,7 @@ int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1
   size_t index = 0;
   while (index < book.bets.size()) {
     BetRecord& bet = book.bets[index];
-    if (bet.inPlay == 0 && !IsContractBet(bet.betType)) {
+    if ((bet.inPlay == 0 && !IsContractBet(bet.betType)) || ThrowLeavesContractBetAlone(bet, roll)) {
       ++index;
       continue;
     }

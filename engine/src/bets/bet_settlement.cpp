@@ -62,7 +62,7 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
     }
   }
   if (pushed) {
-    DebugPush(sim, bet);
+    if (debug) DebugPush(sim, bet);
     if (record) setup.pushedTotal += amount;
   }
 

@@ -1,5 +1,6 @@
 #include "bets/payouts.h"
 
+#include "bets/whole_division.h"
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 #include "stats/gcd.h"
@@ -10,14 +11,14 @@ int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool w
   if (to <= 0) return 0;
   // Reduced, so that 14 to 12 pays the same as 7 to 6.
   const int64_t divisor = Gcd(from, to);
-  const int64_t reducedFrom = from / divisor;
-  const int64_t reducedTo = to / divisor;
+  const int64_t reducedFrom = WholeQuotient(from, divisor);
+  const int64_t reducedTo = WholeQuotient(to, divisor);
 
-  const int64_t units = wager / reducedTo;
+  const int64_t units = WholeQuotient(wager, reducedTo);
   const int64_t remainder = wager - units * reducedTo;
   int64_t payout = units * reducedFrom;
   if (remainder != 0) {
-    payout += reducedFrom / reducedTo * remainder;
+    payout += WholeQuotient(reducedFrom, reducedTo) * remainder;
     if (warn) {
       AddWarningUnique(sim, "A $%" PRId64 " wager is being paid out and truncated at %d to %d odds", wager,
                        static_cast<int32_t>(reducedFrom), static_cast<int32_t>(reducedTo));

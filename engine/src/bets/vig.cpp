@@ -1,5 +1,6 @@
 #include "bets/vig.h"
 
+#include "bets/whole_division.h"
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 
@@ -21,7 +22,7 @@ double VigFor(CrapsSim& sim, int64_t wager) {
   if (hundredths > whole * 100) {
     // The largest wager whose vig is exactly `whole`; the leeway lets a few
     // dollars above it keep that vig.
-    const int64_t base = whole * 100 / percent;
+    const int64_t base = WholeQuotient(whole * 100, percent);
     if (wagerUnits > base + static_cast<int64_t>(rules.vig_leeway) * unitsPerDollar) {
       AddWarningUnique(sim, "You are paying a higher vig than the minimum due to rounding for a $%" PRId64 ".00 wager.",
                        wager);
