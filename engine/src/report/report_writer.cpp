@@ -161,16 +161,14 @@ void ReportWriter::EmitLine(std::string_view text) {
   Flush();
 }
 
-int32_t ReportWriter::Indent() {
+int32_t ReportWriter::IndentDeeper() {
   const int32_t old = indent_;
-  if (mode_ == OUTPUT_NONE) return old;
   ++indent_;
   listOpened_.push_back(0);
   return old;
 }
 
-void ReportWriter::Outdent() {
-  if (mode_ == OUTPUT_NONE || indent_ == 0) return;
+void ReportWriter::OutdentOneLevel() {
   --indent_;
   if (!listOpened_.empty()) {
     if (listOpened_.back() != 0 && mode_ == OUTPUT_HTML) Write("</ul>");

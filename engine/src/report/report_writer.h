@@ -70,10 +70,13 @@ public:
   // A ready text as one line (or cell), without printf formatting.
   void WriteText(std::string_view text);
 
-  // One level deeper; returns the old level.
-  int32_t Indent();
+  // One level deeper; returns the old level. Without output the level stays
+  // (the hand indents every come-out, so that case is inline).
+  int32_t Indent() { return mode_ == OUTPUT_NONE ? indent_ : IndentDeeper(); }
   // One level back (never below the left margin).
-  void Outdent();
+  void Outdent() {
+    if (mode_ != OUTPUT_NONE && indent_ != 0) OutdentOneLevel();
+  }
   int32_t IndentLevel() const { return indent_; }
 
   void BlankLines(int32_t count);
@@ -92,6 +95,8 @@ public:
   bool InTable() const { return inTable_; }
 
 private:
+  int32_t IndentDeeper();
+  void OutdentOneLevel();
   void FormatLine(const char* format, va_list args);
   void EmitLine(std::string_view text);
   void AddCell(std::string_view text);
