@@ -39,9 +39,19 @@ class RVFlatBet {
   void Report(CrapsSim* sim) const;
 
   // The dice-set field of a phase (0 single, 1 come-out, 2 4/10, 3 5/9, any
-  // other 6/8) and die.
-  DieOrientation& DiceSetSlot(int phase, bool left);
-  DieOrientation DiceSetSlot(int phase, bool left) const;
+  // other 6/8) and die. Inline: every betting call picks its dice set here.
+  DieOrientation& DiceSetSlot(int phase, bool left) {
+    switch (phase) {
+      case 0: return left ? single_left : single_right;
+      case 1: return left ? come_out_left : come_out_right;
+      case 2: return left ? point_410_left : point_410_right;
+      case 3: return left ? point_59_left : point_59_right;
+      default: return left ? point_68_left : point_68_right;
+    }
+  }
+  DieOrientation DiceSetSlot(int phase, bool left) const {
+    return const_cast<RVFlatBet*>(this)->DiceSetSlot(phase, left);
+  }
 
   int32_t bet_type = BET_PASS;
   int32_t bet_amount = -1;  // -1: the table minimum
