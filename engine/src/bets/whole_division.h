@@ -1,0 +1,19 @@
+// Whole-number division of money and odds. A 64-bit division costs several
+// times a 32-bit one on common processors, and the operands here nearly
+// always fit 32 bits, so those divide in 32 bits.
+#pragma once
+
+#include <cstdint>
+
+// a / b exactly as C++ divides int64_t (b not 0). Operands that are both
+// non-negative and below 2^32 take the 32-bit division; any other operand
+// (a negative one has its high bits set) takes the 64-bit one.
+inline int64_t WholeQuotient(int64_t a, int64_t b) {
+  if (((static_cast<uint64_t>(a) | static_cast<uint64_t>(b)) >> 32) == 0) {
+    return static_cast<uint32_t>(a) / static_cast<uint32_t>(b);
+  }
+  return a / b;
+}
+
+// a % b exactly as C++ computes it for int64_t (b not 0).
+inline int64_t WholeRemainder(int64_t a, int64_t b) { return a - WholeQuotient(a, b) * b; }
