@@ -1,5 +1,6 @@
 #include "sim/sim_messages.h"
 
+#include "report/html_escape.h"
 #include "sim/shared_fields.h"
 
 #include <algorithm>
@@ -29,7 +30,12 @@ const char* FormatMessage(CrapsSim& sim, const char* prefix, const char* format,
 
 void List(CrapsSim& sim, std::vector<std::string>& list, const char* text) {
   list.emplace_back(text);
-  sim.report.WriteText(text);
+  // Messages are plain text and often carry names from the settings.
+  if (sim.report.Mode() == OUTPUT_HTML) {
+    sim.report.WriteText(HtmlEscape(text));
+  } else {
+    sim.report.WriteText(text);
+  }
 }
 
 } // namespace

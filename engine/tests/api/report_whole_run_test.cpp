@@ -85,4 +85,20 @@ TEST(ReportWholeRun, HtmlReportEscapesNamesFromTheSettings) {
   }
 }
 
+// Warnings and errors are written into the report as they are listed; the
+// names they carry are escaped in an HTML report.
+TEST(ReportWholeRun, HtmlReportEscapesNamesInListedMessages) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.AddShooter("<i>Sly</i>", 0).throwStyle = THROW_SRR;
+  run.shooterSpecs.back().srr = 1.0;
+  run.AddSpot({WalkupSpec{1}});
+  run.setup->output_type = OUTPUT_HTML;
+  ASSERT_EQ(run.Run(), SIM_RESULT_ERRORS);
+  ASSERT_TRUE(run.HasErrorContaining("shooter '<i>Sly</i>' has an SRR ratio"));
+  const std::string report = run.ReportText();
+  EXPECT_NE(Find(report, "shooter &#39;&lt;i&gt;Sly&lt;/i&gt;&#39; has an SRR ratio"), std::string::npos) << report;
+  EXPECT_EQ(Find(report, "<i>"), std::string::npos);
+}
+
 }  // namespace
