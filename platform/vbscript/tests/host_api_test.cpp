@@ -275,3 +275,16 @@ TEST(Interpreters, RunSideBySideOnThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Loading, PrefixAndUserFileAsTwoTextsAllowOptionExplicit) {
+    Interpreter vb;
+    ASSERT_TRUE(vb.load("' prefix\nConst BET_TYPE_PASS = 0\n", -1));
+    EXPECT_TRUE(vb.load("Option Explicit\nDim bet\nbet = BET_TYPE_PASS"));
+    EXPECT_FALSE(vb.load("Option Explicit\nundeclared = 1"));
+    EXPECT_EQ(vb.lastError()->code, vbs::err::VariableUndefined);
+    EXPECT_EQ(vb.lastError()->line, 2);
+}
+
+}  // namespace

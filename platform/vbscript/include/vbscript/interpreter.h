@@ -53,8 +53,11 @@ public:
     // earlier ones declared. Error lines count from `firstLine` for the first
     // line of `text`: a host that puts an N-line prefix in front of the
     // user's file passes 1 - N to get line numbers of the user's file.
-    // CR, LF and CR LF all end a line. Returns false on a compile error
-    // (nothing of the text is kept) or a run-time error (what ran stays).
+    // CR, LF and CR LF all end a line. Option Explicit, as in VBScript, is
+    // accepted only as the first statement of a text (so a user's file that
+    // starts with it is loaded as a text of its own, after the prefix).
+    // Returns false on a compile error (nothing of the text is kept) or a
+    // run-time error (what ran stays).
     bool load(std::string_view text, int firstLine = 1);
 
     // Subs and Functions of all loaded texts, in declaration order.
