@@ -7,6 +7,7 @@
 #include "state_object.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -42,7 +43,12 @@ ScriptSite::~ScriptSite() { orvalin::ReleaseSimulationId(simulationId_); }
 
 void ScriptSite::UseSimulation(CrapsSim* sim) {
   simulationId_ = orvalin::RegisterSimulation(sim);
-  if (sim == nullptr) return;
+  if (sim == nullptr) {
+    timeLimited_ = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kScriptCheckSeconds);
+    interpreter_.setInterruptCheck([deadline] { return std::chrono::steady_clock::now() > deadline; });
+    return;
+  }
   // The run's cancel flag is written by the UI thread while the script runs.
   int32_t* cancel = &RVGetSimSetup(sim)->cancel;
   interpreter_.setInterruptCheck(
@@ -112,6 +118,10 @@ void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, 
   const std::optional<vbs::ErrorInfo>& last = interpreter_.lastError();
   if (!last) {
     orvalin::SetError(error, otherwiseKind, otherwiseText);
+  } else if (last->code == vbs::err::Interrupted && timeLimited_) {
+    orvalin::SetErrorWith(error, SCRIPT_ERROR_ENGINE,
+                          "The script was stopped: its top-level code did not finish within %s seconds.",
+                          std::to_string(kScriptCheckSeconds));
   } else if (last->code == vbs::err::Interrupted) {
     orvalin::SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
   } else {

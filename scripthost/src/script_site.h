@@ -54,4 +54,10 @@ struct ScriptSite {
   std::array<std::optional<int>, 4> optionalProcedures_;
   int setStateProcedure_ = -1;
   int32_t simulationId_ = 0;
+  // Checking a script has no run to cancel it, so its top-level code gets a
+  // time limit instead of being able to hang the caller.
+  bool timeLimited_ = false;
 };
+
+// How long a script's top-level code may run while it is only checked.
+inline constexpr int kScriptCheckSeconds = 10;

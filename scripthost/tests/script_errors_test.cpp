@@ -245,3 +245,10 @@ TEST_F(ScriptErrorsTest, AnEmptyBettingSubThatRunsIsSuccessAndNullHandlesAreSafe
 }
 
 }  // namespace
+
+TEST_F(ScriptErrorsTest, CheckingAScriptWhoseTopLevelCodeNeverEndsStopsWithAMessage) {
+  names.file = WriteScriptFile("Dim n\r\nDo\r\n  n = n + 1\r\nLoop\r\nSub Bet()\r\nEnd Sub\r\n");
+  TestErrorRecord error;
+  EXPECT_EQ(SBTestScript(names.Get(), &error.info), 0);
+  EXPECT_EQ(error.Text(), "The script was stopped: its top-level code did not finish within 10 seconds.");
+}
