@@ -23,11 +23,6 @@ bool TrueOdds(int32_t number, OddsPair& odds) {
   }
 }
 
-bool IsStandingBet(int32_t betType) {
-  return betType == BET_PLACE || betType == BET_BUY || betType == BET_LAY ||
-         betType == BET_BIG_6_8 || betType == BET_HARDWAY;
-}
-
 void BetBook::Bind(CrapsSim* owner, SimSetup* ownerSetup) {
   sim = owner;
   setup = ownerSetup;

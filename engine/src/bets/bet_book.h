@@ -25,7 +25,10 @@ inline bool IsContractBet(int32_t betType) {
   return betType == BET_PASS || betType == BET_DONT_PASS || betType == BET_COME || betType == BET_DONT_COME;
 }
 // Standing bets (place, buy, lay, big 6 or 8, hardway) may stay up after a win.
-bool IsStandingBet(int32_t betType);
+inline bool IsStandingBet(int32_t betType) {
+  return betType == BET_PLACE || betType == BET_BUY || betType == BET_LAY || betType == BET_BIG_6_8 ||
+         betType == BET_HARDWAY;
+}
 
 struct BetBook {
   // Binds the book to its simulation (errors) and setup (table rules).

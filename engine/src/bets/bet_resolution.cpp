@@ -18,9 +18,11 @@ bool IsPointNumber(int32_t sum) {
 
 void RecordRoll(CrapsSim& sim, Shooter& shooter, const RollFacts& roll) {
   RecordLoggedThrow(sim.handDice, roll.die1, roll.die2);
-  RecordThrow(shooter.allDice, roll.die1, roll.die2);
-  RecordThrow(sim.setup.runDice, roll.die1, roll.die2);
-  RecordThrow(roll.comeOut ? shooter.comeOutDice : shooter.pointDice, roll.die1, roll.die2);
+  const int32_t outcomeIndex = (roll.die1 - 1) * 6 + (roll.die2 - 1);
+  const int32_t sumIndex = roll.sum - 2;
+  RecordThrowAt(shooter.allDice, outcomeIndex, sumIndex);
+  RecordThrowAt(sim.setup.runDice, outcomeIndex, sumIndex);
+  RecordThrowAt(roll.comeOut ? shooter.comeOutDice : shooter.pointDice, outcomeIndex, sumIndex);
 }
 
 // Tells the placing module, when it wants to know, that its bet is done.

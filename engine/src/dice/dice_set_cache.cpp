@@ -1,39 +1,48 @@
 #include "dice/dice_set_cache.h"
 
-#include "dice/die_orientation.h"
-#include "dice/outcome_weights.h"
-
 namespace {
 
 // The cache holds one hidden entry past the 576: the block that owns the
-// tables. An entry points into the block once its table is built.
+// tables. An entry points into the block once its table is built. The
+// block's elements start with their table, so the entries (typed by the
+// shared record) convert back to the elements.
 constexpr int32_t kStorageEntry = RV_DICE_SET_COUNT;
 
 int32_t CacheIndex(const DiceSet& diceSet) { return diceSet.left * kOrientationCount + diceSet.right; }
+
+CachedDiceSet* StorageBlock(Shooter& shooter) {
+  return reinterpret_cast<CachedDiceSet*>(shooter.diceSetCache[kStorageEntry]);
+}
 
 }  // namespace
 
 void AllocateDiceSetCache(Shooter& shooter) {
   ReleaseDiceSetCache(shooter);
   OutcomeWeightTable** entries = new OutcomeWeightTable*[RV_DICE_SET_COUNT + 1]();
-  entries[kStorageEntry] = new OutcomeWeightTable[RV_DICE_SET_COUNT];
+  entries[kStorageEntry] = &(new CachedDiceSet[RV_DICE_SET_COUNT])->table;
   shooter.diceSetCache = entries;
 }
 
 void ReleaseDiceSetCache(Shooter& shooter) {
   if (!shooter.diceSetCache) return;
-  delete[] shooter.diceSetCache[kStorageEntry];
+  delete[] StorageBlock(shooter);
   delete[] shooter.diceSetCache;
   shooter.diceSetCache = nullptr;
 }
 
-const OutcomeWeightTable& CachedOutcomeWeights(Shooter& shooter, const DiceSet& diceSet) {
+const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet) {
   if (!shooter.diceSetCache) AllocateDiceSetCache(shooter);
   const int32_t index = CacheIndex(diceSet);
   OutcomeWeightTable*& entry = shooter.diceSetCache[index];
   if (!entry) {
-    entry = &shooter.diceSetCache[kStorageEntry][index];
-    BuildOutcomeWeights(shooter.proTest, diceSet, *entry);
+    CachedDiceSet& cached = StorageBlock(shooter)[index];
+    BuildOutcomeWeights(shooter.proTest, diceSet, cached.table);
+    double runningSum = 0.0;
+    for (int32_t i = 0; i < kOutcomeCount; ++i) {
+      runningSum += cached.table.weight[i];
+      cached.runningSum[i] = runningSum;
+    }
+    entry = &cached.table;
   }
-  return *entry;
+  return *reinterpret_cast<const CachedDiceSet*>(entry);
 }

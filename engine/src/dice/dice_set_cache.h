@@ -2,7 +2,18 @@
 // (index left x 24 + right), built on first use during a run.
 #pragma once
 
+#include "dice/die_orientation.h"
+#include "dice/outcome_weights.h"
+
 #include <tumblecore/tumblecore.h>
+
+// A dice set's table with the running sums of its weights, cell by cell in
+// the order a throw walks them: worked out once, when the table is built,
+// rather than added up again on every throw.
+struct CachedDiceSet {
+  OutcomeWeightTable table; // first: the shooter's cache entries point at it
+  double runningSum[kOutcomeCount];
+};
 
 // Start of a run: every entry empty. All 576 tables are reserved in one
 // block here, so building one during a throw allocates nothing.
@@ -12,6 +23,21 @@ void AllocateDiceSetCache(Shooter& shooter);
 // afterwards. Safe to call without a cache.
 void ReleaseDiceSetCache(Shooter& shooter);
 
+// CachedDiceSetFor for a set whose table is not built yet.
+const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet);
+
 // The table of a valid dice set, built from the shooter's Pro Test values
 // when the set is first thrown. Allocates the cache when the run has not.
-const OutcomeWeightTable& CachedOutcomeWeights(Shooter& shooter, const DiceSet& diceSet);
+// Inline for a built table: every Pro Test throw looks its set up here.
+inline const CachedDiceSet& CachedDiceSetFor(Shooter& shooter, const DiceSet& diceSet) {
+  if (shooter.diceSetCache != nullptr) {
+    // An entry points at the table that starts its block element.
+    const OutcomeWeightTable* entry = shooter.diceSetCache[diceSet.left * kOrientationCount + diceSet.right];
+    if (entry != nullptr) return *reinterpret_cast<const CachedDiceSet*>(entry);
+  }
+  return BuildCachedDiceSet(shooter, diceSet);
+}
+
+inline const OutcomeWeightTable& CachedOutcomeWeights(Shooter& shooter, const DiceSet& diceSet) {
+  return CachedDiceSetFor(shooter, diceSet).table;
+}

@@ -2,22 +2,23 @@
 
 namespace {
 
-constexpr int64_t kBits23Count = 8388608; // values of RandomBits23
+constexpr uint32_t kBits23Count = 8388608; // values of RandomBits23
 
 }  // namespace
 
 // Bucketed draws with rejection keep every value of the range equally likely;
-// only ranges too wide for buckets fall back to scaling.
+// only ranges too wide for buckets fall back to scaling. The bucketed ranges
+// fit 32 bits, and so divide in 32 bits.
 int32_t RandomGenerator::RandomInWideRange(int32_t low, int32_t high) {
   const int64_t n = static_cast<int64_t>(high) - low + 1;
   if (n < 8388607) {
-    const int64_t bucket = kBits23Count / n;
-    const int64_t limit = bucket * n;
-    int64_t value;
+    const uint32_t bucket = kBits23Count / static_cast<uint32_t>(n);
+    const uint32_t limit = bucket * static_cast<uint32_t>(n);
+    uint32_t value;
     do {
-      value = RandomBits23();
+      value = static_cast<uint32_t>(RandomBits23());
     } while (value >= limit);
-    return static_cast<int32_t>(low + value / bucket);
+    return low + static_cast<int32_t>(value / bucket);
   }
   const int64_t scaled = low + (static_cast<int64_t>(RandomBits23()) * (n + 1)) / kBits23Count;
   return static_cast<int32_t>(scaled < high ? scaled : high);

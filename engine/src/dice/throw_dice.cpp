@@ -81,7 +81,8 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
   }
   DebugProTestDiceSet(sim, diceSet);
 
-  const OutcomeWeightTable& table = CachedOutcomeWeights(shooter, diceSet);
+  const CachedDiceSet& cached = CachedDiceSetFor(shooter, diceSet);
+  const OutcomeWeightTable& table = cached.table;
   if (table.total == 0.0) {
     if (!HasUsableOutcomeWeights(record)) {
       AddError(sim,
@@ -97,10 +98,9 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
   double x = 0.0;
   int32_t cell = kOutcomeCount;  // none reached
   if (DrawOnWeights(sim.random, record, table.total, &x)) {
-    double runningSum = 0.0;
+    // The first cell whose running sum of weights reaches the point.
     for (int32_t i = 0; i < kOutcomeCount; ++i) {
-      runningSum += table.weight[i];
-      if (runningSum >= x) {
+      if (cached.runningSum[i] >= x) {
         cell = i;
         break;
       }

@@ -16,12 +16,18 @@ inline void ResetHistogram(DiceHistogram& histogram) { std::memset(&histogram, 0
 // its first entry.
 inline void ResetHistogram(HandDiceHistogram& histogram) { ResetHistogram(histogram.counts); }
 
-// Counts one throw of the two dice (each 1 to 6). Inline: four histograms
-// count every throw.
-inline void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2) {
-  histogram.byOutcome[(die1 - 1) * 6 + (die2 - 1)] += 1;
+// Counts one throw by its outcome index ((die1 - 1) * 6 + die2 - 1) and sum
+// index (total - 2). Four histograms count every throw: the caller works
+// the indices out once.
+inline void RecordThrowAt(DiceHistogram& histogram, int32_t outcomeIndex, int32_t sumIndex) {
+  histogram.byOutcome[outcomeIndex] += 1;
   StoreShared(histogram.total, histogram.total + 1);
-  histogram.bySum[die1 + die2 - 2] += 1;
+  histogram.bySum[sumIndex] += 1;
+}
+
+// Counts one throw of the two dice (each 1 to 6).
+inline void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2) {
+  RecordThrowAt(histogram, (die1 - 1) * 6 + (die2 - 1), die1 + die2 - 2);
 }
 
 // Makes room for one more logged throw: 200 entries more.
