@@ -52,7 +52,7 @@ void BetBook::Clear() {
 
 namespace {
 
-int64_t RoundUpToMultiple(int64_t value, int64_t step) { return WholeQuotient(value + step - 1, step) * step; }
+int64_t RoundUpToMultiple(int64_t value, int64_t step) { return SmallQuotient(value + step - 1, step) * step; }
 
 // Pass and come odds: the odds multiple of the flat bet, rounded by the
 // table's rule so that the payout comes out as the table wants it.
@@ -60,11 +60,11 @@ int64_t RoundedOdds(int64_t base, OddsPair odds, int32_t roundOdds) {
   const int64_t n = odds.from;
   const int64_t d = odds.to;
   if (roundOdds == 0) return base;
-  if (roundOdds < 0) return base - WholeRemainder(base, d);
+  if (roundOdds < 0) return base - SmallRemainder(base, d);
   const int64_t step = roundOdds;
   const int64_t rounded = RoundUpToMultiple(base, d);
-  const int64_t payout = WholeQuotient(rounded * n, d);
-  if (WholeRemainder(payout, step) == 0) return rounded;
+  const int64_t payout = SmallQuotient(rounded * n, d);
+  if (SmallRemainder(payout, step) == 0) return rounded;
   // The smallest wager whose payout is the next multiple of step above
   // payout; at most n values of k are tried.
   for (int64_t k = WholeQuotient(payout, step) + 1;; ++k) {
@@ -93,7 +93,7 @@ int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
     maximum = RoundedOdds(base, odds, rules.round_odds);
   } else {
     // The lay that wins at least the multiple of the flat bet.
-    maximum = WholeQuotient(odds.from * RoundUpToMultiple(base, odds.to), odds.to);
+    maximum = SmallQuotient(odds.from * RoundUpToMultiple(base, odds.to), odds.to);
   }
   return static_cast<int32_t>(std::min<int64_t>(maximum, std::numeric_limits<int32_t>::max()));
 }

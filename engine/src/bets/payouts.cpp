@@ -11,10 +11,10 @@ int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool w
   if (to <= 0) return 0;
   // Reduced, so that 14 to 12 pays the same as 7 to 6.
   const int64_t divisor = Gcd(from, to);
-  const int64_t reducedFrom = WholeQuotient(from, divisor);
-  const int64_t reducedTo = WholeQuotient(to, divisor);
+  const int64_t reducedFrom = SmallQuotient(from, divisor);
+  const int64_t reducedTo = SmallQuotient(to, divisor);
 
-  const int64_t units = WholeQuotient(wager, reducedTo);
+  const int64_t units = SmallQuotient(wager, reducedTo);
   const int64_t remainder = wager - units * reducedTo;
   int64_t payout = units * reducedFrom;
   if (remainder != 0) {
