@@ -8,6 +8,8 @@ namespace {
 using vbs::ErrorInfo;
 using vbs::ErrorKind;
 using vbs::Interpreter;
+using vbs::testing::ErrorCase;
+using vbs::testing::expectError;
 using vbs::testing::run;
 
 ErrorInfo compileError(const std::string& script) {
@@ -16,29 +18,14 @@ ErrorInfo compileError(const std::string& script) {
     return vb.lastError().value_or(ErrorInfo{});
 }
 
-struct CompileCase {
-    const char* script;
-    int code;
-    const char* description;
-    int line;
-    int column;
-    const char* sourceLine;
-};
-
-class CompileErrorTest : public ::testing::TestWithParam<CompileCase> {};
+class CompileErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CompileErrorTest, ReportsDescriptionAndPosition) {
-    const CompileCase& c = GetParam();
-    ErrorInfo e = compileError(c.script);
-    EXPECT_EQ(e.kind, ErrorKind::Compile);
-    EXPECT_EQ(e.code, c.code) << c.script;
-    EXPECT_EQ(e.description, c.description) << c.script;
-    EXPECT_EQ(e.line, c.line) << c.script;
-    EXPECT_EQ(e.column, c.column) << c.script;
-    EXPECT_EQ(e.sourceLine, c.sourceLine) << c.script;
+    const ErrorCase& c = GetParam();
+    expectError(compileError(c.script), ErrorKind::Compile, c);
 }
 
-const CompileCase kCompileErrors[] = {
+const ErrorCase kCompileErrors[] = {
     {"x = (1 + 2", 1006, "Expected ')'", 1, 11, "x = (1 + 2"},
     {"a = 1\nx = a +\n", 1023, "Expected expression", 2, 8, "x = a +"},
     {"If x Then\n  y = 1\n", 1014, "Expected 'End'", 3, 1, ""},

@@ -10,34 +10,21 @@ namespace {
 using vbs::ErrorInfo;
 using vbs::ErrorKind;
 using vbs::Interpreter;
+using vbs::testing::ErrorCase;
+using vbs::testing::expectError;
 using vbs::testing::run;
 
-struct RuntimeCase {
-    const char* script;
-    int code;
-    const char* description;
-    int line;
-    int column;
-    const char* sourceLine;
-};
-
-class RuntimeErrorTest : public ::testing::TestWithParam<RuntimeCase> {};
+class RuntimeErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RuntimeErrorTest, ReportsDescriptionAndPosition) {
-    const RuntimeCase& c = GetParam();
+    const ErrorCase& c = GetParam();
     auto r = run(c.script);
     EXPECT_FALSE(r.ok) << c.script;
     ASSERT_EQ(r.errors.size(), 1u) << c.script;
-    const ErrorInfo& e = r.errors[0];
-    EXPECT_EQ(e.kind, ErrorKind::Runtime);
-    EXPECT_EQ(e.code, c.code) << c.script;
-    EXPECT_EQ(e.description, c.description) << c.script;
-    EXPECT_EQ(e.line, c.line) << c.script;
-    EXPECT_EQ(e.column, c.column) << c.script;
-    EXPECT_EQ(e.sourceLine, c.sourceLine) << c.script;
+    expectError(r.errors[0], ErrorKind::Runtime, c);
 }
 
-const RuntimeCase kRuntimeErrors[] = {
+const ErrorCase kRuntimeErrors[] = {
     {"x = 1\ny = x / 0", 11, "Division by zero", 2, 1, "y = x / 0"},
     {"Dim a(2)\n  a(3) = 1", 9, "Subscript out of range", 2, 3, "  a(3) = 1"},
     {"x = \"a\" * 2", 13, "Type mismatch", 1, 1, "x = \"a\" * 2"},

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 namespace vbs::testing {
 
 namespace {
@@ -41,6 +43,15 @@ std::string evalText(const std::string& expression) {
     RunResult r = run("Dim v_\nv_ = " + expression + "\nPrint TypeName(v_) & \":\" & v_");
     if (!r.ok) return "error " + std::to_string(r.errors.empty() ? 0 : r.errors[0].code);
     return r.output;
+}
+
+void expectError(const ErrorInfo& reported, ErrorKind kind, const ErrorCase& expected) {
+    EXPECT_EQ(reported.kind, kind) << expected.script;
+    EXPECT_EQ(reported.code, expected.code) << expected.script;
+    EXPECT_EQ(reported.description, expected.description) << expected.script;
+    EXPECT_EQ(reported.line, expected.line) << expected.script;
+    EXPECT_EQ(reported.column, expected.column) << expected.script;
+    EXPECT_EQ(reported.sourceLine, expected.sourceLine) << expected.script;
 }
 
 }  // namespace vbs::testing

@@ -21,4 +21,17 @@ RunResult run(const std::string& script, Interpreter* interp = nullptr);
 // Value of one expression, as CStr/TypeName texts: "TypeName:value".
 std::string evalText(const std::string& expression);
 
+// One row of a table of failing scripts: the error each must report.
+struct ErrorCase {
+    const char* script;
+    int code;
+    const char* description;
+    int line;
+    int column;
+    const char* sourceLine;
+};
+
+// Checks every field of `reported` against the row, naming the script on failure.
+void expectError(const ErrorInfo& reported, ErrorKind kind, const ErrorCase& expected);
+
 }  // namespace vbs::testing
