@@ -18,6 +18,15 @@ bool isPlainVariable(const Expr& e) {
     return !e.hasParens && (e.kind == ExprKind::Local || e.kind == ExprKind::Global || e.kind == ExprKind::Field);
 }
 
+// The member an object answers to when used as a value or indexed;
+// Nothing and objects without one are errors.
+int defaultMemberOf(Object* obj) {
+    if (!obj) throw ScriptError(err::ObjectNotSet);
+    int id = obj->defaultMember();
+    if (id < 0) throw ScriptError(err::NoSuchMember);
+    return id;
+}
+
 [[noreturn]] void wrongArgumentCount(const std::string& name) {
     throw ScriptError(err::WrongArgumentCount, describeError(err::WrongArgumentCount) + ": '" + name + "'");
 }
@@ -117,29 +126,41 @@ Value Runtime::defaultValue(const Value& v) {
     const Value& x = v.deref();
     if (!x.isObject()) return x;
     Object* obj = x.rawObject();
-    if (!obj) throw ScriptError(err::ObjectNotSet);
-    int id = obj->defaultMember();
-    if (id < 0) throw ScriptError(err::NoSuchMember);
+    int id = defaultMemberOf(obj);
     Ref<Object> keep(obj);
     return obj->invoke(*this, id, Access::Get, {});
+}
+
+void Runtime::sizeArray(ArrayData& a, const std::vector<ExprPtr>& bounds) {
+    int64_t count = 1;
+    for (const ExprPtr& b : bounds) {
+        int32_t upper = eval(*b).toLong();
+        if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
+        a.upper.push_back(upper);
+        count *= static_cast<int64_t>(upper) + 1;
+        if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
+    }
+    a.items.resize(static_cast<size_t>(count));
+}
+
+size_t Runtime::elementPosition(const ArrayData& a, Args indexes) {
+    int32_t idx[64];
+    if (indexes.size() != a.upper.size() || indexes.size() > 64) throw ScriptError(err::SubscriptOutOfRange);
+    for (size_t i = 0; i < indexes.size(); ++i) idx[i] = indexes[i].toLong();
+    int64_t pos = a.offset(idx, indexes.size());
+    if (pos < 0) throw ScriptError(err::SubscriptOutOfRange);
+    return static_cast<size_t>(pos);
 }
 
 Value Runtime::indexValue(const Value& v, Args indexes) {
     const Value& x = v.deref();
     if (x.isArray()) {
         const ArrayData& a = *x.rawArray();
-        int32_t idx[64];
-        if (indexes.size() != a.upper.size() || indexes.size() > 64) throw ScriptError(err::SubscriptOutOfRange);
-        for (size_t i = 0; i < indexes.size(); ++i) idx[i] = indexes[i].toLong();
-        int64_t pos = a.offset(idx, indexes.size());
-        if (pos < 0) throw ScriptError(err::SubscriptOutOfRange);
-        return a.items[static_cast<size_t>(pos)];
+        return a.items[elementPosition(a, indexes)];
     }
     if (x.isObject()) {
         Object* obj = x.rawObject();
-        if (!obj) throw ScriptError(err::ObjectNotSet);
-        int id = obj->defaultMember();
-        if (id < 0) throw ScriptError(err::NoSuchMember);
+        int id = defaultMemberOf(obj);
         Ref<Object> keep(obj);
         return obj->invoke(*this, id, Access::Get, indexes);
     }
@@ -175,19 +196,12 @@ void Runtime::assignIndexed(Value& var, Args indexes, Value value, bool isSet) {
             x = Value::array(copy);
             a = copy;
         }
-        int32_t idx[64];
-        if (indexes.size() != a->upper.size() || indexes.size() > 64) throw ScriptError(err::SubscriptOutOfRange);
-        for (size_t i = 0; i < indexes.size(); ++i) idx[i] = indexes[i].toLong();
-        int64_t pos = a->offset(idx, indexes.size());
-        if (pos < 0) throw ScriptError(err::SubscriptOutOfRange);
-        a->items[static_cast<size_t>(pos)] = std::move(value);
+        a->items[elementPosition(*a, indexes)] = std::move(value);
         return;
     }
     if (x.isObject()) {
         Object* obj = x.rawObject();
-        if (!obj) throw ScriptError(err::ObjectNotSet);
-        int id = obj->defaultMember();
-        if (id < 0) throw ScriptError(err::NoSuchMember);
+        int id = defaultMemberOf(obj);
         Ref<Object> keep(obj);
         size_t base = sp;
         StackMark mark{*this, base};
@@ -253,15 +267,7 @@ Value Runtime::newInstance(const Expr& e) {
         if (f.bounds.empty()) continue;
         auto* a = new ArrayData;
         Value arr = Value::array(a);
-        int64_t count = 1;
-        for (const ExprPtr& b : f.bounds) {
-            int32_t upper = eval(*b).toLong();
-            if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
-            a->upper.push_back(upper);
-            count *= static_cast<int64_t>(upper) + 1;
-            if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
-        }
-        a->items.resize(static_cast<size_t>(count));
+        sizeArray(*a, f.bounds);
         a->fixedSize = true;
         obj->fields()[i] = std::move(arr);
     }

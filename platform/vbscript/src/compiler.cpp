@@ -192,13 +192,7 @@ private:
             target(*s.target, scope);
             expr(*s.value, scope);
             break;
-        case StmtKind::Dim:
-            for (auto& d : s.dims) {
-                variableTarget(*d.target, scope, s.line);
-                for (auto& b : d.bounds) expr(*b, scope);
-            }
-            break;
-        case StmtKind::ReDim: case StmtKind::Erase:
+        case StmtKind::Dim: case StmtKind::ReDim: case StmtKind::Erase:
             for (auto& d : s.dims) {
                 variableTarget(*d.target, scope, s.line);
                 for (auto& b : d.bounds) expr(*b, scope);

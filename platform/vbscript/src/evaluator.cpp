@@ -12,6 +12,20 @@ namespace {
 
 bool isSmallInteger(VarType t) { return t == VarType::Integer || t == VarType::Long; }
 
+// The comparisons, for two operands already of one numeric type.
+template <class Number>
+bool fastCompare(BinOp op, Number x, Number y, Value& out) {
+    switch (op) {
+    case BinOp::Eq: out = Value(x == y); return true;
+    case BinOp::Ne: out = Value(x != y); return true;
+    case BinOp::Lt: out = Value(x < y); return true;
+    case BinOp::Gt: out = Value(x > y); return true;
+    case BinOp::Le: out = Value(x <= y); return true;
+    case BinOp::Ge: out = Value(x >= y); return true;
+    default: return false;
+    }
+}
+
 // The common case of two Integer/Long operands, without the generic rules.
 bool fastIntegerOp(BinOp op, const Value& a, const Value& b, Value& out) {
     int64_t x = a.rawInt(), y = b.rawInt();
@@ -21,13 +35,7 @@ bool fastIntegerOp(BinOp op, const Value& a, const Value& b, Value& out) {
     case BinOp::Add: r = x + y; break;
     case BinOp::Sub: r = x - y; break;
     case BinOp::Mul: r = x * y; break;
-    case BinOp::Eq: out = Value(x == y); return true;
-    case BinOp::Ne: out = Value(x != y); return true;
-    case BinOp::Lt: out = Value(x < y); return true;
-    case BinOp::Gt: out = Value(x > y); return true;
-    case BinOp::Le: out = Value(x <= y); return true;
-    case BinOp::Ge: out = Value(x >= y); return true;
-    default: return false;
+    default: return fastCompare(op, x, y, out);
     }
     if (narrow && r >= -32768 && r <= 32767) out = Value::integer(static_cast<int16_t>(r));
     else if (r >= INT32_MIN && r <= INT32_MAX) out = Value(static_cast<int32_t>(r));
@@ -40,13 +48,7 @@ bool fastDoubleOp(BinOp op, double x, double y, Value& out) {
     case BinOp::Add: out = Value(x + y); return std::isfinite(x + y);
     case BinOp::Sub: out = Value(x - y); return std::isfinite(x - y);
     case BinOp::Mul: out = Value(x * y); return std::isfinite(x * y);
-    case BinOp::Eq: out = Value(x == y); return true;
-    case BinOp::Ne: out = Value(x != y); return true;
-    case BinOp::Lt: out = Value(x < y); return true;
-    case BinOp::Gt: out = Value(x > y); return true;
-    case BinOp::Le: out = Value(x <= y); return true;
-    case BinOp::Ge: out = Value(x >= y); return true;
-    default: return false;
+    default: return fastCompare(op, x, y, out);
     }
 }
 

@@ -151,15 +151,7 @@ Flow Runtime::execDim(const Stmt& s) {
         auto* a = new ArrayData;
         Value fresh = Value::array(a);
         a->fixedSize = s.kind == StmtKind::Dim;
-        int64_t count = 1;
-        for (const ExprPtr& b : d.bounds) {
-            int32_t upper = eval(*b).toLong();
-            if (upper < -1) throw ScriptError(err::SubscriptOutOfRange);
-            a->upper.push_back(upper);
-            count *= static_cast<int64_t>(upper) + 1;
-            if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
-        }
-        a->items.resize(static_cast<size_t>(count));
+        sizeArray(*a, d.bounds);
         if (s.flag && var->isArray()) {
             // ReDim Preserve: keep the elements whose indexes still exist.
             const ArrayData& old = *var->rawArray();

@@ -22,9 +22,7 @@ ExprPtr Parser::chain(Context& ctx, int maxSteps, int* steps) {
         next();
         e = makeExpr(ExprKind::Me, first);
     } else {
-        e = makeExpr(ExprKind::Name, first);
-        e->name = identifier();
-        e->lowerName = toLower(e->name);
+        e = nameExpr();
     }
     return postfix(std::move(e), maxSteps, steps);
 }

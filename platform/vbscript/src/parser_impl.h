@@ -10,6 +10,7 @@
 
 #include "ast.h"
 #include "compile_error.h"
+#include "conversions.h"
 #include "lexer.h"
 
 namespace vbs::detail {
@@ -76,9 +77,6 @@ private:
         if (singleLine_ > 0 && isKw(Kw::Else)) return;
         if (!atSeparator()) fail(1025, peek());
     }
-    void skipNewlines() {
-        while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
-    }
 
     StmtPtr makeStmt(StmtKind kind, const Token& at) {
         auto s = std::make_unique<Stmt>();
@@ -92,6 +90,13 @@ private:
         e->kind = kind;
         e->line = at.line;
         e->column = at.column;
+        return e;
+    }
+    // A variable or procedure name read from the identifier at the current token.
+    ExprPtr nameExpr() {
+        auto e = makeExpr(ExprKind::Name, peek());
+        e->name = identifier();
+        e->lowerName = toLower(e->name);
         return e;
     }
 

@@ -69,9 +69,7 @@ StmtPtr Parser::dimStatement(Context& ctx, const Token& first) {
     for (;;) {
         DimItem item;
         const Token& nameTok = peek();
-        item.target = makeExpr(ExprKind::Name, nameTok);
-        item.target->name = identifier();
-        item.target->lowerName = toLower(item.target->name);
+        item.target = nameExpr();
         if (isOp("(")) item.dynamic = !arrayBounds(item.bounds);
         declareLocal(ctx, item.target->name, nameTok);
         s->dims.push_back(std::move(item));
@@ -99,10 +97,7 @@ StmtPtr Parser::redimStatement(Context&) {
     if (isKw(Kw::Preserve)) { s->flag = true; next(); }
     for (;;) {
         DimItem item;
-        const Token& nameTok = peek();
-        item.target = makeExpr(ExprKind::Name, nameTok);
-        item.target->name = identifier();
-        item.target->lowerName = toLower(item.target->name);
+        item.target = nameExpr();
         if (!isOp("(")) fail(1005, peek());
         if (!arrayBounds(item.bounds)) fail(1023, peek());
         s->dims.push_back(std::move(item));
@@ -115,9 +110,7 @@ StmtPtr Parser::redimStatement(Context&) {
 StmtPtr Parser::eraseStatement() {
     auto s = makeStmt(StmtKind::Erase, next());
     DimItem item;
-    item.target = makeExpr(ExprKind::Name, peek());
-    item.target->name = identifier();
-    item.target->lowerName = toLower(item.target->name);
+    item.target = nameExpr();
     s->dims.push_back(std::move(item));
     return s;
 }

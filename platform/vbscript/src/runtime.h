@@ -128,6 +128,10 @@ public:
     int memberId(Object* obj, const Expr& site);
     // `x = obj` without Set and objects in arithmetic: the default member's value.
     Value defaultValue(const Value& v);
+    // Gives `a` the dimensions its bound expressions ask for, every element Empty.
+    void sizeArray(ArrayData& a, const std::vector<ExprPtr>& bounds);
+    // Where a(indexes) stands among the array's items; out of range is an error.
+    static size_t elementPosition(const ArrayData& a, Args indexes);
     // a(args) on a value: array element or the object's default member.
     Value indexValue(const Value& v, Args indexes);
     Value indexWithExprs(const Value& v, const std::vector<ExprPtr>& args);
