@@ -3,19 +3,14 @@
 #include "flat_bet_tags.h"
 
 #include <datafile/data_file.h>
+#include <module_support/instance_lines.h>
 
 void SaveFlatBet(const RVFlatBet& bet, void* userData, WriteLineCallback writeLine) {
-  DataFile file;
-  file.OpenCallback(userData, writeLine, kFlatBetTags);
-  file.SetScrambleOnWrite(false);
-  bet.Save(file);
-  file.Close();
+  module_support::WriteInstanceLines(userData, writeLine, kFlatBetTags, [&bet](DataFile& file) { bet.Save(file); });
 }
 
 bool LoadFlatBet(RVFlatBet& bet, void* userData, ReadLineCallback readLine, std::string& error) {
-  DataFile file;
-  file.OpenReadCallback(userData, readLine, kFlatBetTags);
-  const bool loaded = bet.Load(file, error);
-  file.Close();
-  return loaded;
+  return module_support::ReadInstanceLines(
+      userData, readLine, kFlatBetTags, [&bet](DataFile& file, std::string& reason) { return bet.Load(file, reason); },
+      error);
 }

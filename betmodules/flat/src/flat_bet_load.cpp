@@ -9,7 +9,6 @@
 #include <datafile/data_file.h>
 
 #include <cctype>
-#include <cstdio>
 
 namespace {
 
@@ -56,12 +55,6 @@ constexpr BoolSetting kBoolSettings[] = {
     {TAG_BET_ALWAYS, &RVFlatBet::bet_always},
 };
 
-std::string Format(const char* format, const char* text) {
-  char message[600];
-  std::snprintf(message, sizeof message, format, text);
-  return message;
-}
-
 // Whether a number stands at text, as "%d" would find one there.
 bool HasNumber(const char* text) {
   if (*text == '+' || *text == '-') ++text;
@@ -91,42 +84,7 @@ bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
 }  // namespace
 
 bool RVFlatBet::Load(DataFile& file, std::string& error) {
-  if (!file.ExpectTag(TAG_FLAT_BET)) {
-    error = *file.ErrorText() != '\0' ? file.ErrorText()
-                                      : Format("Expected tag 'flat_bet', found '%s'", file.Line());
-    return false;
-  }
-  for (;;) {
-    const int tag = file.ReadTag();
-    if (tag == -2) {
-      // The input ran out before the end tag: the settings are incomplete.
-      if (file.IsExhausted()) {
-        error = file.ErrorText();
-        return false;
-      }
-      continue;  // a line without a colon
-    }
-    if (tag == -1) {
-      error = file.ErrorText();
-      return false;
-    }
-    switch (tag) {
-      case TAG_FLAT_BET:
-        break;
-      case TAG_FLAT_BET_END:
-        return true;
-      case TAG_VERSION: {
-        int32_t version = kSettingsVersion;
-        file.ReadInt(version);
-        if (version > kSettingsVersion) {
-          error = Format("Unsupported flat bet settings version in the line '%s'", file.Line());
-          return false;
-        }
-        break;
-      }
-      default:
-        if (!ReadSetting(*this, file, tag, error)) return false;
-        break;
-    }
-  }
+  return module_support::ReadSettingLines(file, kFlatBetLines, error, [&](int tag, std::string& reason) {
+    return ReadSetting(*this, file, tag, reason);
+  });
 }

@@ -1,5 +1,7 @@
 #include "flat_bet_tags.h"
 
+#include "flat_bet.h"
+
 const char* const kFlatBetTags[] = {
     "flat_bet",            // 0
     "version",             // 1
@@ -30,3 +32,6 @@ const char* const kFlatBetTags[] = {
 
 static_assert(sizeof kFlatBetTags / sizeof kFlatBetTags[0] == TAG_FLAT_BET_END + 2,
               "one name per tag and the null end");
+
+const module_support::InstanceLinesFormat kFlatBetLines = {
+    kFlatBetTags, TAG_FLAT_BET, TAG_VERSION, TAG_FLAT_BET_END, RVFlatBet::kSettingsVersion, "flat bet"};

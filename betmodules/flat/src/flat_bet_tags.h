@@ -3,6 +3,8 @@
 #ifndef PONDREL_FLAT_BET_TAGS_H
 #define PONDREL_FLAT_BET_TAGS_H
 
+#include <module_support/instance_lines.h>
+
 enum FlatBetTag {
   TAG_FLAT_BET = 0,
   TAG_VERSION,
@@ -33,5 +35,8 @@ enum FlatBetTag {
 
 // Null-terminated; a tag's position is its number.
 extern const char* const kFlatBetTags[];
+
+// The instance block: "flat_bet:" up to "flat_bet_end:".
+extern const module_support::InstanceLinesFormat kFlatBetLines;
 
 #endif

@@ -1,27 +1,8 @@
-#include "module_entries.h"
 #include "module_info.h"
 
-#include <cstring>
+#include <module_support/module_entries.h>
+#include <module_support/module_record.h>
 
 extern "C" int32_t RVBetSystemInit(int32_t interfaceVersion, BetModule* module) {
-  if (interfaceVersion != RV_INTERFACE_VERSION || module == nullptr) return RV_BET_MODULE_REFUSED;
-  std::strncpy(module->name, kFlatModuleName, sizeof module->name - 1);
-  module->name[sizeof module->name - 1] = '\0';
-  module->flag = 1;
-  module->InstNew = RVBetSystemInstNew;
-  module->InstEdit = RVBetSystemInstEdit;
-  module->InstSave = RVBetSystemInstSave;
-  module->InstLoad = RVBetSystemInstLoad;
-  module->InstDel = RVBetSystemInstDel;
-  module->InstBet = RVBetSystemInstBet;
-  module->Info = RVBetSystemInfo;
-  module->Sets = RVBetSystemSets;
-  module->InstReport = RVBetSystemInstReport;
-  module->StartSim = RVBetSystemStartSim;
-  module->EndSim = RVBetSystemEndSim;
-  module->StartWalkup = RVBetSystemStartWalkup;
-  module->EndWalkup = RVBetSystemEndWalkup;
-  module->BetResolved = RVBetSystemBetResolved;
-  module->LoadError = RVBetSystemLoadError;
-  return RV_BET_MODULE_ACCEPTED;
+  return module_support::FillBetModule(interfaceVersion, module, kFlatModuleName, RVBetSystemBetResolved);
 }

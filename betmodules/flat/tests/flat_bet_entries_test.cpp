@@ -1,6 +1,7 @@
 // The module's entries as the host and the engine call them.
 #include "flat_bet.h"
-#include "module_entries.h"
+
+#include <module_support/module_entries.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // reason and, for a bad value, the line; they never leave a half-read system.
 #include "flat_bet_io.h"
 #include "flat_bet_test_support.h"
-#include "module_entries.h"
+
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,16 @@ TEST(FlatBetLoadErrorTest, ASuccessfulLoadClearsTheLastError) {
   EXPECT_EQ(RVBetSystemLoadError(message, sizeof message), 0);
   EXPECT_STREQ(message, "");
   RVBetSystemInstDel(&system);
+}
+
+// A failed load always says why: LoadError answering 0 would tell the host it succeeded.
+TEST(FlatBetLoadErrorTest, ALoadWithoutALineReaderFailsWithAReason) {
+  BetSystem system{};
+  EXPECT_EQ(RVBetSystemInstLoad(&system, nullptr, nullptr), 0);
+  EXPECT_EQ(system.instance, nullptr);
+  char message[300];
+  EXPECT_GT(RVBetSystemLoadError(message, sizeof message), 0);
+  EXPECT_STREQ(message, "No line reader for the flat bet settings");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "flat_bet_run_support.h"
 
-#include "module_entries.h"
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

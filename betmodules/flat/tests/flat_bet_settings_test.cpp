@@ -2,10 +2,10 @@
 #include "flat_bet.h"
 #include "flat_bet_io.h"
 #include "flat_bet_test_support.h"
-#include "module_entries.h"
 
 #include <datafile/data_file.h>
 #include <datafile/module_line_callbacks.h>
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

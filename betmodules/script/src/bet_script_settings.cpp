@@ -33,34 +33,8 @@ void BetScript::Save(DataFile& file) const {
 }
 
 bool BetScript::Load(DataFile& file, std::string& error) {
-  if (!file.ExpectTag(TAG_SCRIPT_BET)) {
-    error = *file.ErrorText() != '\0' ? file.ErrorText() : "Expected tag 'script_bet', found '" + std::string(file.Line()) + "'";
-    return false;
-  }
-  for (;;) {
-    const int tag = file.ReadTag();
-    if (tag == -2) {
-      // The input ran out before the end tag: the settings are incomplete.
-      if (file.IsExhausted()) {
-        error = file.ErrorText();
-        return false;
-      }
-      continue;  // a line without a colon
-    }
-    if (tag == -1) {
-      error = file.ErrorText();
-      return false;
-    }
-    if (tag == TAG_FLAT_BET_END) return true;
-    if (tag == TAG_VERSION) {
-      int32_t version = kSettingsVersion;
-      file.ReadInt(version);
-      if (version > kSettingsVersion) {
-        error = "Unsupported script bet settings version in the line '" + std::string(file.Line()) + "'";
-        return false;
-      }
-    } else if (std::string* value = StringSetting(*this, tag)) {
-      *value = file.SkipBlanks();
-    }
-  }
+  return module_support::ReadSettingLines(file, kBetScriptLines, error, [this, &file](int tag, std::string&) {
+    if (std::string* value = StringSetting(*this, tag)) *value = file.SkipBlanks();
+    return true;
+  });
 }

@@ -2,6 +2,8 @@
 #ifndef VELMORA_BET_SCRIPT_TAGS_H
 #define VELMORA_BET_SCRIPT_TAGS_H
 
+#include <module_support/instance_lines.h>
+
 enum BetScriptTag {
   TAG_SCRIPT_BET = 0,
   TAG_VERSION,
@@ -17,5 +19,8 @@ enum BetScriptTag {
 
 // Null-terminated; a tag's position is its number.
 extern const char* const kBetScriptTags[];
+
+// The instance block: "script_bet:" up to "flat_bet_end:".
+extern const module_support::InstanceLinesFormat kBetScriptLines;
 
 #endif

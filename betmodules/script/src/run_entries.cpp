@@ -1,6 +1,7 @@
 // The entries the engine calls during a run.
 #include "bet_script.h"
-#include "module_entries.h"
+
+#include <module_support/module_entries.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The module's entries as the host calls them outside a run.
 #include "bet_script.h"
-#include "module_entries.h"
+
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // Runs of the real engine with a script system: script errors stop the run
 // with their lines, the subroutines run at their times, cancel ends a
 // looping script.
-#include "module_entries.h"
 #include "script_module_test_support.h"
+
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

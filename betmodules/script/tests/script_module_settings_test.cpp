@@ -1,6 +1,7 @@
 // A script system's instance settings through the host's line callbacks.
 #include "bet_script.h"
-#include "module_entries.h"
+
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

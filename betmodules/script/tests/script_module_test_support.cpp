@@ -1,6 +1,6 @@
 #include "script_module_test_support.h"
 
-#include "module_entries.h"
+#include <module_support/module_entries.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-// The entries the module exports. The host binds only RVBetSystemInit by
-// name and reaches the others through the BetModule record it fills; they
-// are exported under their names as well.
-#ifndef VELMORA_MODULE_ENTRIES_H
-#define VELMORA_MODULE_ENTRIES_H
+// The entries every betting module exports. The host binds only
+// RVBetSystemInit by name and reaches the others through the BetModule record
+// it fills; they are exported under their names as well. Each module defines
+// them itself (a module without BetResolved leaves that one undefined).
+#ifndef ROLVANE_MODULE_SUPPORT_MODULE_ENTRIES_H
+#define ROLVANE_MODULE_SUPPORT_MODULE_ENTRIES_H
 
 #include <rolvane/bet_module.h>
 
@@ -29,6 +30,7 @@ RV_MODULE_API int32_t RVBetSystemStartSim(BetSystem* system, CrapsSim* sim);
 RV_MODULE_API int32_t RVBetSystemEndSim(BetSystem* system, CrapsSim* sim);
 RV_MODULE_API int32_t RVBetSystemStartWalkup(BetSystem* system, CrapsSim* sim);
 RV_MODULE_API int32_t RVBetSystemEndWalkup(BetSystem* system, int32_t walkupValue, CrapsSim* sim);
+RV_MODULE_API void RVBetSystemBetResolved(BetContext* context);
 }
 
 #endif
