@@ -1,5 +1,7 @@
 #include "dice/dice_set_cache.h"
 
+#include <limits>
+
 namespace {
 
 // The cache holds one hidden entry past the 576: the block that owns the
@@ -42,6 +44,10 @@ const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet
       runningSum += cached.table.weight[i];
       cached.runningSum[i] = runningSum;
     }
+    const double total = cached.table.total;
+    const bool wholeRange = total >= 1.0 && total < std::numeric_limits<int32_t>::max();
+    cached.wholeDraw = wholeRange ? RandomGenerator::PrepareRange(1, static_cast<int32_t>(total))
+                                  : RandomGenerator::PreparedRange{};
     entry = &cached.table;
   }
   return *reinterpret_cast<const CachedDiceSet*>(entry);

@@ -4,6 +4,7 @@
 
 #include "dice/die_orientation.h"
 #include "dice/outcome_weights.h"
+#include "dice/random_generator.h"
 
 #include <tumblecore/tumblecore.h>
 
@@ -13,6 +14,9 @@
 struct CachedDiceSet {
   OutcomeWeightTable table; // first: the shooter's cache entries point at it
   double runningSum[kOutcomeCount];
+  // The whole-number draw from 1 to the total, for totals from 1 up to the
+  // largest int32 (an empty range otherwise).
+  RandomGenerator::PreparedRange wholeDraw;
 };
 
 // Start of a run: every entry empty. All 576 tables are reserved in one

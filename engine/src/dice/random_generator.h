@@ -40,6 +40,39 @@ public:
     return low + static_cast<int32_t>(value / bucket);
   }
 
+  // A range prepared once for many draws (a Pro Test dice set draws from
+  // its weight total on every throw): the same values, drawn the same way
+  // as RandomInRange(low, high), with the bucket division turned into a
+  // multiplication by its reciprocal.
+  struct PreparedRange {
+    int32_t low = 0;
+    int32_t high = -1;
+    uint32_t bucket = 1;     // draws per value
+    uint32_t limit = 0;      // draws from here up are drawn again
+    uint64_t reciprocal = 0; // ceil(2^64 / bucket); unused for bucket 1
+    int32_t drawBits = 0;    // 15 or 23: bucketed; 0: empty or scaled range
+  };
+  static PreparedRange PrepareRange(int32_t low, int32_t high);
+  int32_t RandomInPreparedRange(const PreparedRange& range) {
+    uint32_t value;
+    if (range.drawBits == 15) {
+      do {
+        value = static_cast<uint32_t>(RandomBits15());
+      } while (value >= range.limit);
+    } else if (range.drawBits == 23) {
+      do {
+        value = static_cast<uint32_t>(RandomBits23());
+      } while (value >= range.limit);
+    } else {
+      return RandomInRange(range.low, range.high);
+    }
+    // Exact: the draw and the reciprocal's rounding error are both below
+    // 2^23, so their product stays far below 2^64.
+    const uint32_t quotient = range.bucket == 1 ? value
+        : static_cast<uint32_t>((static_cast<unsigned __int128>(value) * range.reciprocal) >> 64);
+    return range.low + static_cast<int32_t>(quotient);
+  }
+
   // a + (b - a) * t, t uniform on 0, 1/8388607, ..., 1.
   double RandomDouble(double a, double b) {
     return a + RandomBits23() * (1.0 / 8388607.0) * (b - a);

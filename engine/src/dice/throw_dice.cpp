@@ -54,10 +54,14 @@ void DebugProTestDiceSet(CrapsSim& sim, const DiceSet& diceSet) {
 
 // Draws a point on the running sum of the weights; false when none can be
 // drawn (a whole-number total below 1).
-bool DrawOnWeights(RandomGenerator& random, const ProTestRecord& record, double total, double* x) {
+bool DrawOnWeights(RandomGenerator& random, const ProTestRecord& record, const CachedDiceSet& cached, double* x) {
+  const double total = cached.table.total;
   if (record.wholeValues && total < std::numeric_limits<int32_t>::max()) {
     if (total < 1.0) return false;
-    *x = random.RandomInRange(1, static_cast<int32_t>(total));
+    const int32_t high = static_cast<int32_t>(total);
+    // The set's prepared draw is the same range, drawn the same way.
+    const RandomGenerator::PreparedRange& range = cached.wholeDraw;
+    *x = range.low == 1 && range.high == high ? random.RandomInPreparedRange(range) : random.RandomInRange(1, high);
     return true;
   }
   // Fractional values, or a whole total too large for a whole-number draw.
@@ -97,7 +101,7 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
 
   double x = 0.0;
   int32_t cell = kOutcomeCount;  // none reached
-  if (DrawOnWeights(sim.random, record, table.total, &x)) {
+  if (DrawOnWeights(sim.random, record, cached, &x)) {
     // The first cell whose running sum of weights reaches the point.
     for (int32_t i = 0; i < kOutcomeCount; ++i) {
       if (cached.runningSum[i] >= x) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -124,6 +125,54 @@ TEST(RandomGenerator, WideRangeUsesTwentyThreeBitBuckets) {
       draw = high * 256 + reference.Next15() % 256;
     } while (draw >= 256 * 32767);
     EXPECT_EQ(generator.RandomInRange(0, 32766), draw / 256);
+  }
+}
+
+// A prepared range must give exactly RandomInRange's values and leave the
+// generator where RandomInRange does: fixed-seed runs depend on it.
+TEST(RandomGenerator, PreparedRangeDrawsAsRandomInRange) {
+  struct Range {
+    int32_t low;
+    int32_t high;
+  };
+  const Range ranges[] = {{1, 6},          {0, 0},         {7, 6},         {1, 32766},
+                          {1, 32767},      {-40, 5000},    {1, 4194304},   {1, 4194305},
+                          {0, 8388606},    {0, 8388607},   {5, 1234567},   {std::numeric_limits<int32_t>::min(), -1},
+                          {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}};
+  for (const Range& range : ranges) {
+    SCOPED_TRACE(std::to_string(range.low) + ".." + std::to_string(range.high));
+    const RandomGenerator::PreparedRange prepared = RandomGenerator::PrepareRange(range.low, range.high);
+    RandomGenerator direct;
+    RandomGenerator viaPrepared;
+    direct.SeedRandom(777);
+    viaPrepared.SeedRandom(777);
+    for (int i = 0; i < 3000; ++i) {
+      ASSERT_EQ(viaPrepared.RandomInPreparedRange(prepared), direct.RandomInRange(range.low, range.high)) << i;
+      ASSERT_EQ(viaPrepared.state(), direct.state()) << i;
+    }
+  }
+}
+
+// Every bucket size of both bucketed kinds, a few draws each: the
+// reciprocal must divide exactly for each of them.
+TEST(RandomGenerator, PreparedRangeDividesExactlyForEveryBucketSize) {
+  RandomGenerator direct;
+  RandomGenerator viaPrepared;
+  direct.SeedRandom(31337);
+  viaPrepared.SeedRandom(31337);
+  auto drawsAgree = [&](int32_t high) {
+    const RandomGenerator::PreparedRange prepared = RandomGenerator::PrepareRange(0, high);
+    for (int i = 0; i < 8; ++i) {
+      if (viaPrepared.RandomInPreparedRange(prepared) != direct.RandomInRange(0, high)) return false;
+    }
+    return viaPrepared.state() == direct.state();
+  };
+  for (int32_t high = 0; high < 32766; ++high) ASSERT_TRUE(drawsAgree(high)) << "0.." << high;
+  for (int32_t bucket = 1; bucket <= 256; ++bucket) {
+    const int32_t n = 8388608 / bucket;
+    for (const int32_t high : {n - 2, n - 1, n}) {
+      if (high >= 32766 && high < 8388606) ASSERT_TRUE(drawsAgree(high)) << "0.." << high;
+    }
   }
 }
 
