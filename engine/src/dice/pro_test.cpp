@@ -22,6 +22,22 @@ double AdjustedCount(int32_t count, int32_t trials, double z, double direction) 
   return count + direction * z * std::sqrt(variance / trials) * trials;
 }
 
+// A pass count lowered for confidence, held against what a random shooter
+// reaches: below that the test shows nothing and is not used; short of the
+// next whole count it stays fractional; else it is rounded down.
+void SetAdjustedPassValue(ProTestRecord& r, double adjusted, double random, double& value,
+                          int32_t& effectiveUse) {
+  if (adjusted < random) {
+    value = random;
+    effectiveUse = 0;
+  } else if (adjusted < std::ceil(random)) {
+    value = adjusted;
+    r.wholeValues = 0;
+  } else {
+    value = std::floor(adjusted);
+  }
+}
+
 void SetPro1Value(ProTestRecord& r, double z) {
   const int32_t n = r.shooter_k_num_rolls;
   if (!r.shooter_use_k1) {
@@ -31,17 +47,8 @@ void SetPro1Value(ProTestRecord& r, double z) {
   }
   // Without throws there is no rate to adjust; the count stands.
   if (r.shooter_k_conf == 0 || n <= 0) return;
-  const double adjusted = AdjustedCount(r.shooter_k1_pass, n, z, -1.0);
-  const double random = n * kPro1Rate;
-  if (adjusted < random) {
-    r.pro1Value = random;
-    r.effUsePro1 = 0;
-  } else if (adjusted < std::ceil(random)) {
-    r.pro1Value = adjusted;
-    r.wholeValues = 0;
-  } else {
-    r.pro1Value = std::floor(adjusted);
-  }
+  SetAdjustedPassValue(r, AdjustedCount(r.shooter_k1_pass, n, z, -1.0), n * kPro1Rate, r.pro1Value,
+                       r.effUsePro1);
 }
 
 // Without Pro 1 passes the doubles and sevens rates are unknown: the test
@@ -55,17 +62,8 @@ void SetPro2Value(ProTestRecord& r, double z) {
   const int32_t k1 = r.shooter_k1_pass;
   if (k1 <= 0) return SetUnknownRateValue(r, r.pro2Value, r.effUsePro2);
   if (r.shooter_k_conf != 0) {
-    const double adjusted = AdjustedCount(r.shooter_k2_pass, k1, z, -1.0);
-    const double random = r.pro1Value * kPro2Rate;
-    if (adjusted < random) {
-      r.pro2Value = random;
-      r.effUsePro2 = 0;
-    } else if (adjusted < std::ceil(random)) {
-      r.pro2Value = adjusted;
-      r.wholeValues = 0;
-    } else {
-      r.pro2Value = std::floor(adjusted);
-    }
+    SetAdjustedPassValue(r, AdjustedCount(r.shooter_k2_pass, k1, z, -1.0), r.pro1Value * kPro2Rate,
+                         r.pro2Value, r.effUsePro2);
   }
   if (!r.shooter_use_k1) r.pro2Value = r.pro1Value * r.pro2Value / k1;
 }

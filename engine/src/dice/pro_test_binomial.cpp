@@ -23,6 +23,56 @@ double NormalUpperTail(int32_t k, int32_t n, double p) {
 // Estimated threshold for a long test: the search tries e - 1 to e + 1.
 int32_t EstimatedThreshold(double estimate) { return static_cast<int32_t>(std::ceil(estimate)); }
 
+// The counts a threshold search bisects: all of 0..n for an exact test; for
+// a long test, e - 1 to e + 1 around the normal estimate e.
+struct CountWindow {
+  int32_t lo;
+  int32_t hi;
+};
+
+template <typename Estimate>
+CountWindow SearchWindow(int32_t n, Estimate estimate) {
+  if (n <= kLargestExactTrials) return {0, n};
+  const int32_t e = EstimatedThreshold(estimate());
+  return {e - 1, e + 1};
+}
+
+// Bisection for a score that passes from some count up: the lowest passing count.
+template <typename Passes>
+int32_t BisectLowestPassing(CountWindow window, Passes passes) {
+  int32_t lo = window.lo;
+  int32_t hi = window.hi;
+  for (;;) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (lo >= hi) return mid;
+    if (passes(mid)) {
+      if (mid == hi) return mid;
+      hi = mid;
+    } else {
+      if (mid == lo) return mid + 1;
+      lo = mid;
+    }
+  }
+}
+
+// Bisection for a score that passes up to some count: the highest passing count.
+template <typename Passes>
+int32_t BisectHighestPassing(CountWindow window, Passes passes) {
+  int32_t lo = window.lo;
+  int32_t hi = window.hi;
+  for (;;) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (lo >= hi) return mid;
+    if (passes(mid)) {
+      if (mid == lo) return mid;
+      lo = mid;
+    } else {
+      if (mid == hi) return mid - 1;
+      hi = mid;
+    }
+  }
+}
+
 // The searches over the count are bisections that can end on a bound they
 // never tested (no count passes at all, or the estimate of a long test sits
 // one off). Walk from there toward the passing side so that the answer
@@ -142,76 +192,26 @@ bool Pro3Qualifies(int32_t sevens, int32_t pro1Passes) {
 
 int32_t FindMinPro1Passes(int32_t throws) {
   const int32_t n = std::max(throws, 0);
-  int32_t lo = 0;
-  int32_t hi = n;
-  if (n > kLargestExactTrials) {
-    const int32_t e = EstimatedThreshold(n * (kPro1Rate + kOnePercentZ * std::sqrt(kPro1VarianceFactor / n)));
-    lo = e - 1;
-    hi = e + 1;
-  }
+  const CountWindow window = SearchWindow(
+      n, [n] { return n * (kPro1Rate + kOnePercentZ * std::sqrt(kPro1VarianceFactor / n)); });
   const auto passes = [n](int32_t count) { return Pro1Tail(count, n) < kPassingScore; };
-  int32_t answer;
-  for (;;) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (passes(mid)) {
-      if (mid == hi) { answer = mid; break; }
-      hi = mid;
-    } else {
-      if (mid == lo) { answer = mid + 1; break; }
-      lo = mid;
-    }
-  }
-  return FirstPassingUpward(answer, n, n + 1, passes);
+  return FirstPassingUpward(BisectLowestPassing(window, passes), n, n + 1, passes);
 }
 
 int32_t FindMinPro2Passes(int32_t pro1Passes) {
   const int32_t n = std::max(pro1Passes, 0);
-  int32_t lo = 0;
-  int32_t hi = n;
-  if (n > kLargestExactTrials) {
-    const int32_t e = EstimatedThreshold(n * (kPro2Rate + kOnePercentZ * std::sqrt(kPro2VarianceFactor / n)));
-    lo = e - 1;
-    hi = e + 1;
-  }
+  const CountWindow window = SearchWindow(
+      n, [n] { return n * (kPro2Rate + kOnePercentZ * std::sqrt(kPro2VarianceFactor / n)); });
   const auto passes = [n](int32_t count) { return Pro2Tail(count, n) < kPassingScore; };
-  int32_t answer;
-  for (;;) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (lo >= hi) { answer = mid; break; }
-    if (passes(mid)) {
-      if (mid == hi) { answer = mid; break; }
-      hi = mid;
-    } else {
-      if (mid == lo) { answer = mid + 1; break; }
-      lo = mid;
-    }
-  }
-  return FirstPassingUpward(answer, n, n + 1, passes);
+  return FirstPassingUpward(BisectLowestPassing(window, passes), n, n + 1, passes);
 }
 
 int32_t FindMaxPro3Failures(int32_t pro1Passes) {
   const int32_t n = std::max(pro1Passes, 0);
-  int32_t lo = 0;
-  int32_t hi = n;
-  if (n > kLargestExactTrials) {
-    const int32_t e = EstimatedThreshold(n / 4.0 - kOnePercentZ * std::sqrt(kPro2VarianceFactor / n) * n);
-    lo = e - 1;
-    hi = e + 1;
-  }
+  const CountWindow window =
+      SearchWindow(n, [n] { return n / 4.0 - kOnePercentZ * std::sqrt(kPro2VarianceFactor / n) * n; });
   const auto passes = [n](int32_t count) { return Pro3Tail(count, n) <= kPassingScore; };
-  int32_t answer;
-  for (;;) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (lo >= hi) { answer = mid; break; }
-    if (passes(mid)) {
-      if (mid == lo) { answer = mid; break; }
-      lo = mid;
-    } else {
-      if (mid == hi) { answer = mid - 1; break; }
-      hi = mid;
-    }
-  }
-  return FirstPassingDownward(answer, n, -1, passes);
+  return FirstPassingDownward(BisectHighestPassing(window, passes), n, -1, passes);
 }
 
 int32_t FindRollsToPassPro1(int32_t passes, int32_t throws) {
