@@ -7,6 +7,25 @@ namespace {
 // The score a Pro test must reach, in percent; the report prints it as 1.00.
 constexpr double kSuggestedScorePercent = 1.00;
 
+// Pro 1 and Pro 2 count passes over all the rolls: the score passes from a
+// minimum count up. Only some words differ between their blocks.
+struct PassCountTest {
+  int32_t number;
+  int32_t used;
+  int32_t passes;
+  double score;
+  int32_t minPasses;
+  const char* addRollsNeed;  // "may" (Pro 1) or "will" (Pro 2)
+  const char* randomShare;   // how a random shooter's passes are counted
+  double randomPasses;
+};
+
+// False, after saying so, when the shooter does not use the test.
+bool WriteIfUsed(ReportWriter& report, int32_t test, int32_t used) {
+  if (!used) report.PrintLine("Not using Pro %d score in rolls", test);
+  return used != 0;
+}
+
 // The probability line of one test; a score of -1 could not be computed.
 void WriteScoreLine(ReportWriter& report, int32_t test, double score) {
   if (score == -1.0) {
@@ -16,53 +35,44 @@ void WriteScoreLine(ReportWriter& report, int32_t test, double score) {
   }
 }
 
-void WritePro1Block(ReportWriter& report, const ProTestRecord& p) {
-  if (!p.shooter_use_k1) {
-    report.PrintLine("Not using Pro 1 score in rolls");
-    return;
-  }
-  const int32_t rolls = p.shooter_k_num_rolls;
-  report.PrintLine("- Pro 1 passes: %d", p.shooter_k1_pass);
+void WriteAddRollsLine(ReportWriter& report, const char* need) {
+  report.PrintLine("*** You %s need to add additional rolls to get a %.2lf%% or less Pro Test score", need,
+                   kSuggestedScorePercent);
+}
+
+void WritePassCountBlock(ReportWriter& report, int32_t rolls, const PassCountTest& t) {
+  if (!WriteIfUsed(report, t.number, t.used)) return;
+  report.PrintLine("- Pro %d passes: %d", t.number, t.passes);
   report.Indent();
-  WriteScoreLine(report, 1, p.pro1Score);
-  if (p.shooter_k1_pass < p.minPro1Passes) {
-    report.PrintLine("*** %d Pro 1 passes in %d rolls yields less than the suggested maximum %.2lf%% probability",
-                     p.shooter_k1_pass, rolls, kSuggestedScorePercent);
-    report.PrintLine("*** You may need to add additional rolls to get a %.2lf%% or less Pro Test score",
-                     kSuggestedScorePercent);
+  WriteScoreLine(report, t.number, t.score);
+  if (t.passes < t.minPasses) {
+    report.PrintLine("*** %d Pro %d passes in %d rolls yields less than the suggested maximum %.2lf%% probability",
+                     t.passes, t.number, rolls, kSuggestedScorePercent);
+    WriteAddRollsLine(report, t.addRollsNeed);
   }
-  report.PrintLine("- Minimum # of passes in %d rolls for a %.2lf%% Pro 1 Test probability: %d", rolls,
-                   kSuggestedScorePercent, p.minPro1Passes);
-  report.PrintLine("- Expected # of Pro 1 passes for a random shooter (4/9th): %.2lf", rolls * 4.0 / 9.0);
+  report.PrintLine("- Minimum # of passes in %d rolls for a %.2lf%% Pro %d Test probability: %d", rolls,
+                   kSuggestedScorePercent, t.number, t.minPasses);
+  report.PrintLine("- Expected # of Pro %d passes for a random shooter (%s): %.2lf", t.number, t.randomShare,
+                   t.randomPasses);
   report.Outdent();
+}
+
+void WritePro1Block(ReportWriter& report, const ProTestRecord& p) {
+  const int32_t rolls = p.shooter_k_num_rolls;
+  WritePassCountBlock(report, rolls,
+                      {1, p.shooter_use_k1, p.shooter_k1_pass, p.pro1Score, p.minPro1Passes, "may", "4/9th",
+                       rolls * 4.0 / 9.0});
 }
 
 void WritePro2Block(ReportWriter& report, const ProTestRecord& p) {
-  if (!p.shooter_use_k2) {
-    report.PrintLine("Not using Pro 2 score in rolls");
-    return;
-  }
   const int32_t rolls = p.shooter_k_num_rolls;
-  report.PrintLine("- Pro 2 passes: %d", p.shooter_k2_pass);
-  report.Indent();
-  WriteScoreLine(report, 2, p.pro2Score);
-  if (p.shooter_k2_pass < p.minPro2Passes) {
-    report.PrintLine("*** %d Pro 2 passes in %d rolls yields less than the suggested maximum %.2lf%% probability",
-                     p.shooter_k2_pass, rolls, kSuggestedScorePercent);
-    report.PrintLine("*** You will need to add additional rolls to get a %.2lf%% or less Pro Test score",
-                     kSuggestedScorePercent);
-  }
-  report.PrintLine("- Minimum # of passes in %d rolls for a %.2lf%% Pro 2 Test probability: %d", rolls,
-                   kSuggestedScorePercent, p.minPro2Passes);
-  report.PrintLine("- Expected # of Pro 2 passes for a random shooter (1/4 of Pro 1 passes): %.2lf", rolls / 9.0);
-  report.Outdent();
+  WritePassCountBlock(report, rolls,
+                      {2, p.shooter_use_k2, p.shooter_k2_pass, p.pro2Score, p.minPro2Passes, "will",
+                       "1/4 of Pro 1 passes", rolls / 9.0});
 }
 
 void WritePro3Block(ReportWriter& report, const ProTestRecord& p) {
-  if (!p.shooter_use_k3) {
-    report.PrintLine("Not using Pro 3 score in rolls");
-    return;
-  }
+  if (!WriteIfUsed(report, 3, p.shooter_use_k3)) return;
   const int32_t pro1Passes = p.shooter_k1_pass;
   report.PrintLine("- Pro 3 failures: %d", p.shooter_k3_fail);
   report.Indent();
@@ -72,8 +82,7 @@ void WritePro3Block(ReportWriter& report, const ProTestRecord& p) {
     report.PrintLine(
         "*** %d Pro 3 failures (or more) in %d Pro 1 passes yields less than the suggested maximum %.2lf%% probability",
         p.shooter_k3_fail, pro1Passes, kSuggestedScorePercent);
-    report.PrintLine("*** You will need to add additional rolls to get a %.2lf%% or less Pro Test score",
-                     kSuggestedScorePercent);
+    WriteAddRollsLine(report, "will");
   }
   report.PrintLine("- Maximum # of failures in %d Pro 1 passes for a %.2lf%% Pro 3 Test probability: %d", pro1Passes,
                    kSuggestedScorePercent, p.maxPro3Failures);
@@ -81,10 +90,21 @@ void WritePro3Block(ReportWriter& report, const ProTestRecord& p) {
   report.Outdent();
 }
 
-void WritePro2DisabledLine(ReportWriter& report) {
+// Pro 1 or 2, once lowered, would fall below a random shooter.
+void WritePassTestDisabledLine(ReportWriter& report, int32_t test) {
   report.PrintLine(
-      "- The Pro 2 Test has been disabled since reducing it would make the value less than the average expected for a "
-      "random shooter");
+      "- The Pro %d Test has been disabled since reducing it would make the value less than the average expected "
+      "for a random shooter",
+      test);
+}
+
+// A pass count (Pro 1 or 2) lowered to the confidence interval itself.
+void WriteLoweredPassScore(ReportWriter& report, int32_t test, int32_t effective, double value, int32_t conf) {
+  if (effective) {
+    report.PrintLine("- Pro %d score decreased to %.2lf observe the %d%% confidence interval", test, value, conf);
+  } else {
+    WritePassTestDisabledLine(report, test);
+  }
 }
 
 void WritePro3DisabledLine(ReportWriter& report) {
@@ -97,19 +117,13 @@ void WritePro3DisabledLine(ReportWriter& report) {
 void WriteAdjustedScores(ReportWriter& report, const ProTestRecord& p) {
   const int32_t conf = p.shooter_k_conf;
   if (p.shooter_use_k1) {
-    if (p.effUsePro1) {
-      report.PrintLine("- Pro 1 score decreased to %.2lf observe the %d%% confidence interval", p.pro1Value, conf);
-    } else {
-      report.PrintLine(
-          "- The Pro 1 Test has been disabled since reducing it would make the value less than the average expected "
-          "for a random shooter");
-    }
+    WriteLoweredPassScore(report, 1, p.effUsePro1, p.pro1Value, conf);
     if (p.shooter_use_k2) {
       if (p.effUsePro2) {
         report.PrintLine("- Pro 2 score descreased to %.2lf to maintain the same original proportion of", p.pro2Value);
         report.PrintLine("of Pro 2 to Pro 1 passes, using the altered lower Pro 1 score, above");
       } else {
-        WritePro2DisabledLine(report);
+        WritePassTestDisabledLine(report, 2);
       }
     }
     if (p.shooter_use_k3) {
@@ -122,13 +136,7 @@ void WriteAdjustedScores(ReportWriter& report, const ProTestRecord& p) {
     }
     return;
   }
-  if (p.shooter_use_k2) {
-    if (p.effUsePro2) {
-      report.PrintLine("- Pro 2 score decreased to %.2lf observe the %d%% confidence interval", p.pro2Value, conf);
-    } else {
-      WritePro2DisabledLine(report);
-    }
-  }
+  if (p.shooter_use_k2) WriteLoweredPassScore(report, 2, p.effUsePro2, p.pro2Value, conf);
   if (p.shooter_use_k3) {
     if (p.effUsePro3) {
       report.PrintLine("- Pro 3 score increased to %.2lf observe the %d%% confidence interval", p.pro3Value, conf);
