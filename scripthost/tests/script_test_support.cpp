@@ -1,21 +1,14 @@
 #include "script_test_support.h"
 
-#include <gtest/gtest.h>
+#include <test_support/test_files.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 std::string WriteScriptFile(const std::string& text, const std::string& suffix) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("orvalin_") + test->test_suite_name() + "_" + test->name() + suffix + ".vbs";
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  return path.string();
+  const std::string path = TestTempPath("orvalin_", suffix + ".vbs");
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
 }
 
 const char* const* TestScriptNames::Get() {
@@ -39,55 +32,25 @@ ScriptHandle runningScript = nullptr;
 
 }  // namespace
 
-ScriptTable::ScriptTable(const std::string& scriptText) {
+ScriptTable::ScriptTable(const std::string& scriptText) : table_(module_, "script", "Ann 100%", 77) {
   names_.file = WriteScriptFile(scriptText);
-  sim_ = RVNewCrapsSim(RV_INTERFACE_VERSION);
-  setup_ = RVGetSimSetup(sim_);
   std::snprintf(module_.name, sizeof module_.name, "%s", "script test module");
   module_.InstBet = InstBet;
   module_.StartSim = StartSim;
   module_.EndSim = EndSim;
   module_.StartWalkup = StartWalkup;
   module_.EndWalkup = EndWalkup;
-  system_.module = &module_;
-  std::snprintf(system_.name, sizeof system_.name, "%s", "script");
-  shooter_.shooter_system = &system_;
-  std::snprintf(shooter_.shooter_name, sizeof shooter_.shooter_name, "%s", "Ann 100%");
-  shooter_.shooter_throw_type = THROW_RANDOM;
-  walkup_.walkup_shooter = &shooter_;
-  walkup_.walkup_freq = 1;
-  walkup_.walkup_duration = -1;
-  walkup_.walkup_bet_method = BET_METHOD_WITH_SHOOTER;
-  spot_.walkupCount = 1;
-  spot_.walkups = &walkup_;
-  spot_.currentWalkup = -1;
-  setup_->moduleCount = 1;
-  setup_->modules = &module_;
-  setup_->betSystemCount = 1;
-  setup_->betSystems = &system_;
-  setup_->shooterCount = 1;
-  setup_->shooters = &shooter_;
-  setup_->spotCount = 1;
-  setup_->spots = &spot_;
-  setup_->output_type = OUTPUT_NONE;
-  setup_->rounds_type = ROUNDS_THROWS;
-  setup_->random_sim = 0;
-  setup_->random_seed = 77;
 }
 
-ScriptTable::~ScriptTable() {
-  RVDeleteCrapsSim(sim_);
-  std::remove(names_.file.c_str());
-}
+ScriptTable::~ScriptTable() { std::remove(names_.file.c_str()); }
 
 int32_t ScriptTable::RunThrows(int64_t throws) {
-  setup_->num_rounds = throws;
   failedBets = 0;
   outputs.clear();
-  setup_->output_type = reportPath.empty() ? OUTPUT_NONE : OUTPUT_TEXT;
-  setup_->reportPath = reportPath.empty() ? nullptr : reportPath.c_str();
+  Setup().output_type = reportPath.empty() ? OUTPUT_NONE : OUTPUT_TEXT;
+  Setup().reportPath = reportPath.empty() ? nullptr : reportPath.c_str();
   runningTable = this;
-  const int32_t result = RVRunSim(sim_);
+  const int32_t result = table_.RunThrows(throws);
   runningTable = nullptr;
   return result;
 }
@@ -124,12 +87,12 @@ std::string WithoutLabel(const std::string& message, const std::string& label) {
 
 std::vector<std::string> ScriptTable::Errors() const {
   std::vector<std::string> errors;
-  for (uint32_t i = 0; RVGetError(sim_, i) != nullptr; ++i) errors.push_back(WithoutLabel(RVGetError(sim_, i), "ERROR: "));
+  for (uint32_t i = 0; RVGetError(table_.Sim(), i) != nullptr; ++i) errors.push_back(WithoutLabel(RVGetError(table_.Sim(), i), "ERROR: "));
   return errors;
 }
 
 std::vector<std::string> ScriptTable::Warnings() const {
   std::vector<std::string> warnings;
-  for (uint32_t i = 0; RVGetWarning(sim_, i) != nullptr; ++i) warnings.push_back(WithoutLabel(RVGetWarning(sim_, i), "Warning: "));
+  for (uint32_t i = 0; RVGetWarning(table_.Sim(), i) != nullptr; ++i) warnings.push_back(WithoutLabel(RVGetWarning(table_.Sim(), i), "Warning: "));
   return warnings;
 }

@@ -4,6 +4,7 @@
 
 #include <orvalin/orvalin.h>
 #include <rolvane/bet_module.h>
+#include <test_support/one_spot_table.h>
 
 #include <array>
 #include <string>
@@ -46,9 +47,9 @@ class ScriptTable {
   ScriptTable& operator=(const ScriptTable&) = delete;
 
   int32_t RunThrows(int64_t throws);
-  SimSetup& Setup() { return *setup_; }
-  CrapsSim* Sim() { return sim_; }
-  Shooter& ShooterRecord() { return shooter_; }
+  SimSetup& Setup() { return table_.Setup(); }
+  CrapsSim* Sim() { return table_.Sim(); }
+  Shooter& ShooterRecord() { return table_.ShooterRecord(); }
   TestErrorRecord& Error() { return error_; }
   std::vector<std::string> Errors() const;
   std::vector<std::string> Warnings() const;
@@ -68,11 +69,6 @@ class ScriptTable {
 
   TestScriptNames names_;
   TestErrorRecord error_;
-  CrapsSim* sim_ = nullptr;
-  SimSetup* setup_ = nullptr;
   BetModule module_{};
-  BetSystem system_{};
-  Shooter shooter_{};
-  Walkup walkup_{};
-  TableSpot spot_{};
+  OneSpotTable table_;
 };

@@ -2,6 +2,7 @@
 #include "flat_bet.h"
 
 #include <module_support/module_entries.h>
+#include <test_support/module_record_expectations.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,36 +13,15 @@
 namespace {
 
 TEST(FlatModuleInitTest, OtherInterfaceVersionsAreRefusedAndTheRecordIsUntouched) {
-  for (const int32_t version : {0, 1, 3, -2}) {
-    BetModule record;
-    std::memset(&record, 0xA5, sizeof record);
-    BetModule untouched;
-    std::memcpy(&untouched, &record, sizeof record);
-    EXPECT_EQ(RVBetSystemInit(version, &record), RV_BET_MODULE_REFUSED) << "version " << version;
-    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0) << "version " << version;
-  }
+  ExpectOtherInterfaceVersionsRefused(RVBetSystemInit);
 }
 
 TEST(FlatModuleInitTest, VersionTwoFillsTheWholeRecord) {
   BetModule record{};
   ASSERT_EQ(RVBetSystemInit(RV_INTERFACE_VERSION, &record), RV_BET_MODULE_ACCEPTED);
   EXPECT_STREQ(record.name, "Flat Betting Module");
-  EXPECT_EQ(record.flag, 1);
-  EXPECT_EQ(record.InstNew, &RVBetSystemInstNew);
-  EXPECT_EQ(record.InstEdit, &RVBetSystemInstEdit);
-  EXPECT_EQ(record.InstSave, &RVBetSystemInstSave);
-  EXPECT_EQ(record.InstLoad, &RVBetSystemInstLoad);
-  EXPECT_EQ(record.InstDel, &RVBetSystemInstDel);
-  EXPECT_EQ(record.InstBet, &RVBetSystemInstBet);
-  EXPECT_EQ(record.Info, &RVBetSystemInfo);
-  EXPECT_EQ(record.Sets, &RVBetSystemSets);
-  EXPECT_EQ(record.InstReport, &RVBetSystemInstReport);
-  EXPECT_EQ(record.StartSim, &RVBetSystemStartSim);
-  EXPECT_EQ(record.EndSim, &RVBetSystemEndSim);
-  EXPECT_EQ(record.StartWalkup, &RVBetSystemStartWalkup);
-  EXPECT_EQ(record.EndWalkup, &RVBetSystemEndWalkup);
+  ExpectRecordHoldsTheEntries(record);
   EXPECT_EQ(record.BetResolved, &RVBetSystemBetResolved);
-  EXPECT_EQ(record.LoadError, &RVBetSystemLoadError);
 }
 
 const std::string kDescription =
@@ -50,11 +30,7 @@ const std::string kDescription =
     "throws. Odds bets can be set as well.";
 
 TEST(FlatModuleInfoTest, ASmallBufferGetsATruncatedTextAndTheFullLength) {
-  char buffer[41];
-  std::memset(buffer, 'x', sizeof buffer);
-  EXPECT_EQ(RVBetSystemInfo(buffer, 40), static_cast<int32_t>(kDescription.size()));
-  EXPECT_EQ(std::string(buffer), kDescription.substr(0, 39));
-  EXPECT_EQ(buffer[40], 'x') << "nothing is written past the given size";
+  ExpectASmallBufferGetsATruncatedText(RVBetSystemInfo, kDescription);
 }
 
 // The host's loop: start with 1000 characters, grow by 1000 while the answer

@@ -1,13 +1,13 @@
 #include "flat_bet_run_support.h"
 
 #include <module_support/module_entries.h>
+#include <test_support/test_files.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -115,23 +115,15 @@ int32_t FlatBetRun::RunSessions(int64_t sessions, int64_t betsPerSession) {
 }
 
 std::vector<std::string> FlatBetRun::RunWithReport(int64_t throws) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("pondrel_report_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
-  const std::string pathText = path.string();
+  const std::string path = TestTempPath("pondrel_report_", ".txt");
   setup_->output_type = OUTPUT_TEXT;
-  setup_->reportPath = pathText.c_str();
+  setup_->reportPath = path.c_str();
   const int32_t result = RunThrows(throws);
   setup_->output_type = OUTPUT_NONE;
   setup_->reportPath = nullptr;
   EXPECT_TRUE(result == SIM_RESULT_DONE || result == SIM_RESULT_WARNINGS) << "run result " << result;
 
-  std::vector<std::string> lines;
-  std::ifstream report(path);
-  for (std::string line; std::getline(report, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    lines.push_back(line);
-  }
+  std::vector<std::string> lines = ReadTextLines(path);
   std::filesystem::remove(path);
   return lines;
 }

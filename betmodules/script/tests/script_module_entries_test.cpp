@@ -2,6 +2,7 @@
 #include "bet_script.h"
 
 #include <module_support/module_entries.h>
+#include <test_support/module_record_expectations.h>
 
 #include <gtest/gtest.h>
 
@@ -11,36 +12,15 @@
 namespace {
 
 TEST(ScriptModuleInitTest, OtherInterfaceVersionsAreRefusedAndTheRecordIsUntouched) {
-  for (const int32_t version : {0, 1, 3, -2}) {
-    BetModule record;
-    std::memset(&record, 0xA5, sizeof record);
-    BetModule untouched;
-    std::memcpy(&untouched, &record, sizeof record);
-    EXPECT_EQ(RVBetSystemInit(version, &record), RV_BET_MODULE_REFUSED) << "version " << version;
-    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0) << "version " << version;
-  }
+  ExpectOtherInterfaceVersionsRefused(RVBetSystemInit);
 }
 
 TEST(ScriptModuleInitTest, VersionTwoFillsThirteenEntriesAndLeavesBetResolvedNull) {
   BetModule record{};
   ASSERT_EQ(RVBetSystemInit(RV_INTERFACE_VERSION, &record), RV_BET_MODULE_ACCEPTED);
   EXPECT_STREQ(record.name, "Script Betting Module");
-  EXPECT_EQ(record.flag, 1);
-  EXPECT_EQ(record.InstNew, &RVBetSystemInstNew);
-  EXPECT_EQ(record.InstEdit, &RVBetSystemInstEdit);
-  EXPECT_EQ(record.InstSave, &RVBetSystemInstSave);
-  EXPECT_EQ(record.InstLoad, &RVBetSystemInstLoad);
-  EXPECT_EQ(record.InstDel, &RVBetSystemInstDel);
-  EXPECT_EQ(record.InstBet, &RVBetSystemInstBet);
-  EXPECT_EQ(record.Info, &RVBetSystemInfo);
-  EXPECT_EQ(record.Sets, &RVBetSystemSets);
-  EXPECT_EQ(record.InstReport, &RVBetSystemInstReport);
-  EXPECT_EQ(record.StartSim, &RVBetSystemStartSim);
-  EXPECT_EQ(record.EndSim, &RVBetSystemEndSim);
-  EXPECT_EQ(record.StartWalkup, &RVBetSystemStartWalkup);
-  EXPECT_EQ(record.EndWalkup, &RVBetSystemEndWalkup);
+  ExpectRecordHoldsTheEntries(record);
   EXPECT_EQ(record.BetResolved, nullptr);
-  EXPECT_EQ(record.LoadError, &RVBetSystemLoadError);
 }
 
 const std::string kDescription =
@@ -49,11 +29,7 @@ const std::string kDescription =
     "be comfortable programming in BASIC to use this betting module.";
 
 TEST(ScriptModuleInfoTest, ASmallBufferGetsATruncatedTextAndTheFullLength) {
-  char buffer[41];
-  std::memset(buffer, 'x', sizeof buffer);
-  EXPECT_EQ(RVBetSystemInfo(buffer, 40), static_cast<int32_t>(kDescription.size()));
-  EXPECT_EQ(std::string(buffer), kDescription.substr(0, 39));
-  EXPECT_EQ(buffer[40], 'x');
+  ExpectASmallBufferGetsATruncatedText(RVBetSystemInfo, kDescription);
   std::string whole(1000, '\0');
   EXPECT_EQ(RVBetSystemInfo(whole.data(), 1000), static_cast<int32_t>(kDescription.size()));
   EXPECT_EQ(std::string(whole.c_str()), kDescription);

@@ -6,6 +6,7 @@
 #include "bet_script.h"
 
 #include <rolvane/bet_module.h>
+#include <test_support/one_spot_table.h>
 
 #include <string>
 #include <vector>
@@ -17,9 +18,6 @@ std::string WriteTestScript(const std::string& text);
 std::vector<std::string> RunErrors(CrapsSim* sim);
 std::vector<std::string> RunWarnings(CrapsSim* sim);
 
-// Lines of a text file, without line ends.
-std::vector<std::string> ReadLines(const std::string& path);
-
 // One random shooter at one spot betting with one script system.
 class ScriptModuleRun {
  public:
@@ -28,27 +26,22 @@ class ScriptModuleRun {
   ScriptModuleRun(const ScriptModuleRun&) = delete;
   ScriptModuleRun& operator=(const ScriptModuleRun&) = delete;
 
-  BetScript& Script() { return *static_cast<BetScript*>(system_.instance); }
-  BetSystem& System() { return system_; }
+  BetScript& Script() { return *static_cast<BetScript*>(table_.System().instance); }
+  BetSystem& System() { return table_.System(); }
   BetModule& Module() { return module_; }
-  SimSetup& Setup() { return *setup_; }
-  Shooter& ShooterRecord() { return shooter_; }
-  CrapsSim* Sim() { return sim_; }
+  SimSetup& Setup() { return table_.Setup(); }
+  Shooter& ShooterRecord() { return table_.ShooterRecord(); }
+  CrapsSim* Sim() const { return table_.Sim(); }
 
   int32_t RunThrows(int64_t throws);
   // A normal run that writes a text report; answers the result and the lines.
   int32_t RunWithReport(int64_t throws, std::vector<std::string>& lines);
-  std::vector<std::string> Errors() const { return RunErrors(sim_); }
-  std::vector<std::string> Warnings() const { return RunWarnings(sim_); }
+  std::vector<std::string> Errors() const { return RunErrors(Sim()); }
+  std::vector<std::string> Warnings() const { return RunWarnings(Sim()); }
 
  private:
-  CrapsSim* sim_ = nullptr;
-  SimSetup* setup_ = nullptr;
   BetModule module_{};
-  BetSystem system_{};
-  Shooter shooter_{};
-  Walkup walkup_{};
-  TableSpot spot_{};
+  OneSpotTable table_;
 };
 
 #endif

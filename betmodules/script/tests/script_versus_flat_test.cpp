@@ -4,11 +4,13 @@
 // after wins the dice stay the same and only the money moves.
 #include "script_module_test_support.h"
 
+#include <test_support/one_spot_table.h>
+#include <test_support/test_files.h>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -116,17 +118,12 @@ std::string PassLineScript(bool press) {
 // one system of the given module configured by its instance lines.
 class ProTestTable {
  public:
-  ProTestTable(BetModule& module, std::vector<std::string> settings) {
-    sim_ = RVNewCrapsSim(RV_INTERFACE_VERSION);
-    setup_ = RVGetSimSetup(sim_);
-    system_.module = &module;
-    std::snprintf(system_.name, sizeof system_.name, "%s", "pass line with odds");
+  ProTestTable(BetModule& module, std::vector<std::string> settings)
+      : table_(module, "pass line with odds", "Pro Test shooter", 2024) {
     Lines source{std::move(settings)};
-    loaded_ = module.InstLoad(&system_, &source, ReadLine) == 1;
-    std::snprintf(shooter_.shooter_name, sizeof shooter_.shooter_name, "%s", "Pro Test shooter");
-    shooter_.shooter_system = &system_;
-    shooter_.shooter_throw_type = THROW_PRO_TEST;
-    ProTestRecord& record = shooter_.proTest;
+    loaded_ = module.InstLoad(&table_.System(), &source, ReadLine) == 1;
+    table_.ShooterRecord().shooter_throw_type = THROW_PRO_TEST;
+    ProTestRecord& record = table_.ShooterRecord().proTest;
     record.shooter_k_num_rolls = 300;
     record.shooter_k1_pass = 180;
     record.shooter_k2_pass = 60;
@@ -135,58 +132,27 @@ class ProTestTable {
     record.shooter_use_k1 = 1;
     record.shooter_use_k2 = 1;
     record.shooter_use_k3 = 1;
-    walkup_.walkup_shooter = &shooter_;
-    walkup_.walkup_freq = 1;
-    walkup_.walkup_duration = -1;
-    walkup_.walkup_bet_method = BET_METHOD_WITH_SHOOTER;
-    spot_.walkupCount = 1;
-    spot_.walkups = &walkup_;
-    spot_.currentWalkup = -1;
-    setup_->moduleCount = 1;
-    setup_->modules = &module;
-    setup_->betSystemCount = 1;
-    setup_->betSystems = &system_;
-    setup_->shooterCount = 1;
-    setup_->shooters = &shooter_;
-    setup_->spotCount = 1;
-    setup_->spots = &spot_;
-    setup_->rounds_type = ROUNDS_THROWS;
-    setup_->num_rounds = 20000;
-    setup_->random_sim = 0;
-    setup_->random_seed = 2024;
-    setup_->tableRules.table_min = 10;
-    setup_->tableRules.table_max = 5000;
-    setup_->tableRules.odds_allowed = 2;
+    SimSetup& setup = table_.Setup();
+    setup.num_rounds = 20000;
+    setup.tableRules.table_min = 10;
+    setup.tableRules.table_max = 5000;
+    setup.tableRules.odds_allowed = 2;
   }
-  ~ProTestTable() {
-    system_.module->InstDel(&system_);
-    RVDeleteCrapsSim(sim_);
-  }
+  ~ProTestTable() { table_.System().module->InstDel(&table_.System()); }
+  ProTestTable(const ProTestTable&) = delete;
+  ProTestTable& operator=(const ProTestTable&) = delete;
 
   bool Loaded() const { return loaded_; }
-  SimSetup& Setup() { return *setup_; }
-  const Shooter& ShooterRecord() const { return shooter_; }
-  CrapsSim* Sim() { return sim_; }
+  SimSetup& Setup() { return table_.Setup(); }
+  const Shooter& ShooterRecord() const { return table_.ShooterRecord(); }
+  CrapsSim* Sim() { return table_.Sim(); }
 
   // Runs with a text report; answers the result code and keeps the lines.
-  int32_t Run(const std::string& reportPath) {
-    setup_->output_type = OUTPUT_TEXT;
-    setup_->reportPath = reportPath.c_str();
-    const int32_t result = RVRunSim(sim_);
-    setup_->reportPath = nullptr;
-    report = ReadLines(reportPath);
-    std::filesystem::remove(reportPath);
-    return result;
-  }
+  int32_t Run(const std::string& reportPath) { return table_.RunWithTextReport(reportPath, report); }
   std::vector<std::string> report;
 
  private:
-  CrapsSim* sim_ = nullptr;
-  SimSetup* setup_ = nullptr;
-  BetSystem system_{};
-  Shooter shooter_{};
-  Walkup walkup_{};
-  TableSpot spot_{};
+  OneSpotTable table_;
   bool loaded_ = false;
 };
 
@@ -233,10 +199,7 @@ class ScriptVersusFlatTest : public ::testing::Test {
   LoadedModule script{"velmora.so"};
   std::string scriptPath;
   // One file per test: ctest runs the tests in parallel.
-  const std::string reportPath =
-      (std::filesystem::temp_directory_path() /
-       ("velmora_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt"))
-          .string();
+  const std::string reportPath = TestTempPath("velmora_", ".txt");
 };
 
 TEST_F(ScriptVersusFlatTest, TheSameBetsFromAScriptGiveTheSameReportNumbers) {
