@@ -49,6 +49,15 @@ void WriteHeaderRow(ReportWriter& report, std::initializer_list<const char*> tit
   report.EndRow();
 }
 
+// Both tables end alike: the sum of their chi squares, then the section.
+void EndChiSquareTable(ReportWriter& report, const ChiSquareColumn& chiSquares) {
+  report.EndTable();
+  report.BlankLines(1);
+  chiSquares.WriteSumLine(report);
+  report.Outdent();
+  report.BlankLines(1);
+}
+
 void WriteBySum(CrapsSim& sim, const DiceHistogram& histogram, const char* description) {
   ReportWriter& report = sim.report;
   const int64_t throws = histogram.total;
@@ -70,11 +79,7 @@ void WriteBySum(CrapsSim& sim, const DiceHistogram& histogram, const char* descr
     chiSquares.Write(report, difference, expected);
     report.EndRow();
   }
-  report.EndTable();
-  report.BlankLines(1);
-  chiSquares.WriteSumLine(report);
-  report.Outdent();
-  report.BlankLines(1);
+  EndChiSquareTable(report, chiSquares);
 }
 
 void WriteByOutcome(CrapsSim& sim, const DiceHistogram& histogram, const char* description) {
@@ -100,11 +105,7 @@ void WriteByOutcome(CrapsSim& sim, const DiceHistogram& histogram, const char* d
       report.EndRow();
     }
   }
-  report.EndTable();
-  report.BlankLines(1);
-  chiSquares.WriteSumLine(report);
-  report.Outdent();
-  report.BlankLines(1);
+  EndChiSquareTable(report, chiSquares);
 }
 
 }  // namespace

@@ -27,19 +27,32 @@ const char* ThrowStyleWord(int32_t style) {
   }
 }
 
+// A heading, then the records the simulation uses, numbered from 1;
+// `writeEntry` writes the numbered line and whatever belongs under it.
+template <typename Record, typename InUse, typename WriteEntry>
+void WriteInUseList(ReportWriter& report, const char* heading, Record* records, int32_t count, InUse inUse,
+                    WriteEntry writeEntry) {
+  report.BlankLines(1);
+  report.PrintLine("%s", heading);
+  report.Indent();
+  int32_t number = 0;
+  for (int32_t i = 0; records != nullptr && i < count; ++i) {
+    Record& record = records[i];
+    if (!inUse(record)) continue;
+    writeEntry(++number, record);
+  }
+  report.Outdent();
+}
+
 void WriteModules(CrapsSim& sim) {
   ReportWriter& report = sim.report;
   const SimSetup& setup = sim.setup;
-  report.BlankLines(1);
-  report.PrintLine("Betting modules in use:");
-  report.Indent();
-  int32_t number = 0;
-  for (int32_t i = 0; setup.modules != nullptr && i < setup.moduleCount; ++i) {
-    const BetModule& module = setup.modules[i];
-    if (!BetModuleInUse(setup, &module)) continue;
-    report.PrintLine("%2d) %s", ++number, ReportText(report, module.name).c_str());
-  }
-  report.Outdent();
+  WriteInUseList(
+      report, "Betting modules in use:", setup.modules, setup.moduleCount,
+      [&](const BetModule& module) { return BetModuleInUse(setup, &module); },
+      [&](int32_t number, const BetModule& module) {
+        report.PrintLine("%2d) %s", number, ReportText(report, module.name).c_str());
+      });
 }
 
 // InstReport runs even when no line reaches a file: a module may rely on it.
@@ -55,20 +68,16 @@ void WriteSystemOptions(CrapsSim& sim, BetSystem& system) {
 void WriteSystems(CrapsSim& sim) {
   ReportWriter& report = sim.report;
   const SimSetup& setup = sim.setup;
-  report.BlankLines(1);
-  report.PrintLine("Betting systems in use:");
-  report.Indent();
-  int32_t number = 0;
-  for (int32_t i = 0; setup.betSystems != nullptr && i < setup.betSystemCount; ++i) {
-    BetSystem& system = setup.betSystems[i];
-    if (!BetSystemInUse(setup, &system)) continue;
-    report.PrintLine("%2d) %s", ++number, ReportText(report, system.name).c_str());
-    const int32_t systemLevel = report.Indent();
-    WriteSystemOptions(sim, system);
-    // A module that leaves its own levels open must not shift what follows.
-    while (report.IndentLevel() > systemLevel) report.Outdent();
-  }
-  report.Outdent();
+  WriteInUseList(
+      report, "Betting systems in use:", setup.betSystems, setup.betSystemCount,
+      [&](const BetSystem& system) { return BetSystemInUse(setup, &system); },
+      [&](int32_t number, BetSystem& system) {
+        report.PrintLine("%2d) %s", number, ReportText(report, system.name).c_str());
+        const int32_t systemLevel = report.Indent();
+        WriteSystemOptions(sim, system);
+        // A module that leaves its own levels open must not shift what follows.
+        while (report.IndentLevel() > systemLevel) report.Outdent();
+      });
 }
 
 void WriteShooter(ReportWriter& report, const Shooter& shooter) {
@@ -85,19 +94,15 @@ void WriteShooter(ReportWriter& report, const Shooter& shooter) {
 void WriteShooters(CrapsSim& sim) {
   ReportWriter& report = sim.report;
   const SimSetup& setup = sim.setup;
-  report.BlankLines(1);
-  report.PrintLine("Shooters in use:");
-  report.Indent();
-  int32_t number = 0;
-  for (int32_t i = 0; setup.shooters != nullptr && i < setup.shooterCount; ++i) {
-    const Shooter& shooter = setup.shooters[i];
-    if (!ShooterInUse(setup, &shooter)) continue;
-    report.PrintLine("%2d) %s:", ++number, ReportText(report, shooter.shooter_name).c_str());
-    report.Indent();
-    WriteShooter(report, shooter);
-    report.Outdent();
-  }
-  report.Outdent();
+  WriteInUseList(
+      report, "Shooters in use:", setup.shooters, setup.shooterCount,
+      [&](const Shooter& shooter) { return ShooterInUse(setup, &shooter); },
+      [&](int32_t number, const Shooter& shooter) {
+        report.PrintLine("%2d) %s:", number, ReportText(report, shooter.shooter_name).c_str());
+        report.Indent();
+        WriteShooter(report, shooter);
+        report.Outdent();
+      });
 }
 
 void WriteWalkup(ReportWriter& report, const Walkup& walkup) {
