@@ -5,16 +5,11 @@
 
 namespace {
 
-struct Case {
-    const char* expression;
-    const char* expected;  // "TypeName:value", or "error N"
-};
+using Case = vbs::testing::EvalCase;
 
 class BuiltinTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(BuiltinTest, GivesVBScriptResult) {
-    EXPECT_EQ(vbs::testing::evalText(GetParam().expression), GetParam().expected) << GetParam().expression;
-}
+TEST_P(BuiltinTest, GivesVBScriptResult) { vbs::testing::expectEval(GetParam()); }
 
 const Case kTypeTests[] = {
     {"IsEmpty(Empty)", "Boolean:True"},

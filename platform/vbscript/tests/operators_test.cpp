@@ -5,16 +5,11 @@
 
 namespace {
 
-struct Case {
-    const char* expression;
-    const char* expected;  // "TypeName:value", or "error N"
-};
+using Case = vbs::testing::EvalCase;
 
 class OperatorTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(OperatorTest, GivesVBScriptResult) {
-    EXPECT_EQ(vbs::testing::evalText(GetParam().expression), GetParam().expected) << GetParam().expression;
-}
+TEST_P(OperatorTest, GivesVBScriptResult) { vbs::testing::expectEval(GetParam()); }
 
 const Case kArithmetic[] = {
     {"1 + 2", "Integer:3"},

@@ -45,6 +45,10 @@ std::string evalText(const std::string& expression) {
     return r.output;
 }
 
+void expectEval(const EvalCase& row) {
+    EXPECT_EQ(evalText(row.expression), row.expected) << row.expression;
+}
+
 void expectError(const ErrorInfo& reported, ErrorKind kind, const ErrorCase& expected) {
     EXPECT_EQ(reported.kind, kind) << expected.script;
     EXPECT_EQ(reported.code, expected.code) << expected.script;

@@ -21,6 +21,15 @@ RunResult run(const std::string& script, Interpreter* interp = nullptr);
 // Value of one expression, as CStr/TypeName texts: "TypeName:value".
 std::string evalText(const std::string& expression);
 
+// One row of a table of expressions and the values they give.
+struct EvalCase {
+    const char* expression;
+    const char* expected;  // "TypeName:value", or "error N"
+};
+
+// Checks the row's expression against its expected evalText.
+void expectEval(const EvalCase& row);
+
 // One row of a table of failing scripts: the error each must report.
 struct ErrorCase {
     const char* script;
