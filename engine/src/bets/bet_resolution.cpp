@@ -22,7 +22,10 @@ void RecordRoll(CrapsSim& sim, Shooter& shooter, const RollFacts& roll) {
   const int32_t sumIndex = roll.sum - 2;
   RecordThrowAt(shooter.allDice, outcomeIndex, sumIndex);
   RecordThrowAt(sim.setup.runDice, outcomeIndex, sumIndex);
-  RecordThrowAt(roll.comeOut ? shooter.comeOutDice : shooter.pointDice, outcomeIndex, sumIndex);
+  // Picked by index rather than by a branch: come-out and point throws
+  // alternate at random.
+  DiceHistogram* const byPhase[2] = {&shooter.pointDice, &shooter.comeOutDice};
+  RecordThrowAt(*byPhase[roll.comeOut ? 1 : 0], outcomeIndex, sumIndex);
 }
 
 // Tells the placing module, when it wants to know, that its bet is done.

@@ -85,7 +85,9 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
   AddStat(setup.betStats, win, record);
   AddStat(shooter.betStats, win, record);
 
-  const int32_t finished = (win > 0 && IsStandingBet(bet.betType) && bet.leaveUp != 0) ? 0 : 1;
+  // The bet type first: it is the same from throw to throw, the sign of
+  // the win is not.
+  const int32_t finished = (IsStandingBet(bet.betType) && bet.leaveUp != 0 && win > 0) ? 0 : 1;
   // A finished bet's stake comes back unless it was lost; the winnings (net
   // of vig) always do, and a vig on a loss is paid out of pocket.
   RecordStakeMoved(sim, win + (finished ? amount : 0));

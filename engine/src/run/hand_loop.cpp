@@ -115,7 +115,9 @@ bool PlayHand(RunState& run) {
     DebugThrowStart(report, game);
     // The come-out level is closed by the resolution when the come-out or
     // the point round ends.
-    if (game.comeOut) report.Indent();
+    // Levels matter only with output, which never changes during a run;
+    // the come-out flag changes at random.
+    if (report.Mode() != OUTPUT_NONE && game.comeOut) report.Indent();
 
     if (firstThrow) {
       shooterBettor.walkupValue = shooterBettor.system->module->StartWalkup(shooterBettor.system, &sim);
