@@ -20,27 +20,33 @@ int32_t CountOpenBets(CrapsSim* sim, const BetSystem* system) {
   return count;
 }
 
+// The dice-set phase of each point (2 for 4 and 10, 3 for 5 and 9, 4 for 6
+// and 8); 0 for a total that is no point.
+constexpr int kPointPhase[13] = {0, 0, 0, 0, 2, 3, 4, 0, 4, 3, 2, 0, 0};
+
+// The phase's fields, left and right, looked up rather than branched to:
+// the phase changes at random from roll to roll.
+constexpr DieOrientation RVFlatBet::* kLeftSlot[5] = {&RVFlatBet::single_left, &RVFlatBet::come_out_left,
+                                                      &RVFlatBet::point_410_left, &RVFlatBet::point_59_left,
+                                                      &RVFlatBet::point_68_left};
+constexpr DieOrientation RVFlatBet::* kRightSlot[5] = {&RVFlatBet::single_right, &RVFlatBet::come_out_right,
+                                                       &RVFlatBet::point_410_right, &RVFlatBet::point_59_right,
+                                                       &RVFlatBet::point_68_right};
+
 }  // namespace
 
 void RVFlatBet::ChooseDiceSet(BetContext& context) const {
   const GameState& state = *context.gameState;
-  int phase;
+  const int pointPhase = state.point >= 0 && state.point <= 12 ? kPointPhase[state.point] : 0;
+  int phase = state.comeOut != 0 ? 1 : pointPhase;
   if (use_single_set) {
     phase = 0;
-  } else if (state.comeOut != 0) {
-    phase = 1;
-  } else if (state.point == 4 || state.point == 10) {
-    phase = 2;
-  } else if (state.point == 5 || state.point == 9) {
-    phase = 3;
-  } else if (state.point == 6 || state.point == 8) {
-    phase = 4;
-  } else {
+  } else if (phase == 0) {
     RVAddError(context.sim, "flat bet error: Invalid point - %d", state.point);
     return;
   }
-  context.leftDie = DiceSetSlot(phase, true);
-  context.rightDie = DiceSetSlot(phase, false);
+  context.leftDie = this->*kLeftSlot[phase];
+  context.rightDie = this->*kRightSlot[phase];
 }
 
 bool RVFlatBet::PlacesBetThisRoll(const GameState& state) const {
