@@ -1,6 +1,5 @@
 #include "module_info.h"
 
-#include <module_support/module_entries.h>
 #include <module_support/module_record.h>
 
 extern "C" int32_t RVBetSystemInit(int32_t interfaceVersion, BetModule* module) {
