@@ -40,9 +40,11 @@ const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet
     CachedDiceSet& cached = StorageBlock(shooter)[index];
     BuildOutcomeWeights(shooter.proTest, diceSet, cached.table);
     double runningSum = 0.0;
+    cached.sumsRise = true;
     for (int32_t i = 0; i < kOutcomeCount; ++i) {
       runningSum += cached.table.weight[i];
       cached.runningSum[i] = runningSum;
+      if (!(cached.table.weight[i] >= 0.0)) cached.sumsRise = false;
     }
     const double total = cached.table.total;
     const bool wholeRange = total >= 1.0 && total < std::numeric_limits<int32_t>::max();

@@ -14,9 +14,33 @@
 struct CachedDiceSet {
   OutcomeWeightTable table; // first: the shooter's cache entries point at it
   double runningSum[kOutcomeCount];
+  // Every weight is 0 or more, so the running sums never fall.
+  bool sumsRise = false;
   // The whole-number draw from 1 to the total, for totals from 1 up to the
   // largest int32 (an empty range otherwise).
   RandomGenerator::PreparedRange wholeDraw;
+
+  // The first cell whose running sum reaches x (is x or more); kOutcomeCount
+  // when none does. The draw lands anywhere, so a walk cell by cell, or a
+  // search that branches on each comparison, mispredicts; with rising sums
+  // the search halves the cells without branching (the same first cell, as
+  // the cells that reach x then follow each other to the end).
+  int32_t FirstCellReaching(double x) const {
+    if (sumsRise && x == x) {  // x == x: not NaN, which no sum reaches
+      const double* base = runningSum;
+      int32_t count = kOutcomeCount;
+      while (count > 1) {
+        const int32_t half = count / 2;
+        base = base[half] < x ? base + half : base;
+        count -= half;
+      }
+      return static_cast<int32_t>(base - runningSum) + (*base < x ? 1 : 0);
+    }
+    for (int32_t i = 0; i < kOutcomeCount; ++i) {
+      if (runningSum[i] >= x) return i;
+    }
+    return kOutcomeCount;
+  }
 };
 
 // Start of a run: every entry empty. All 576 tables are reserved in one

@@ -102,13 +102,7 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
   double x = 0.0;
   int32_t cell = kOutcomeCount;  // none reached
   if (DrawOnWeights(sim.random, record, cached, &x)) {
-    // The first cell whose running sum of weights reaches the point.
-    for (int32_t i = 0; i < kOutcomeCount; ++i) {
-      if (cached.runningSum[i] >= x) {
-        cell = i;
-        break;
-      }
-    }
+    cell = cached.FirstCellReaching(x);
   }
   if (cell == kOutcomeCount) {
     AddError(sim, "critical internal error, dice roll%s", kSupportNote);

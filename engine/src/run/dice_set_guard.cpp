@@ -49,7 +49,10 @@ bool DiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, int32_t r
 
   uint8_t& check = run.diceSetChecks[static_cast<size_t>(&shooter - run.setup.shooters)][setIndex];
   if (check == 0) check = CheckTable(*table);
-  if (comeOut ? (check & kHasPointNumber) : (check & kHasSeven)) return true;
+  // The flag is picked, not branched on: come-out and point throws
+  // alternate at random.
+  const uint8_t canEnd = comeOut ? kHasPointNumber : kHasSeven;
+  if (check & canEnd) return true;
 
   if (comeOut) {
     AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a point number, so the come-out roll would never end",
