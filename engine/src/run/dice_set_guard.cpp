@@ -27,6 +27,18 @@ uint8_t CheckTable(const OutcomeWeightTable& table) {
   return check;
 }
 
+// Out of line and cold, so that the test above stays a shift rather than a
+// branch on the come-out flag that this would share.
+[[gnu::cold]] void ReportPhaseWithoutEnd(RunState& run, Shooter& shooter, int32_t left, int32_t right, bool comeOut) {
+  if (comeOut) {
+    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a point number, so the come-out roll would never end",
+             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
+  } else {
+    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a seven, so the hand would never end",
+             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
+  }
+}
+
 } // namespace
 
 void PrepareDiceSetGuard(RunState& run) {
@@ -49,17 +61,12 @@ bool DiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, int32_t r
 
   uint8_t& check = run.diceSetChecks[static_cast<size_t>(&shooter - run.setup.shooters)][setIndex];
   if (check == 0) check = CheckTable(*table);
-  // The flag is picked, not branched on: come-out and point throws
+  // The flag is picked by a shift, not a branch: come-out and point throws
   // alternate at random.
-  const uint8_t canEnd = comeOut ? kHasPointNumber : kHasSeven;
+  static_assert(kHasPointNumber == kHasSeven << 1);
+  const uint8_t canEnd = static_cast<uint8_t>(kHasSeven << (comeOut ? 1 : 0));
   if (check & canEnd) return true;
 
-  if (comeOut) {
-    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a point number, so the come-out roll would never end",
-             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
-  } else {
-    AddError(run.sim, "Simulation stopped: with the dice set %s, %s shooter '%s' can never throw a seven, so the hand would never end",
-             OrientationName(left, 2), OrientationName(right, 2), shooter.shooter_name);
-  }
+  ReportPhaseWithoutEnd(run, shooter, left, right, comeOut);
   return false;
 }
