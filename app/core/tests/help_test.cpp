@@ -13,6 +13,7 @@
 #include <settings/rolvane_options.h>
 
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -116,11 +117,15 @@ TEST_F(HelpWindowTopics, F1AndHelpButtonsReachTheirTopics) {
   auto about = std::make_unique<WinAbout>(&main.window);
   RolvaneOptions options;
   auto firstHelp = std::make_unique<WinFirstHelp>(options, &main.window);
+  // F1 is each window's help shortcut; offscreen windows other than the
+  // main window are not activated, so the shortcut is fired directly.
   const auto f1 = [](QWidget* widget) {
     return [widget] {
-      widget->show();
-      QTest::keyClick(widget, Qt::Key_F1);
-      widget->hide();
+      QShortcut* help = nullptr;
+      for (QShortcut* shortcut : widget->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) help = shortcut;
+      ASSERT_NE(help, nullptr) << widget->objectName().toStdString();
+      emit help->activated();
     };
   };
   const auto click = [](QPushButton* button) { return [button] { button->click(); }; };

@@ -11,6 +11,8 @@
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
 
+#include <settings/rolvane_options.h>
+
 #include <QUrl>
 
 #include <ostream>
@@ -99,6 +101,9 @@ struct StartedMainWindow {
     // The shipped help pages, where the program folder keeps them.
     std::filesystem::create_directory_symlink(ROLVANE_HELP_SOURCE_DIR, folder.Root() / "help");
     start = window.StartUp(commandLine, folder.ExecutablePath());
+    // Showing the window offers the first-run windows only to tests that ask.
+    RolvaneOptions& options = window.Options();
+    options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
   }
   TestProgramFolder folder;
   DialogsDrivenByTest driven;
