@@ -88,3 +88,16 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
   gtest_discover_tests(shell_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# Pictures of the windows for a look by eye: not a test, run by hand under a
+# display (xvfb-run) with a folder for the pictures.
+if(TARGET shell_tests)
+  add_executable(shell_screenshots EXCLUDE_FROM_ALL tests/shell_screenshots.cpp tests/test_program_folder.cpp)
+  target_include_directories(shell_screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(shell_screenshots PRIVATE rolvane_app Qt6::Test)
+  add_dependencies(shell_screenshots pondrel)
+  target_compile_definitions(shell_screenshots PRIVATE
+    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
+    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
+    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")
+endif()

@@ -48,6 +48,7 @@ int32_t WinRORSim::Run(QWidget* owner, CrapsSim* sim, const QString& reportPath)
   pauseRequested_ = false;
 
   controls_.textb_OutputFile->setText(reportPath);
+  controls_.textb_OutputFile->setCursorPosition(0);  // the start of a long path
   controls_.textb_RORSessions->clear();
   controls_.textb_MaxRounds->clear();
   controls_.textb_UpperLimit->clear();

@@ -128,7 +128,10 @@ TEST_P(ResultDialog, ListsTheRunsMessagesAndOpensTheReport) {
   EXPECT_EQ(window.LastReportFile().filename(), "rvsim.txt");
   EXPECT_EQ(window.LastReportFile().parent_path().parent_path(), started.Folder().UserDataFolder());
   ASSERT_EQ(opened.urls.size(), 1u);
-  EXPECT_EQ(opened.urls[0].toLocalFile().toStdString(), window.LastReportFile().string());
+  // Viewed through a copy beside it, so that a viewer never holds the report.
+  const std::filesystem::path viewed = opened.urls[0].toLocalFile().toStdString();
+  EXPECT_EQ(viewed.parent_path(), window.LastReportFile().parent_path());
+  EXPECT_EQ(ReadWholeFile(viewed), ReadWholeFile(window.LastReportFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,132 @@
+// Takes pictures of the main window and its dialogs for a look by eye (run
+// under a real display or xvfb-run; not a test): shell_screenshots <folder>.
+#include "dialog_script.h"
+#include "dialogs/win_about.h"
+#include "dialogs/win_clear_settings.h"
+#include "dialogs/win_first_help.h"
+#include "dialogs/win_first_time.h"
+#include "dialogs/win_warning.h"
+#include "help/help_window.h"
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "ror/run_ror_simulation.h"
+#include "ror/win_ror_setup.h"
+#include "ror/win_ror_sim.h"
+#include "run/run_simulation.h"
+#include "run/win_sim_done.h"
+#include "run/win_simulation.h"
+#include "shell/help_topic.h"
+#include "shell/modal_dialog.h"
+#include "test_program_folder.h"
+
+#include <settings/rolvane_options.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+QString gFolder;
+
+void Save(QWidget& widget, const char* name) {
+  const QString path = gFolder + "/" + name + ".png";
+  widget.grab().save(path);
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+template <typename Dialog>
+void GrabWhenShown(const char* name, std::function<void(Dialog&)> then) {
+  WhenShown<Dialog>([name, then](Dialog& dialog) {
+    QTest::qWait(200);
+    Save(dialog, name);
+    then(dialog);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Rolvane"));
+  std::setlocale(LC_NUMERIC, "C");
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  SetDialogsDrivenByTest(true);
+
+  TestProgramFolder folder;
+  fs::create_directory_symlink(ROLVANE_HELP_SOURCE_DIR, folder.Root() / "help");
+  MessageBoxRecorder boxes;
+  WinStart window;
+  MainWindowCommands& commands = InstallMainWindowCommands(window);
+  window.StartUp("", folder.ExecutablePath());
+  RolvaneOptions& options = window.Options();
+  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
+  window.show();
+  QTest::qWait(300);
+  Save(window, "main_window_before_run");
+
+  // A normal run, caught while it runs, then its result dialog.
+  SimSetup& setup = *window.CurrentSimSetup();
+  setup.num_rounds = 3000000;
+  GrabWhenShown<WinSimulation>("run_window", [](WinSimulation& run) {
+    QTest::qWait(1300);
+    Save(run, "run_window");
+  });
+  GrabWhenShown<WinSimDone>("result_dialog", [](WinSimDone& done) { done.Controls().cb_OK->click(); });
+  commands.Trigger(kCmdRunSimulation);
+  QTest::qWait(300);
+  Save(window, "main_window_after_run");
+
+  // The result dialog with errors listed.
+  {
+    CrapsSim* sim = window.Simulation();
+    RVAddError(sim, "Shooter 'Pro Test shooter' has no betting system to place bets");
+    RVAddError(sim, "Bet of $3 on the pass line is below the table minimum of $5 and was refused");
+    WinSimDone done(&window);
+    GrabWhenShown<WinSimDone>("result_dialog_errors", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
+    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_ERRORS, sim));
+  }
+
+  // Risk of ruin: setup, run, result.
+  setup.ror_sessions = 1000000000;
+  setup.ror_max_rounds = 300;
+  setup.ror_upper_limit = 500;
+  setup.ror_lower_limit = -1;
+  GrabWhenShown<WinRORSetup>("ror_setup", [](WinRORSetup& open) { open.Controls().cb_RORSim->click(); });
+  GrabWhenShown<WinRORSim>("ror_run_window", [](WinRORSim& run) {
+    QTest::qWait(1300);
+    Save(run, "ror_run_window");
+    run.Controls().cb_Cancel->click();
+  });
+  commands.Trigger(kCmdRunRiskOfRuin);
+
+  GrabWhenShown<WinWarning>("warning", [](WinWarning& open) { open.reject(); });
+  OpenWinWarning(commands.Warning(), &window, kWarnProTest,
+                 "Pro 1 passes (30) are below what a random shooter throws in 100 rolls (44).\n"
+                 "Pro 3 failures (12) are above the random rate.",
+                 options);
+  GrabWhenShown<WinClearSettings>("clear_settings", [](WinClearSettings& open) { open.reject(); });
+  bool reset = false;
+  OpenWinClearSettings(commands.ClearSettingsDialog(), &window, &reset);
+  GrabWhenShown<WinFirstTime>("first_time", [](WinFirstTime& open) { open.Controls().cb_Close->click(); });
+  OpenWinFirstTime(commands.FirstTime(), &window);
+  GrabWhenShown<WinAbout>("about", [](WinAbout& open) { open.accept(); });
+  OpenWinAbout(commands.About(), &window);
+
+  OpenWinFirstHelp(commands.FirstHelp(), &window, false);
+  QTest::qWait(300);
+  Save(commands.FirstHelp(), "first_help");
+  commands.FirstHelp().close();
+
+  ShowHelpTopic(&window, 149);
+  QTest::qWait(300);
+  Save(TheHelpWindow(&window), "help_window");
+  TheHelpWindow(&window).close();
+  return 0;
+}
