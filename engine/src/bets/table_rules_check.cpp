@@ -37,6 +37,12 @@ constexpr std::array<PayoutPairField, 16> kPayoutPairs = {{
 bool ValidateTableRules(CrapsSim& sim) {
   const TableRules& rules = sim.setup.tableRules;
   bool valid = true;
+  // Bets start at the table minimum; below $1 a bet would be negative and
+  // a loss would pay the player.
+  if (rules.table_min < 1) {
+    AddError(sim, "Simulation stopped: the table minimum is $%d. It must be at least $1 (table_min)", rules.table_min);
+    valid = false;
+  }
   for (const PayoutPairField& pair : kPayoutPairs) {
     const int32_t from = rules.*pair.from;
     const int32_t to = rules.*pair.to;

@@ -348,6 +348,20 @@ TEST(ResolutionTableRules, EveryPairThatCannotPayIsNamed) {
   EXPECT_EQ(table.setup().cancel, 1);
 }
 
+TEST(ResolutionTableRules, ATableMinimumBelowOneDollarIsRefused) {
+  for (int32_t minimum : {0, -1, -30}) {
+    ResolutionTable table;
+    table.rules().table_min = minimum;
+    EXPECT_FALSE(ValidateTableRules(table.sim()));
+    ASSERT_EQ(table.sim().errors.size(), 1u);
+    EXPECT_EQ(table.sim().errors[0], "ERROR: Simulation stopped: the table minimum is $" + std::to_string(minimum) +
+                                         ". It must be at least $1 (table_min)");
+  }
+  ResolutionTable table;
+  table.rules().table_min = 1;
+  EXPECT_TRUE(ValidateTableRules(table.sim()));
+}
+
 TEST(ResolutionTableRules, AZeroDivisorThatSlipsThroughDoesNotCrashResolution) {
   ResolutionTable table;
   table.rules().place_68_odds_to = 0;
