@@ -27,17 +27,7 @@ target_sources(rolvane_app PRIVATE
   shell/tossbook.cpp
   shell/viewing_copy.cpp)
 
-# The product's addresses and version text are settings of the build.
-set(ROLVANE_VERSION_TEXT "1.83" CACHE STRING "Version text shown by the About box")
-set(ROLVANE_WEB_ADDRESS "https://www.example.com/rolvane" CACHE STRING "The product's web site")
-set(ROLVANE_EMAIL_ADDRESS "rolvane-support@example.com" CACHE STRING "The product's e-mail address")
-set(ROLVANE_DOCUMENTATION_ADDRESS "https://www.example.com/rolvane/rolvane.pdf"
-    CACHE STRING "The product's documentation download")
-target_compile_definitions(rolvane_app PUBLIC
-  "ROLVANE_VERSION_TEXT=\"${ROLVANE_VERSION_TEXT}\""
-  "ROLVANE_WEB_ADDRESS=\"${ROLVANE_WEB_ADDRESS}\""
-  "ROLVANE_EMAIL_ADDRESS=\"${ROLVANE_EMAIL_ADDRESS}\""
-  "ROLVANE_DOCUMENTATION_ADDRESS=\"${ROLVANE_DOCUMENTATION_ADDRESS}\"")
+# The product's addresses and version text come from the top-level build settings.
 
 # Help pages go to the program folder's help/, the recording sheets beside
 # the program folder's other files.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kSupportNote = ". Please report this to Kestrova support at " ROLVANE_CONTACT_EMAIL ".";
+constexpr const char* kSupportNote = ". Please report this to Kestrova support at " ROLVANE_EMAIL_ADDRESS ".";
 
 // A throw is a seven with probability exactly 1 / ratio; the other totals
 // keep their fair proportions among themselves.

@@ -6,7 +6,7 @@
 namespace {
 
 // Contact values of the build, not of the user.
-constexpr const char* kContactEmail = ROLVANE_CONTACT_EMAIL;
+constexpr const char* kContactEmail = ROLVANE_EMAIL_ADDRESS;
 constexpr const char* kWebAddress = ROLVANE_WEB_ADDRESS;
 
 void WriteHeaderOfWriter(void* report) { WriteReportHeader(*static_cast<ReportWriter*>(report)); }

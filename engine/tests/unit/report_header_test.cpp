@@ -17,7 +17,7 @@ TEST_F(ReportHeader, OpensEveryNewTextReport) {
   const std::vector<std::string> expected = {
       rule,
       "",
-      "        E-mail: " ROLVANE_CONTACT_EMAIL,
+      "        E-mail: " ROLVANE_EMAIL_ADDRESS,
       "        Web: " ROLVANE_WEB_ADDRESS,
       "    This is a generated craps simulation report file.",
       "    It describes the results of a simulation of a specified game of craps.",
@@ -33,7 +33,7 @@ TEST_F(ReportHeader, HtmlHeaderClosesItsLists) {
   InstallReportHeader(sim_);
   Open(OUTPUT_HTML);
   EXPECT_EQ(Written(),
-            "<hr>\n<br>\n<ul>\n<ul>\nE-mail: " ROLVANE_CONTACT_EMAIL "<br>\nWeb: " ROLVANE_WEB_ADDRESS "<br>\n</ul>"
+            "<hr>\n<br>\n<ul>\n<ul>\nE-mail: " ROLVANE_EMAIL_ADDRESS "<br>\nWeb: " ROLVANE_WEB_ADDRESS "<br>\n</ul>"
             "This is a generated craps simulation report file.<br>\n"
             "It describes the results of a simulation of a specified game of craps.<br>\n</ul><br>\n<hr>\n<br>\n");
 }
