@@ -1,0 +1,54 @@
+#include "run/run_and_report.h"
+
+#include "mainwindow/win_start.h"
+#include "run/run_window.h"
+#include "run/win_sim_done.h"
+#include "shell/program_paths.h"
+
+namespace rolvane {
+
+namespace {
+
+using MessageAt = const char* (*)(CrapsSim*, uint32_t);
+
+QString HeaderAndLines(const char* header, CrapsSim* sim, MessageAt messageAt) {
+  QString text = QString::fromLatin1(header);
+  for (uint32_t i = 0;; ++i) {
+    const char* line = messageAt(sim, i);
+    if (line == nullptr) break;
+    text += QString::fromUtf8(line);
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const RunResultTexts& texts) {
+  switch (result) {
+    case SIM_RESULT_DONE: return QString::fromLatin1(texts.done);
+    case SIM_RESULT_ERRORS: return HeaderAndLines(texts.errorsHeader, sim, RVGetError);
+    case SIM_RESULT_WARNINGS: return HeaderAndLines(texts.warningsHeader, sim, RVGetWarning);
+    default: return std::nullopt;
+  }
+}
+
+int32_t RunAndReport(RunWindow& window, WinStart& mainWindow, bool showResult, const RunResultTexts& texts) {
+  SimSetup& setup = *mainWindow.CurrentSimSetup();
+  mainWindow.SetLastReportFile(MakeOutputFileName(mainWindow.Options(), setup.output_type));
+  // The engine writes to this text (a risk-of-ruin run appends to it); the
+  // main window keeps it until the next run.
+  setup.reportPath = mainWindow.LastReportFileText();
+
+  const int32_t result = window.Run(&mainWindow, mainWindow.Simulation(),
+                                    QString::fromStdString(mainWindow.LastReportFile().string()));
+  if (!showResult) return result;
+
+  if (const auto message = RunResultMessage(result, mainWindow.Simulation(), texts)) {
+    WinSimDone dialog(&mainWindow);
+    if (OpenWinSimDone(dialog, &mainWindow, *message)) mainWindow.ViewReport();
+  }
+  return result;
+}
+
+}  // namespace rolvane
