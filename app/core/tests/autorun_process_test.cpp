@@ -1,5 +1,6 @@
 // The built program run as a user's script would run it: no display, the
 // settings on the command line, autorun.
+#include "no_betting_systems_settings.h"
 #include "test_program_folder.h"
 
 #include <QProcess>
@@ -8,32 +9,10 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
+using rolvane::testing::kNoBettingSystems;
 using rolvane::testing::TestProgramFolder;
 
 namespace {
-
-const char kNoBettingSystems[] =
-    "rolvane_v_1_0:\n"
-    "bet_systems_start: 0\n"
-    "bet_systems_end:\n"
-    "shooters_start: 1\n"
-    "shooter_start:\n"
-    "shooter_name: Lone\n"
-    "shooter_system: <_NULL_>\n"
-    "shooter_throw_type: 0\n"
-    "shooter_end:\n"
-    "shooters_end:\n"
-    "spots_start: 1\n"
-    "spot_start: 1\n"
-    "walkup_start:\n"
-    "walkup_shooter: Lone\n"
-    "walkup_freq: 1\n"
-    "walkup_duration: 50\n"
-    "walkup_bet_method: 1\n"
-    "walkup_end:\n"
-    "spot_end:\n"
-    "spots_end:\n"
-    "rolvane_end:\n";
 
 struct ProgramRun {
   int exitCode = -100;

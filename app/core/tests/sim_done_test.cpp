@@ -2,6 +2,7 @@
 
 #include "dialog_script.h"
 #include "mainwindow/win_start.h"
+#include "no_betting_systems_settings.h"
 #include "run/win_sim_done.h"
 #include "run/win_simulation.h"
 #include "shell/associated_program.h"
@@ -20,35 +21,11 @@ using rolvane::WinSimDone;
 using rolvane::WinStart;
 using rolvane::testing::MessageBoxRecorder;
 using rolvane::testing::ReadWholeFile;
+using rolvane::testing::kNoBettingSystems;
 using rolvane::testing::TestProgramFolder;
 using rolvane::testing::WhenShown;
 
 namespace {
-
-// Settings without betting systems: the engine refuses to run them.
-const char kNoBettingSystems[] =
-    "rolvane_v_1_0:\n"
-    "num_rounds: 1000\n"
-    "bet_systems_start: 0\n"
-    "bet_systems_end:\n"
-    "shooters_start: 1\n"
-    "shooter_start:\n"
-    "shooter_name: Lone\n"
-    "shooter_system: <_NULL_>\n"
-    "shooter_throw_type: 0\n"
-    "shooter_end:\n"
-    "shooters_end:\n"
-    "spots_start: 1\n"
-    "spot_start: 1\n"
-    "walkup_start:\n"
-    "walkup_shooter: Lone\n"
-    "walkup_freq: 1\n"
-    "walkup_duration: 50\n"
-    "walkup_bet_method: 1\n"
-    "walkup_end:\n"
-    "spot_end:\n"
-    "spots_end:\n"
-    "rolvane_end:\n";
 
 // The shipped settings with a bet above the table maximum: the engine
 // clamps it and warns.
