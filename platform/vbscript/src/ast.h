@@ -53,7 +53,7 @@ struct Expr {
     ExprKind kind = ExprKind::Literal;
     uint8_t op = 0;            // BinOp or UnOp
     bool hasParens = false;    // name(...) written with parentheses
-    bool numericLiteral = false;  // a number written in the source (for comparisons)
+    bool sourceLiteral = false;  // a number or string written in the source (for comparisons)
     int line = 0;
     int column = 1;
     int slot = -1;

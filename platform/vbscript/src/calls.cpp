@@ -18,6 +18,12 @@ bool isPlainVariable(const Expr& e) {
     return !e.hasParens && (e.kind == ExprKind::Local || e.kind == ExprKind::Global || e.kind == ExprKind::Field);
 }
 
+// a(i) on a variable: an array element (or an object's default member).
+bool isVariableElement(const Expr& e) {
+    return e.hasParens && !e.args.empty() &&
+           (e.kind == ExprKind::Local || e.kind == ExprKind::Global || e.kind == ExprKind::Field);
+}
+
 // The member an object answers to when used as a value or indexed;
 // Nothing and objects without one are errors.
 int defaultMemberOf(Object* obj) {
@@ -64,6 +70,9 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
 
 Value Runtime::callProcedure(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args) {
     if (args.size() != proc.params.size()) wrongArgumentCount(proc.name);
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] && proc.params[i].byRef && isVariableElement(*args[i])) return callWithElements(proc, me, args);
+    }
     size_t base = sp;
     StackMark mark{*this, base};
     push(Value());
@@ -73,6 +82,51 @@ Value Runtime::callProcedure(const ProcDecl& proc, ClassInstance* me, const std:
         else push(a ? eval(*a) : Value());
     }
     return runFrame(proc, me, base);
+}
+
+// An array element passed ByRef: the callee works on a copy that is written
+// back into the element when it returns. A pointer into the array could
+// dangle if the callee resized or replaced it; the copy cannot.
+Value Runtime::callWithElements(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args) {
+    struct ElementArgument {
+        const Expr* element;
+        std::vector<Value> indexes;
+        Value value;
+    };
+    std::vector<ElementArgument> elements;
+    elements.reserve(args.size());  // the callee holds pointers to the values
+    size_t base = sp;
+    StackMark mark{*this, base};
+    push(Value());
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Expr* a = args[i].get();
+        if (a && proc.params[i].byRef && isPlainVariable(*a)) {
+            push(Value::reference(variable(*a)));
+            continue;
+        }
+        if (a && proc.params[i].byRef && isVariableElement(*a) && variable(*a)->isArray()) {
+            ElementArgument& element = elements.emplace_back();
+            element.element = a;
+            for (const ExprPtr& index : a->args) element.indexes.push_back(index ? eval(*index).deref() : Value());
+            element.value = indexValue(*variable(*a), element.indexes);
+            push(Value::reference(&element.value));
+            continue;
+        }
+        push(a ? eval(*a) : Value());
+    }
+    Value result = runFrame(proc, me, base);
+    for (ElementArgument& element : elements) {
+        Value* var = variable(*element.element);
+        // Resized or replaced meanwhile: the element the caller named is gone.
+        if (!var->isArray()) continue;
+        const ArrayData& array = *var->rawArray();
+        if (element.indexes.size() != array.upper.size()) continue;
+        std::vector<int32_t> idx;
+        for (const Value& index : element.indexes) idx.push_back(index.toLong());
+        if (array.offset(idx.data(), idx.size()) < 0) continue;
+        assignIndexed(*var, element.indexes, std::move(element.value), true);
+    }
+    return result;
 }
 
 Value Runtime::callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing) {

@@ -429,7 +429,7 @@ private:
         if (isTarget) fail(501, e.line, e.column, "Illegal assignment: '" + e.name + "'");
         e.kind = ExprKind::Literal;
         e.value = v;
-        e.numericLiteral = false;
+        e.sourceLiteral = false;
     }
 
     Runtime& rt_;

@@ -138,7 +138,7 @@ Value Runtime::eval(const Expr& e) {
         switch (op) {
         case BinOp::Concat: return concatenate(a, b);
         case BinOp::Eq: case BinOp::Ne: case BinOp::Lt: case BinOp::Gt: case BinOp::Le: case BinOp::Ge:
-            return comparison(op, a, b, e.a->numericLiteral, e.b->numericLiteral);
+            return comparison(op, a, b, e.a->sourceLiteral, e.b->sourceLiteral);
         case BinOp::And: case BinOp::Or: case BinOp::Xor: case BinOp::Eqv: case BinOp::Imp:
             return logical(op, a, b);
         default:

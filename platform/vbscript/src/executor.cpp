@@ -204,13 +204,13 @@ Flow Runtime::execSelect(const Stmt& s) {
             Value a = eval(*item.a);
             Value r;
             if (item.kind == CaseItem::Equal) {
-                r = comparison(BinOp::Eq, test, a, s.value->numericLiteral, item.a->numericLiteral);
+                r = comparison(BinOp::Eq, test, a, s.value->sourceLiteral, item.a->sourceLiteral);
             } else if (item.kind == CaseItem::Compare) {
-                r = comparison(item.compare, test, a, false, item.a->numericLiteral);
+                r = comparison(item.compare, test, a, false, item.a->sourceLiteral);
             } else {
                 Value b = eval(*item.b);
-                Value lo = comparison(BinOp::Ge, test, a, false, item.a->numericLiteral);
-                Value hi = comparison(BinOp::Le, test, b, false, item.b->numericLiteral);
+                Value lo = comparison(BinOp::Ge, test, a, false, item.a->sourceLiteral);
+                Value hi = comparison(BinOp::Le, test, b, false, item.b->sourceLiteral);
                 r = logical(BinOp::And, lo, hi);
             }
             if (r.type() == VarType::Boolean && r.rawBool()) { match = true; break; }

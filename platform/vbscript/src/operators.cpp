@@ -168,17 +168,25 @@ int compareValues(const Value& av, const Value& bv, bool textCompare, bool aLite
         double x = toNumber(a).asDouble(), y = toNumber(b).asDouble();
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    // A number against a string: a number typed in the source is compared
-    // numerically, any other number is less than any string.
+    // A number against a string: the operand typed in the source decides.
+    // A number typed in the source compares with the string's number, a
+    // string typed in the source with the number's text; between two
+    // variables the number is less than any string.
     if (aNum && b.isString()) {
-        if (!aLiteral) return -1;
-        double x = toNumber(a).asDouble(), y = b.toDouble();
-        return x < y ? -1 : x > y ? 1 : 0;
+        if (aLiteral) {
+            double x = toNumber(a).asDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        if (bLiteral) return compareStrings(a.toString(), b.rawString(), textCompare);
+        return -1;
     }
     if (bNum && a.isString()) {
-        if (!bLiteral) return 1;
-        double x = a.toDouble(), y = toNumber(b).asDouble();
-        return x < y ? -1 : x > y ? 1 : 0;
+        if (bLiteral) {
+            double x = a.toDouble(), y = toNumber(b).asDouble();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        if (aLiteral) return compareStrings(a.rawString(), b.toString(), textCompare);
+        return 1;
     }
     throw ScriptError(err::TypeMismatch);
 }

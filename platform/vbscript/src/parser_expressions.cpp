@@ -124,7 +124,7 @@ ExprPtr Parser::unary() {
         auto e = makeExpr(ExprKind::Unary, opTok);
         e->op = static_cast<uint8_t>(opTok.text == "-" ? UnOp::Neg : UnOp::Plus);
         e->a = nested([&] { return unary(); });
-        e->numericLiteral = e->a->numericLiteral;  // -1 is still a number typed in the source
+        e->sourceLiteral = e->a->sourceLiteral;  // -1 is still a number typed in the source
         return e;
     }
     return power();
@@ -160,7 +160,7 @@ ExprPtr Parser::primary() {
     case Tok::Number: case Tok::String: case Tok::Date: {
         auto e = makeExpr(ExprKind::Literal, t);
         e->value = t.value;
-        e->numericLiteral = t.kind == Tok::Number;
+        e->sourceLiteral = t.kind == Tok::Number || t.kind == Tok::String;
         next();
         return e;
     }

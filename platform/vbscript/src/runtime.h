@@ -120,6 +120,8 @@ public:
     // Calls. The frame of a script procedure starts at `base`: slot 0 the
     // result, then the arguments; the callee adds its locals.
     Value callProcedure(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args);
+    // callProcedure when an array element is passed to a ByRef parameter.
+    Value callWithElements(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args);
     // Missing arguments are Empty when `padMissing`, else an error.
     Value callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing = false);
     Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base);

@@ -129,6 +129,16 @@ TEST(ComparisonRules, VariableNumberAgainstStringVariableIsLess) {
     EXPECT_EQ(r.output, "False\nTrue\nTrue\nTrue");
 }
 
+// A string typed in the source compares with the number's text.
+TEST(ComparisonRules, NumberVariableAgainstStringInSourceComparesAsText) {
+    auto r = vbs::testing::run(
+        "n = 5\n"
+        "Print n = \"5\"\nPrint \"5\" = n\nPrint n <> \"5\"\nPrint n < \"10\"\nPrint n = \"5.0\"\n"
+        "Select Case n\nCase \"5\" : Print \"case\"\nCase Else : Print \"else\"\nEnd Select");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.output, "True\nTrue\nFalse\nFalse\nFalse\ncase");
+}
+
 TEST(ObjectOperators, IsComparesIdentity) {
     auto r = vbs::testing::run(
         "Set a = CreateObject(\"Scripting.Dictionary\")\nSet b = a\n"
