@@ -48,6 +48,10 @@ WinFirstHelp::WinFirstHelp(RolvaneOptions& options, QWidget* parent) : QDialog(p
     connect(controls_.*link.button, &QPushButton::clicked, this, [this, topic] { ShowHelpTopic(this, topic); });
   }
   connect(controls_.cb_Close, &QPushButton::clicked, this, &QDialog::close);
+  // The program may end with this window still open (it stays when the
+  // main window closes, and is destroyed only after the shutdown save), so
+  // the box's answer counts as soon as it is given.
+  connect(controls_.checkbox_Done, &QCheckBox::toggled, this, &WinFirstHelp::StoreChoice);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpMainTopic); });
 }

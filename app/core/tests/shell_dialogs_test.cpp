@@ -162,6 +162,23 @@ TEST(WinFirstHelp, CheckBoxShowsAndStoresTheStartupFlagWhicheverWayItCloses) {
   }
 }
 
+TEST(WinFirstHelp, AnswerGivenWhileOpenIsSavedWhenTheProgramEndsWithTheWindowOpen) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  {
+    WinStart window;
+    MainWindowCommands& commands = InstallMainWindowCommands(window);
+    window.StartUp("", folder.ExecutablePath());
+    window.Options().warnFirstHelp = true;
+    OpenWinFirstHelp(commands.FirstHelp(), &window, false);
+    commands.FirstHelp().Controls().checkbox_Done->setChecked(true);
+    ASSERT_TRUE(commands.FirstHelp().isVisible());
+  }  // the shutdown saves the default file with the getting-started window still open
+  WinStart window;
+  window.StartUp("", folder.ExecutablePath());
+  EXPECT_FALSE(window.Options().warnFirstHelp);
+}
+
 TEST(WinFirstHelp, SecondOpenLeavesTheOpenWindowWhereItIs) {
   RolvaneOptions options;
   QWidget owner;
