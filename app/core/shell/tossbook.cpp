@@ -1,5 +1,6 @@
 #include "shell/tossbook.h"
 
+#include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 #include "shell/program_start.h"
 
@@ -16,10 +17,14 @@ namespace rolvane {
 namespace {
 
 // Only the windows of this process can be searched and raised here; a
-// Tossbook running on its own is left to keep to one instance itself.
+// Tossbook running on its own is left to keep to one instance itself. The
+// main window's title carries the settings file's name, which may hold the
+// searched words too: it is never taken for the Tossbook.
 QWidget* FindTossbookWindow() {
   const QString wanted = QString::fromLatin1(kTossbookWindowTitle).toUpper();
+  const QWidget* mainWindow = TheMainWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == mainWindow) continue;
     const QString title = window->windowTitle().toUpper();
     if (window->isVisible() && title.contains(wanted)) return window;
   }

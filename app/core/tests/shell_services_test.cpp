@@ -110,6 +110,21 @@ TEST_F(TossbookInstall, AnOpenTossbookWindowIsBroughtToTheFront) {
   EXPECT_FALSE(tossbook.isMinimized());
 }
 
+TEST_F(TossbookInstall, MainWindowNamedAfterATossbookFileIsNotTakenForTheTossbook) {
+  Install(true);
+  WinStart window;
+  window.StartUp("", folder.ExecutablePath());
+  RolvaneOptions& options = window.Options();
+  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;  // no first-run windows
+  options.currentSettingsFile = "rolvane tossbook.rvs";
+  window.UpdateWindowTitle();
+  window.show();
+  window.showMinimized();
+  StartTossbook(nullptr);
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_TRUE(window.isMinimized());
+}
+
 TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
   struct Case {
     bool (*open)(const fs::path&, QWidget*);
