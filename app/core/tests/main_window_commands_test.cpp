@@ -173,6 +173,62 @@ TEST(MainWindowCommands, HiddenSaveButtonWritesTheDefaultFileAndSaysSo) {
   EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 2468);
 }
 
+TEST(ReportSummary, StatusTextAndWhatEachStatusShows) {
+  StartedMainWindow main;
+  // 70 characters: shown as its first 25, " ... " and its last 30.
+  const std::string longPath = "/reports/" + std::string(51, 'a') + "/rvsim.txt";
+  ASSERT_EQ(longPath.size(), 70u);
+  main.window.SetLastReportFile(longPath);
+  main.window.CurrentSimSetup()->expectation = -0.0123;
+  const QString shortened = QString::fromStdString(longPath.substr(0, 25) + " ... " + longPath.substr(40));
+
+  struct Case {
+    int32_t status;
+    const char* text;
+    bool showsRun;
+  };
+  const Case cases[] = {
+      {0, "Simulation completed successfuly", true},
+      {1, "Simulation cancelled before completed", true},
+      {2, "Simulation had errors. See report file", false},
+      {3, "Simulation completed, but with warnings", true},
+      {4, "Simulation not yet run", true},
+      {kStatusNoRunYet, "", false},
+      {5, "", true},
+  };
+  const Ui::ID_WinStart& controls = main.window.Controls();
+  for (const Case& c : cases) {
+    main.window.SetStatus(c.status);
+    main.window.UpdateReportSummary();
+    EXPECT_EQ(controls.label_Status->text(), c.text) << c.status;
+    EXPECT_EQ(controls.label_ReportFile->text(), c.showsRun ? shortened : QString()) << c.status;
+    EXPECT_EQ(controls.label_Expectation->text(), c.showsRun ? "-1.230000%" : "") << c.status;
+  }
+}
+
+TEST(WindowTitle, ProductNameAndTheSettingsFileShortenedToItsEnd) {
+  StartedMainWindow main;
+  const std::string path45 = "/home/player/settings/" + std::string(19, 'b') + ".rvs";
+  ASSERT_EQ(path45.size(), 45u);
+  const std::string path30(30, 'c');
+  struct Case {
+    std::string settingsFile;
+    QString title;
+  };
+  const Case cases[] = {
+      {"", "Rolvane: default file"},
+      {"   ", "Rolvane: default file"},
+      {"  short.rvs ", "Rolvane: short.rvs"},
+      {path30, QString::fromStdString("Rolvane: " + path30)},
+      {path45, QString::fromStdString("Rolvane: ..." + path45.substr(45 - 27))},
+  };
+  for (const Case& c : cases) {
+    main.window.Options().currentSettingsFile = c.settingsFile;
+    main.window.UpdateWindowTitle();
+    EXPECT_EQ(main.window.windowTitle(), c.title) << c.settingsFile;
+  }
+}
+
 TEST(MainWindowCommands, ExitAsksOnlyWithAChangedSettingsFile) {
   struct Case {
     bool settingsFile;
