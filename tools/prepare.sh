@@ -27,6 +27,9 @@ rolvane_install_missing() {
 
 rolvane_build() {
   local build_dir="$1"
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Continuous integration keeps the build free of warnings.
+  local werror=OFF
+  [ -n "${CI:-}" ] && werror=ON
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROLVANE_WERROR="$werror"
   cmake --build "$build_dir" -j"$(nproc)"
 }

@@ -184,12 +184,16 @@ TEST(RunStopConditions, RoundsOfEachTypeStopTheRun) {
     ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
     const SimSetup& s = *run.setup;
     EXPECT_GE(s.progress, c.rounds);
-    if (c.roundsType == ROUNDS_HANDS) EXPECT_EQ(s.handStats.count, c.rounds);
+    if (c.roundsType == ROUNDS_HANDS) {
+      EXPECT_EQ(s.handStats.count, c.rounds);
+    }
     // The run stops at the end of the hand that reached the rounds.
     const int64_t before = c.roundsType == ROUNDS_THROWS ? run.scripts[0].throwsAtHandEndBefore
                            : c.roundsType == ROUNDS_HANDS ? s.handStats.count - 1
                                                           : -1;
-    if (before >= 0) EXPECT_LT(before, c.rounds);
+    if (before >= 0) {
+      EXPECT_LT(before, c.rounds);
+    }
   }
 }
 

@@ -171,7 +171,9 @@ TEST(RandomGenerator, PreparedRangeDividesExactlyForEveryBucketSize) {
   for (int32_t bucket = 1; bucket <= 256; ++bucket) {
     const int32_t n = 8388608 / bucket;
     for (const int32_t high : {n - 2, n - 1, n}) {
-      if (high >= 32766 && high < 8388606) ASSERT_TRUE(drawsAgree(high)) << "0.." << high;
+      if (high >= 32766 && high < 8388606) {
+        ASSERT_TRUE(drawsAgree(high)) << "0.." << high;
+      }
     }
   }
 }
