@@ -1,6 +1,8 @@
 // Betting for one roll, and keeping count of this system's open bets.
 #include "flat_bet.h"
 
+#include <limits>
+
 namespace {
 
 bool IsComeBet(int32_t betType) { return betType == BET_COME || betType == BET_DONT_COME; }
@@ -60,9 +62,12 @@ int32_t RVFlatBet::Bet(BetContext& context) {
   context.srrRollType = state.comeOut != 0 ? srr_come_out : srr_point;
   ChooseDiceSet(context);
 
-  openBets = CountOpenBets(context.sim, context.system);
-  // Any negative limit means no limit.
-  if (max_bets >= 0 && openBets >= max_bets) return 1;
+  // Any negative limit means no limit. Only a limit needs the exact count,
+  // so only then is the book walked.
+  if (max_bets >= 0) {
+    openBets = CountOpenBets(context.sim, context.system);
+    if (openBets >= max_bets) return 1;
+  }
 
   if (IsComeBet(bet_type)) {
     RVAddError(context.sim, "Flat bet error: not allowed to make come and don't come bets");
@@ -74,7 +79,9 @@ int32_t RVFlatBet::Bet(BetContext& context) {
                die_1, die_2) == 0) {
     return 0;  // the engine has added the reason
   }
-  ++openBets;
+  // Without a limit the count is never walked again; bets dropped unsettled
+  // (a cleared book) leave it high, so it saturates rather than wrap.
+  if (openBets < std::numeric_limits<int32_t>::max()) ++openBets;
   return 1;
 }
 
