@@ -1,8 +1,11 @@
 // Acts on a modal dialog of type Dialog once it shows: the test's stand-in
 // for a user while the code under test sits in the dialog's event loop.
+// Answers the poll, which a test that expects no dialog deletes before it
+// ends, so that the poll cannot act on a later test's dialog.
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +15,7 @@
 namespace rolvane::testing {
 
 template <typename Dialog>
-void WhenShown(std::function<void(Dialog&)> act) {
+QPointer<QTimer> WhenShown(std::function<void(Dialog&)> act) {
   constexpr int kPollMs = 10;
   constexpr int kGiveUpAfterPolls = 30000 / kPollMs;
   auto* poll = new QTimer;
@@ -36,6 +39,7 @@ void WhenShown(std::function<void(Dialog&)> act) {
     }
   });
   poll->start();
+  return poll;
 }
 
 }  // namespace rolvane::testing

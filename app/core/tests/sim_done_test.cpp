@@ -8,6 +8,8 @@
 #include "shell/associated_program.h"
 #include "test_program_folder.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTest>
 
 #include "test_names.h"
@@ -137,6 +139,23 @@ TEST(ResultDialogText, ListsEveryErrorInOrderUnderTheHeader) {
   RVDeleteCrapsSim(sim);
 }
 
+TEST(ResultDialogText, LongLinesWrapToTheDialogWidth) {
+  WinSimDone dialog;
+  int horizontalRange = -1;
+  int rows = 0;
+  WhenShown<WinSimDone>([&](WinSimDone& shown) {
+    QPlainTextEdit* info = shown.Controls().textb_Info;
+    horizontalRange = info->horizontalScrollBar()->maximum();
+    rows = info->document()->documentLayout()->documentSize().toSize().height();  // counted in lines
+    shown.reject();
+  });
+  const QString longLine = QStringLiteral("ERROR: ") + QStringLiteral("a long warning text ").repeated(40);
+  rolvane::OpenWinSimDone(dialog, nullptr, longLine);
+  // Read without a sideways scroll: the one line takes several rows instead.
+  EXPECT_EQ(horizontalRange, 0);
+  EXPECT_GT(rows, 1);
+}
+
 TEST(ResultDialogFlow, OkClosesWithoutOpeningTheReport) {
   StartedMainWindow started(kNoBettingSystems);
   OpenedTargets opened;
@@ -153,7 +172,7 @@ TEST(ResultDialogFlow, OkClosesWithoutOpeningTheReport) {
 TEST(ResultDialogFlow, WithoutTheResultDialogOnlyTheCodeComesBack) {
   StartedMainWindow started(kNoBettingSystems);
   bool shown = false;
-  WhenShown<WinSimDone>([&shown](WinSimDone& dialog) {
+  const QPointer<QTimer> watch = WhenShown<WinSimDone>([&shown](WinSimDone& dialog) {
     shown = true;
     dialog.reject();
   });
@@ -161,6 +180,7 @@ TEST(ResultDialogFlow, WithoutTheResultDialogOnlyTheCodeComesBack) {
             SIM_RESULT_ERRORS);
   QTest::qWait(50);
   EXPECT_FALSE(shown);
+  delete watch.data();  // it must not act on a later test's dialog
 }
 
 TEST(ResultDialogFlow, SecondRunGetsANumberedReport) {
