@@ -8,6 +8,9 @@
 // the benchmark says so in its label.
 #include <benchmark/benchmark.h>
 
+#include "measure_runs.h"
+#include "test_support/one_spot_table.h"
+
 #include <rolvane/bet_module.h>
 #include <tumblecore/tumblecore.h>
 
@@ -31,9 +34,8 @@ int32_t PassLineWithOddsBet(BetContext* context) {
   return RVAddBet(context->sim, BET_PASS, -1, 0, RV_ODDS_MAX, 1, nullptr, 0, 1, 1);
 }
 
-// Binds the flat betting module and makes a new system of it; false when
-// the module is not there.
-bool BindFlatModule(BetModule& module, BetSystem& system, void*& library) {
+// Binds the flat betting module; false when the module is not there.
+bool BindFlatModule(BetModule& module, void*& library) {
   library = dlopen(ROLVANE_FLAT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return false;
   const auto init = reinterpret_cast<BetSystemInitFn>(dlsym(library, RV_BET_SYSTEM_INIT_NAME));
@@ -44,12 +46,10 @@ bool BindFlatModule(BetModule& module, BetSystem& system, void*& library) {
     library = nullptr;
     return false;
   }
-  system.module = &module;
-  module.InstNew(&system);
   return true;
 }
 
-void UseLocalModule(BetModule& module, BetSystem& system) {
+void UseLocalModule(BetModule& module) {
   module = BetModule{};
   std::snprintf(module.name, sizeof module.name, "%s", "Pass line with odds");
   module.InstBet = PassLineWithOddsBet;
@@ -57,82 +57,66 @@ void UseLocalModule(BetModule& module, BetSystem& system) {
   module.EndSim = PassLineEndSim;
   module.StartWalkup = PassLineStartWalkup;
   module.EndWalkup = PassLineEndWalkup;
-  system.module = &module;
 }
 
-struct PassLineTable {
-  PassLineTable() {
-    sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
-    setup = RVGetSimSetup(sim);
-    flatModule = BindFlatModule(module, system, library);
-    if (!flatModule) UseLocalModule(module, system);
-    std::snprintf(system.name, sizeof system.name, "%s", "pass line with odds");
-    shooter.shooter_system = &system;
-    std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", "shooter");
-    shooter.shooter_srr = 6.0;
-    shooter.shooter_srr_max = 6.0;
-    walkup.walkup_shooter = &shooter;
-    walkup.walkup_freq = 1;
-    walkup.walkup_duration = -1;
-    walkup.walkup_bet_method = BET_METHOD_WITH_SHOOTER;
-    spot.walkupCount = 1;
-    spot.walkups = &walkup;
-    spot.currentWalkup = -1;
-    setup->moduleCount = 1;
-    setup->modules = &module;
-    setup->betSystemCount = 1;
-    setup->betSystems = &system;
-    setup->shooterCount = 1;
-    setup->shooters = &shooter;
-    setup->spotCount = 1;
-    setup->spots = &spot;
-    setup->output_type = OUTPUT_NONE;
-    setup->rounds_type = ROUNDS_THROWS;
-    setup->num_rounds = kThrowsPerRun;
+// The flat module while its library stays loaded, else the local module.
+class PassLineModule {
+ public:
+  PassLineModule() {
+    flat_ = BindFlatModule(module_, library_);
+    if (!flat_) UseLocalModule(module_);
   }
-  ~PassLineTable() {
-    RVDeleteCrapsSim(sim);
-    if (flatModule) {
-      module.InstDel(&system);
-      dlclose(library);
-    }
+  ~PassLineModule() {
+    if (flat_) dlclose(library_);
   }
+  PassLineModule(const PassLineModule&) = delete;
+  PassLineModule& operator=(const PassLineModule&) = delete;
 
-  void* library = nullptr;
-  bool flatModule = false;
-  CrapsSim* sim;
-  SimSetup* setup;
-  BetModule module{};
-  BetSystem system{};
-  Shooter shooter{};
-  Walkup walkup{};
-  TableSpot spot{};
+  BetModule& Module() { return module_; }
+  bool Flat() const { return flat_; }
+
+ private:
+  BetModule module_{};
+  void* library_ = nullptr;
+  bool flat_ = false;
 };
 
-void RunThrows(benchmark::State& state, PassLineTable& table) {
-  if (!table.flatModule) state.SetLabel("test-supplied pass line module");
-  int64_t throws = 0;
-  for (auto _ : state) {
-    if (RVRunSim(table.sim) != SIM_RESULT_DONE) {
-      state.SkipWithError("the run did not complete");
-      return;
-    }
-    throws += table.setup->runDice.total;
+// The engine's default seed.
+constexpr uint16_t kRandomSeed = 12345;
+
+// A one-spot table whose shooter bets a new system of the pass-line module.
+struct PassLineRun {
+  PassLineRun() : table(module.Module(), "pass line with odds", "shooter", kRandomSeed) {
+    if (module.Flat()) module.Module().InstNew(&table.System());
+    table.ShooterRecord().shooter_srr = 6.0;
+    table.ShooterRecord().shooter_srr_max = 6.0;
+    table.Setup().num_rounds = kThrowsPerRun;
   }
-  state.SetItemsProcessed(throws);
+  ~PassLineRun() {
+    if (module.Flat()) module.Module().InstDel(&table.System());
+  }
+
+  PassLineModule module;  // outlives the table
+  OneSpotTable table;
+};
+
+void RunThrows(benchmark::State& state, PassLineRun& run) {
+  if (!run.module.Flat()) state.SetLabel("test-supplied pass line module");
+  MeasureRuns(state, run.table.Sim(), run.table.Setup());
 }
 
 void BM_PassLineWithOdds(benchmark::State& state) {
-  PassLineTable table;
-  RunThrows(state, table);
+  PassLineRun run;
+  RunThrows(state, run);
 }
 BENCHMARK(BM_PassLineWithOdds)->Unit(benchmark::kMillisecond);
 
 // A shooter whose Pro Test passed all three tests: his throws come from the
 // weight table of the dice set, walked cell by cell.
 void BM_ProTestShooter(benchmark::State& state) {
-  PassLineTable table;
-  ProTestRecord& record = table.shooter.proTest;
+  PassLineRun run;
+  Shooter& shooter = run.table.ShooterRecord();
+  ProTestRecord& record = shooter.proTest;
   record.shooter_k_num_rolls = 300;
   record.shooter_k1_pass = 180;
   record.shooter_k2_pass = 60;
@@ -141,9 +125,9 @@ void BM_ProTestShooter(benchmark::State& state) {
   record.shooter_use_k1 = 1;
   record.shooter_use_k2 = 1;
   record.shooter_use_k3 = 1;
-  table.shooter.shooter_throw_type = THROW_PRO_TEST;
-  RunThrows(state, table);
+  shooter.shooter_throw_type = THROW_PRO_TEST;
+  RunThrows(state, run);
 }
 BENCHMARK(BM_ProTestShooter)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

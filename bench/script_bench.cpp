@@ -5,12 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bet_script.h"
+#include "measure_runs.h"
 #include "module_entries.h"
+#include "test_support/one_spot_table.h"
 
 #include <rolvane/bet_module.h>
 #include <tumblecore/tumblecore.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,69 +28,36 @@ constexpr const char* kPassLineScript =
     "  If RVState.ComeOut Then RVState.AddBet BET_TYPE_PASS, -1, 0, ODDS_MAX, True, False, 1, 1\n"
     "End Sub\n";
 
-struct ScriptPassLineTable {
-  ScriptPassLineTable() {
-    scriptPath = (std::filesystem::temp_directory_path() / "rolvane_script_bench.vbs").string();
+// The engine's default seed.
+constexpr uint16_t kRandomSeed = 12345;
+
+// A one-spot table whose shooter bets a new system of the script module
+// running kPassLineScript.
+struct ScriptPassLineRun {
+  ScriptPassLineRun() : table(module, "pass line with odds", "shooter", kRandomSeed) {
     std::ofstream(scriptPath, std::ios::binary) << kPassLineScript;
-    sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
-    setup = RVGetSimSetup(sim);
     RVBetSystemInit(RV_INTERFACE_VERSION, &module);
-    system.module = &module;
-    std::snprintf(system.name, sizeof system.name, "%s", "pass line with odds");
-    RVBetSystemInstNew(&system);
-    BetScript& script = *static_cast<BetScript*>(system.instance);
+    RVBetSystemInstNew(&table.System());
+    BetScript& script = *static_cast<BetScript*>(table.System().instance);
     script.scriptFile = scriptPath;
     script.betFn = "Bet";
-    shooter.shooter_system = &system;
-    std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", "shooter");
-    shooter.shooter_srr = 6.0;
-    shooter.shooter_srr_max = 6.0;
-    walkup.walkup_shooter = &shooter;
-    walkup.walkup_freq = 1;
-    walkup.walkup_duration = -1;
-    walkup.walkup_bet_method = BET_METHOD_WITH_SHOOTER;
-    spot.walkupCount = 1;
-    spot.walkups = &walkup;
-    spot.currentWalkup = -1;
-    setup->moduleCount = 1;
-    setup->modules = &module;
-    setup->betSystemCount = 1;
-    setup->betSystems = &system;
-    setup->shooterCount = 1;
-    setup->shooters = &shooter;
-    setup->spotCount = 1;
-    setup->spots = &spot;
-    setup->output_type = OUTPUT_NONE;
-    setup->rounds_type = ROUNDS_THROWS;
-    setup->num_rounds = kThrowsPerRun;
+    table.ShooterRecord().shooter_srr = 6.0;
+    table.ShooterRecord().shooter_srr_max = 6.0;
+    table.Setup().num_rounds = kThrowsPerRun;
   }
-  ~ScriptPassLineTable() {
-    RVBetSystemInstDel(&system);
-    RVDeleteCrapsSim(sim);
+  ~ScriptPassLineRun() {
+    RVBetSystemInstDel(&table.System());
     std::filesystem::remove(scriptPath);
   }
 
-  std::string scriptPath;
-  CrapsSim* sim;
-  SimSetup* setup;
-  BetModule module{};
-  BetSystem system{};
-  Shooter shooter{};
-  Walkup walkup{};
-  TableSpot spot{};
+  std::string scriptPath = (std::filesystem::temp_directory_path() / "rolvane_script_bench.vbs").string();
+  BetModule module{};  // outlives the table
+  OneSpotTable table;
 };
 
 void BM_ScriptPassLineWithOdds(benchmark::State& state) {
-  ScriptPassLineTable table;
-  int64_t throws = 0;
-  for (auto _ : state) {
-    if (RVRunSim(table.sim) != SIM_RESULT_DONE) {
-      state.SkipWithError("the run did not complete");
-      return;
-    }
-    throws += table.setup->runDice.total;
-  }
-  state.SetItemsProcessed(throws);
+  ScriptPassLineRun run;
+  MeasureRuns(state, run.table.Sim(), run.table.Setup());
 }
 BENCHMARK(BM_ScriptPassLineWithOdds)->Unit(benchmark::kMillisecond);
 
