@@ -53,7 +53,7 @@ class RunWindow : public QDialog {
   void reject() override;  // Esc: the same as Cancel
 
  private:
-  // Empties the window's progress fields before a run.
+  // Before a run: shows the report path and empties the progress fields.
   virtual void ClearProgress(const QString& reportPath) = 0;
   // Shows a sample of the running, unpaused engine.
   virtual void ShowProgress(SimSetup& setup) = 0;
