@@ -9,12 +9,28 @@ function(rolvane_add_gtests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# rolvane_add_bet_module(<target> <sources...>): a plug-in in BetModules/ that
-# finds the program's libraries in lib/.
+# rolvane_add_bet_module(<target> SOURCES <files...> LIBS <targets...>):
+# a plug-in BetModules/<target>.so that finds the program's libraries in lib/.
+# The sources are compiled once into <target>_objects (include dir src/),
+# linked as the plug-in and as the static archive <target>_static that the
+# tests use to reach the instance class behind the entries.
 function(rolvane_add_bet_module target)
-  add_library(${target} MODULE ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${target}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${target}_objects PUBLIC ${ARG_LIBS})
+
+  add_library(${target} MODULE $<TARGET_OBJECTS:${target}_objects>)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ROLVANE_MODULE_DIR}
     BUILD_RPATH "$ORIGIN/../lib")
+  # Nothing of the static libraries a module carries is exported: besides
+  # keeping the interface to the entries, this keeps the module unloadable
+  # (exported unique symbols of template statics would pin it in memory).
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+
+  add_library(${target}_static STATIC $<TARGET_OBJECTS:${target}_objects>)
+  target_link_libraries(${target}_static PUBLIC ${target}_objects)
 endfunction()
