@@ -30,6 +30,11 @@ rolvane_build() {
   # Continuous integration keeps the build free of warnings.
   local werror=OFF
   [ -n "${CI:-}" ] && werror=ON
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROLVANE_WERROR="$werror"
+  # A compiler cache, where the machine has one, makes rebuilds quick.
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROLVANE_WERROR="$werror" "${launcher[@]}"
   cmake --build "$build_dir" -j"$(nproc)"
 }

@@ -50,7 +50,7 @@ foreach(sheet ${ROLVANE_RECORDING_SHEETS})
 endforeach()
 add_custom_target(rolvane_shipped_documents ALL DEPENDS ${ROLVANE_SHIPPED_DOCUMENTS}
   COMMENT "Copying the help pages and recording sheets")
-add_dependencies(rolvane rolvane_shipped_documents)
+
 
 # Tests of the commands, the help, the risk-of-ruin run and the shell
 # dialogs: GoogleTest with Qt Test's input simulation on the offscreen

@@ -24,8 +24,11 @@ constexpr int kMainWindowFailed = -1;
 
 ApplicationClass* ApplicationClass::Instance() { return gApplication; }
 
-ApplicationClass::ApplicationClass(int& argc, char** argv, std::string commandLineText)
-    : qtApplication_(std::make_unique<QApplication>(argc, argv)), commandLineText_(std::move(commandLineText)) {
+ApplicationClass::ApplicationClass(int& argc, char** argv, std::string commandLineText,
+                                   ToolWindowsInstaller installToolWindows)
+    : qtApplication_(std::make_unique<QApplication>(argc, argv)),
+      commandLineText_(std::move(commandLineText)),
+      installToolWindows_(std::move(installToolWindows)) {
   QApplication::setApplicationName(QStringLiteral("Rolvane"));
   // Qt set the user's locale; settings and reports read and write numbers
   // the same way everywhere.
@@ -50,7 +53,8 @@ int ApplicationClass::Run() {
 bool ApplicationClass::OnStart() {
   try {
     mainWindow_ = std::make_unique<WinStart>();
-    InstallMainWindowCommands(*mainWindow_);
+    MainWindowCommands& commands = InstallMainWindowCommands(*mainWindow_);
+    if (installToolWindows_) installToolWindows_(commands);
     const WinStart::StartUpResult started = mainWindow_->StartUp(commandLineText_, CurrentExecutablePath());
     if (started.exitCode) exitCode_ = *started.exitCode;
     keepOpen_ = started.keepOpen;

@@ -4,6 +4,7 @@
 // when they ran, -1 when the main window could not be created.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,13 +12,19 @@ class QApplication;
 
 namespace rolvane {
 
+class MainWindowCommands;
 class WinStart;
+
+// Plugs the windows of the setup editors, wizards and analysis tools into
+// the main window's commands.
+using ToolWindowsInstaller = std::function<void(MainWindowCommands&)>;
 
 class ApplicationClass {
  public:
   // commandLineText: the program's arguments joined by blanks, taken before
   // Qt removes the arguments it understands.
-  ApplicationClass(int& argc, char** argv, std::string commandLineText);
+  ApplicationClass(int& argc, char** argv, std::string commandLineText,
+                   ToolWindowsInstaller installToolWindows = {});
   ~ApplicationClass();
 
   // Start, run, end; answers the process exit code.
@@ -35,6 +42,7 @@ class ApplicationClass {
   std::unique_ptr<QApplication> qtApplication_;
   std::unique_ptr<WinStart> mainWindow_;
   std::string commandLineText_;
+  ToolWindowsInstaller installToolWindows_;
   bool keepOpen_ = false;
   int exitCode_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "app/application_class.h"
 #include "app/display_platform.h"
+#include "tool_windows.h"
 
 #include <settings/command_line.h>
 
@@ -7,6 +8,6 @@ int main(int argc, char** argv) {
   // Qt removes the arguments it knows; the settings items are read from all.
   std::string commandLineText = CommandLineText(argc, argv);
   rolvane::UseOffscreenPlatformWithoutDisplay();
-  rolvane::ApplicationClass application(argc, argv, std::move(commandLineText));
+  rolvane::ApplicationClass application(argc, argv, std::move(commandLineText), rolvane::InstallToolWindows);
   return application.Run();
 }
