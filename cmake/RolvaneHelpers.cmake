@@ -34,3 +34,19 @@ function(rolvane_add_bet_module target)
   add_library(${target}_static STATIC $<TARGET_OBJECTS:${target}_objects>)
   target_link_libraries(${target}_static PUBLIC ${target}_objects)
 endfunction()
+
+# rolvane_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
+# A libFuzzer target fuzz/<name>, built only with -DROLVANE_FUZZ=ON (clang).
+# Its seed files live in the repository in CORPUS; tools/fuzz.sh finds them
+# through the fuzz/<name>.corpus file written beside the target.
+function(rolvane_add_fuzzer name)
+  if(NOT ROLVANE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${ARG_CORPUS}\n")
+endfunction()
