@@ -4,6 +4,7 @@
 #ifndef PONDREL_FLAT_BET_H
 #define PONDREL_FLAT_BET_H
 
+#include <pondrel/flat_bet_tag_names.h>
 #include <rolvane/bet_module.h>
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class DataFile;
 
 class RVFlatBet {
  public:
-  static constexpr int32_t kSettingsVersion = 1;
+  static constexpr int32_t kSettingsVersion = kFlatBetSettingsVersion;
   static constexpr int32_t kNoLimit = -1;
 
   virtual ~RVFlatBet() = default;

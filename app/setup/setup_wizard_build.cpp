@@ -1,0 +1,142 @@
+#include "setup_wizard_build.h"
+
+#include "wizard_line.h"
+
+#include <datafile/data_file.h>
+#include <pondrel/flat_bet_tag_names.h>
+#include <settings/setup_records.h>
+
+#include <cstdio>
+
+namespace rolvane {
+
+namespace {
+
+// Skill levels of the wizard's shooters: SRR ratios and Pro Test scores.
+struct SkillRow {
+  const char* name;
+  double srr;
+  double srrMax;
+  int32_t pro1Passes;
+  int32_t pro2Passes;
+  int32_t pro3Failures;
+  int32_t rolls;
+  int32_t usePro1;
+  int32_t usePro2;
+  int32_t usePro3;
+};
+
+constexpr SkillRow kSkills[] = {
+    {"marginal", 6.0, 6.25, 159, 0, 0, 300, 1, 0, 0},
+    {"fair", 6.0, 6.5, 160, 0, 27, 300, 1, 0, 1},
+    {"good", 5.5, 6.5, 120, 0, 0, 200, 1, 0, 0},
+    {"expert", 5.0, 7.0, 106, 38, 12, 200, 1, 1, 0},
+};
+
+constexpr const char* kStyleWords[] = {"random", "Pro Test", "SRR"};
+
+const SkillRow& SkillOf(int32_t skill) { return kSkills[skill >= 0 && skill <= 3 ? skill : 1]; }
+const char* StyleWord(int32_t style) { return kStyleWords[style >= 0 && style <= 2 ? style : 0]; }
+
+void NameShooter(Shooter& shooter, int32_t index, const WizardShooter& w) {
+  const bool random = w.throwStyle == THROW_RANDOM;
+  std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "Shooter %d - %s%s%s", index + 1,
+                StyleWord(w.throwStyle), random ? "" : ", ", random ? "" : SkillOf(w.skill).name);
+}
+
+void ApplySkill(Shooter& shooter, const WizardShooter& w) {
+  const SkillRow& row = SkillOf(w.skill);
+  shooter.shooter_throw_type = w.throwStyle;
+  shooter.shooter_srr = row.srr;
+  shooter.shooter_srr_max = row.srrMax;
+  ProTestRecord& test = shooter.proTest;
+  test.shooter_k1_pass = row.pro1Passes;
+  test.shooter_k2_pass = row.pro2Passes;
+  test.shooter_k3_fail = row.pro3Failures;
+  test.shooter_k_num_rolls = row.rolls;
+  test.shooter_use_k1 = row.usePro1;
+  test.shooter_use_k2 = row.usePro2;
+  test.shooter_use_k3 = row.usePro3;
+}
+
+bool WritesOptimisedSets(const WizardShooter& w) {
+  return w.throwStyle == THROW_PRO_TEST && w.optimizeDiceSets && (w.betType == BET_PASS || w.betType == BET_DONT_PASS);
+}
+
+}  // namespace
+
+bool ConfigureFlatBetSystem(BetSystem& system, const WizardShooter& w, const SimSetup& setup, const Shooter& shooter,
+                            const WizardDiceSetOptimizer& optimize, std::optional<PhaseDiceSets>& optimisedSets) {
+  WizardLine lines;
+  DataFile file;
+  file.SetScrambleOnWrite(false);
+  if (!file.OpenCallback(&lines, AppendWizardLine, kFlatBetTags)) return false;
+  bool written = file.WriteTag(TAG_FLAT_BET) && file.WriteInt(TAG_VERSION, kFlatBetSettingsVersion) &&
+                 file.WriteInt(TAG_BET_TYPE, w.betType) && file.WriteInt(TAG_BET_AMOUNT, setup.tableRules.table_min) &&
+                 file.WriteInt(TAG_POINT, w.point) && file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) &&
+                 file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) && file.WriteBool(TAG_USE_SINGLE_SET, !w.optimizeDiceSets) &&
+                 file.WriteInt(TAG_SINGLE_LEFT, w.die1) && file.WriteInt(TAG_SINGLE_RIGHT, w.die2);
+  if (written && WritesOptimisedSets(w)) {
+    // The sets are chosen for the odds this system will bet.
+    PhaseDiceSets sets{};
+    if (!optimize || !optimize(shooter.proTest, w.betType, setup.tableRules.odds_allowed, sets)) return false;
+    for (int i = 0; i < 8 && written; ++i) written = file.WriteInt(TAG_COME_OUT_LEFT + i, sets[static_cast<std::size_t>(i)]);
+    optimisedSets = sets;
+  }
+  written = written && file.WriteTag(TAG_FLAT_BET_END) && file.Close();
+  if (!written) return false;
+  lines.position = 0;
+  return system.module->InstLoad(&system, &lines, ReadWizardLine) != 0;
+}
+
+WizardBuildResult BuildWizardSetup(const SetupWizardAnswers& answers, SimSetup& fresh, BetModule& flatModule,
+                                   const WizardDiceSetOptimizer& optimize) {
+  WizardBuildResult result;
+  const int32_t count = answers.numberOfShooters;
+  if (count <= 0) return result;
+  fresh.num_rounds = static_cast<int64_t>(answers.rounds) * 1000;
+  fresh.rounds_type = ROUNDS_BETS;
+  fresh.debug_output = answers.debugOutput ? DEBUG_FIRST_10000 : DEBUG_NONE;
+  fresh.tableRules.table_min = answers.minimumBet;
+  fresh.tableRules.odds_allowed = answers.oddsMultiple;
+
+  fresh.betSystems = AllocateBetSystems(count);
+  fresh.betSystemCount = count;
+  fresh.shooters = AllocateShooters(count);
+  fresh.shooterCount = count;
+  fresh.spots = AllocateSpots(count);
+  fresh.spotCount = count;
+
+  for (int32_t j = 0; j < count; ++j) {
+    const WizardShooter w = ShooterAnswer(answers, j);
+    TableSpot& spot = fresh.spots[j];
+    Shooter& shooter = fresh.shooters[j];
+    BetSystem& system = fresh.betSystems[j];
+
+    InitNewSpot(spot);
+    spot.walkups = AllocateWalkups(1);
+    spot.walkupCount = 1;
+    InitNewWalkup(fresh, spot.walkups[0]);
+    InitNewShooter(fresh, shooter);
+    spot.walkups[0].walkup_shooter = &shooter;
+    // The walkup bets with its shooter; it names no alternate system.
+    spot.walkups[0].walkup_alt_system = nullptr;
+
+    NameShooter(shooter, j, w);
+    shooter.shooter_system = &system;
+    std::snprintf(system.name, sizeof system.name, "Shooter %d - %s", j + 1, RVGetBetTypeStr(w.betType));
+    ApplySkill(shooter, w);
+
+    system.module = &flatModule;
+    system.instance = nullptr;
+    system.runHandle = 0;
+    if (!ConfigureFlatBetSystem(system, w, fresh, shooter, optimize, result.optimisedSets)) {
+      result.failedShooter = shooter.shooter_name;
+      return result;
+    }
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace rolvane
