@@ -1,9 +1,23 @@
 #include "install_setup_editors.h"
 
 #include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "setup_wizard.h"
 
 namespace rolvane {
 
-void InstallSetupEditors(MainWindowCommands& commands) { (void)commands; }
+namespace {
+
+void InstallSetupWizard(MainWindowCommands& commands) {
+  WinStart& window = commands.Window();
+  commands.Provide(kCmdSetupWizard, [&window] {
+    SetupWizard wizard;
+    return wizard.Run(window, &window);
+  });
+}
+
+}  // namespace
+
+void InstallSetupEditors(MainWindowCommands& commands) { InstallSetupWizard(commands); }
 
 }  // namespace rolvane

@@ -32,6 +32,9 @@ struct SetupWizardAnswers {
 
 // The answers of shooter index; the defaults beyond the list.
 WizardShooter ShooterAnswer(const SetupWizardAnswers& answers, int32_t index);
+// Stores the answers of shooter index; an index beyond the list stores
+// nothing (the page showed defaults that belong to no shooter).
+void StoreShooterAnswer(SetupWizardAnswers& answers, int32_t index, const WizardShooter& shooter);
 // Sets the number of shooters and sizes the list to it: later entries are
 // dropped, new ones start with the defaults.
 void SetNumberOfShooters(SetupWizardAnswers& answers, int32_t count);

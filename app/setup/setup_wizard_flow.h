@@ -14,7 +14,7 @@ namespace rolvane {
 // What a page answers.
 enum WizardPageResult : int32_t { kWizardNext = 0, kWizardCancel = 1, kWizardPrevious = 2, kWizardFinish = 3 };
 
-enum SetupWizardPage : int32_t {
+enum SetupWizardPageNumber : int32_t {
   kWizardWelcomePage = 0,
   kWizardGamePage = 1,
   kWizardNumShootersPage = 2,

@@ -42,6 +42,7 @@ class MainWindowCommands : public QObject {
   void Provide(MainCommand command, Provider provider);
 
   QAction* Action(MainCommand command) const { return actions_.value(command); }
+  WinStart& Window() { return window_; }
   void Trigger(MainCommand command);
 
   // --- Commands.

@@ -1,0 +1,99 @@
+#include "setup_wizard.h"
+
+#include "mainwindow/win_start.h"
+#include "shell/contact_addresses.h"
+#include "shell/message_box.h"
+#include "win_wizard_done.h"
+#include "win_wizard_game.h"
+#include "win_wizard_num_shooters.h"
+#include "win_wizard_shooter_bet.h"
+#include "win_wizard_shooter_pro_test.h"
+#include "win_wizard_shooter_type.h"
+#include "win_wizard_welcome.h"
+
+#include <settings/setup_records.h>
+
+namespace rolvane {
+
+namespace {
+
+template <typename Page, typename... Index>
+int32_t ShowPage(QWidget* owner, SetupWizardAnswers& answers, Index... shooterIndex) {
+  Page page(owner, answers, shooterIndex...);
+  return page.Run();
+}
+
+void ShowFlatModuleMissing(QWidget* owner) {
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Flat Betting Module not found"),
+              QStringLiteral("The Flat Betting Module is not available. This betting module\n"
+                             "is provided with the program and installed by the main installation.\n"
+                             "If you have removed this betting system, you will need to uninstall\n"
+                             "and reinstall Rolvane. Or, contact Kestrova if this is an unexpected\n"
+                             "error: ") +
+                  QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
+}
+
+void ShowShooterNotConfigured(QWidget* owner, const std::string& shooter) {
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Internal error"),
+              QStringLiteral("An unexpected problem has occured in the setup wizard.\n"
+                             "Contact Kestrova for help: ") +
+                  QLatin1String(kProductEmailAddress) +
+                  QStringLiteral("\n\nThe betting system of \"%1\" could not be set up, so your "
+                                 "current settings were kept.")
+                      .arg(QString::fromStdString(shooter)));
+}
+
+}  // namespace
+
+int32_t SetupWizardWindows::Show(const SetupWizardPosition& position, SetupWizardAnswers& answers) {
+  switch (position.page) {
+    case kWizardWelcomePage: return ShowPage<WinWizardWelcome>(owner_, answers);
+    case kWizardGamePage: return ShowPage<WinWizardGame>(owner_, answers);
+    case kWizardNumShootersPage: return ShowPage<WinWizardNumShooters>(owner_, answers);
+    case kWizardDonePage: return ShowPage<WinWizardDone>(owner_, answers);
+    default: break;
+  }
+  switch (position.shooterPage) {
+    case kShooterTypePage: return ShowPage<WinWizardShooterType>(owner_, answers, position.shooterIndex);
+    case kShooterBetPage: return ShowPage<WinWizardShooterBet>(owner_, answers, position.shooterIndex);
+    default: return ShowPage<WinWizardShooterProTest>(owner_, answers, position.shooterIndex);
+  }
+}
+
+bool SetupWizard::Run(WinStart& window, QWidget* owner) {
+  SetupWizardWindows pages(owner);
+  if (!WalkSetupWizard(answers_, pages)) return false;
+  Apply(window, owner);
+  return true;
+}
+
+bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
+  CrapsSim* fresh = window.NewSimulation();
+  if (fresh == nullptr) return false;
+  SimSetup& setup = *RVGetSimSetup(fresh);
+  BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
+  if (flat == nullptr) {
+    window.DiscardSimulation(fresh);
+    ShowFlatModuleMissing(owner);
+    return false;
+  }
+  const WizardBuildResult built = BuildWizardSetup(answers_, setup, *flat, optimize_);
+  if (!built.ok) {
+    window.DiscardSimulation(fresh);
+    ShowShooterNotConfigured(owner, built.failedShooter);
+    return false;
+  }
+  // The new settings replace the old ones whole, as clearing them would.
+  window.ReplaceSimulation(fresh);
+  RolvaneOptions& options = window.Options();
+  if (built.optimisedSets) options.optDiceSets = *built.optimisedSets;
+  options.currentSettingsFile.clear();
+  window.SetSettingsModified(true);
+  window.UpdateWindowTitle();
+  window.UpdateReportSummary();
+  return true;
+}
+
+WizardDiceSetOptimizer SetupWizard::ProTestDiceSetOptimizer() { return {}; }
+
+}  // namespace rolvane

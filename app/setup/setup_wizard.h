@@ -1,0 +1,49 @@
+// SetupWizard: the setup wizard's pages over one answer block, and Finish,
+// which replaces the current simulation by the one the answers describe.
+#pragma once
+
+#include "setup_wizard_answers.h"
+#include "setup_wizard_build.h"
+#include "setup_wizard_flow.h"
+
+class QWidget;
+
+namespace rolvane {
+
+class WinStart;
+
+class SetupWizard {
+ public:
+  // The dice-set optimiser of the analysis tools, for the wizard's odds.
+  static WizardDiceSetOptimizer ProTestDiceSetOptimizer();
+
+  SetupWizard() = default;
+
+  // Shows the pages over owner until Cancel (false) or Finish (true; also
+  // when the new settings could not be made, which was said).
+  bool Run(WinStart& window, QWidget* owner);
+  // Finish: builds the new simulation aside and makes it current only when
+  // every betting system was configured; otherwise the current settings
+  // stay and a message names the shooter. True when the settings changed.
+  bool Apply(WinStart& window, QWidget* owner);
+
+  SetupWizardAnswers& Answers() { return answers_; }
+  // The optimiser of Pro Test shooters' dice sets (tests replace it).
+  void SetDiceSetOptimizer(WizardDiceSetOptimizer optimize) { optimize_ = std::move(optimize); }
+
+ private:
+  SetupWizardAnswers answers_;
+  WizardDiceSetOptimizer optimize_ = ProTestDiceSetOptimizer();
+};
+
+// The pages as windows, each built afresh for every showing.
+class SetupWizardWindows : public SetupWizardPages {
+ public:
+  explicit SetupWizardWindows(QWidget* owner) : owner_(owner) {}
+  int32_t Show(const SetupWizardPosition& position, SetupWizardAnswers& answers) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace rolvane

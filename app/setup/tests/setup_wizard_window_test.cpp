@@ -1,0 +1,264 @@
+// The setup wizard driven through its real pages, as a user would: from the
+// File menu, forwards and backwards, cancelled on each page, and finished
+// into a simulation that runs to a report.
+#include "install_setup_editors.h"
+#include "setup_wizard.h"
+#include "setup_wizard_page.h"
+#include "win_wizard_done.h"
+#include "win_wizard_game.h"
+#include "win_wizard_num_shooters.h"
+#include "win_wizard_shooter_bet.h"
+#include "win_wizard_shooter_pro_test.h"
+#include "win_wizard_shooter_type.h"
+#include "win_wizard_welcome.h"
+
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "run/run_simulation.h"
+#include "shell/modal_dialog.h"
+#include "test_program_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <typeinfo>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+// Plays the user on each wizard page in turn: every newly shown page gets
+// the next step. Steps left over mean the wizard ended early.
+class PageScript {
+ public:
+  using Step = std::function<void(SetupWizardPage&)>;
+
+  explicit PageScript(std::deque<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start(5);
+  }
+  ~PageScript() { poll_.stop(); }
+
+  std::size_t Left() const { return steps_.size(); }
+  const std::vector<QString>& Titles() const { return titles_; }
+
+ private:
+  void Poll() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* page = qobject_cast<SetupWizardPage*>(window);
+      if (page == nullptr || !page->isVisible() || page == last_) continue;
+      last_ = page;
+      titles_.push_back(page->windowTitle());
+      if (steps_.empty()) {
+        page->reject();
+        return;
+      }
+      Step step = steps_.front();
+      steps_.pop_front();
+      step(*page);
+      return;
+    }
+  }
+
+  QTimer poll_;
+  QPointer<SetupWizardPage> last_;
+  std::deque<Step> steps_;
+  std::vector<QString> titles_;
+};
+
+template <typename Page>
+PageScript::Step On(std::function<void(Page&)> act) {
+  return [act](SetupWizardPage& shown) {
+    auto* page = dynamic_cast<Page*>(&shown);
+    ASSERT_NE(page, nullptr) << "expected " << typeid(Page).name() << ", shown: "
+                             << shown.windowTitle().toStdString();
+    act(*page);
+  };
+}
+
+template <typename Page>
+PageScript::Step Next() {
+  return On<Page>([](Page& page) { page.Controls().cb_Next->click(); });
+}
+template <typename Page>
+PageScript::Step Previous() {
+  return On<Page>([](Page& page) { page.Controls().cb_Previous->click(); });
+}
+template <typename Page>
+PageScript::Step Cancel() {
+  return On<Page>([](Page& page) { page.Controls().cb_Cancel->click(); });
+}
+
+class SetupWizardWindow : public ::testing::Test {
+ protected:
+  SetupWizardWindow() {
+    SetDialogsDrivenByTest(true);
+    commands_ = &InstallMainWindowCommands(window);
+    InstallSetupEditors(*commands_);
+    window.StartUp("", folder.ExecutablePath());
+    window.SetSettingsModified(false);
+  }
+  ~SetupWizardWindow() override { SetDialogsDrivenByTest(false); }
+
+  void RunFromTheMenu() { commands_->Action(kCmdSetupWizard)->trigger(); }
+
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  WinStart window;
+  MainWindowCommands* commands_ = nullptr;
+};
+
+TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
+  ASSERT_TRUE(commands_->Action(kCmdSetupWizard)->isEnabled());
+  PageScript script({
+      Next<WinWizardWelcome>(),
+      On<WinWizardGame>([](WinWizardGame& page) {
+        page.Controls().textb_NumRounds->setText("2");
+        page.Controls().textb_MinBet->setText("12");  // a place 8 bet paid whole at 7 to 6
+        page.Controls().updown_Odds->setValue(2);
+        EXPECT_EQ(page.Controls().textb_Odds->text(), "2");
+        page.Controls().checkbox_DebugOutput->setChecked(true);
+        page.Controls().cb_Next->click();
+      }),
+      On<WinWizardNumShooters>([](WinWizardNumShooters& page) {
+        page.Controls().textb_NumShooters->setText("2");
+        page.Controls().cb_Next->click();
+      }),
+      Next<WinWizardShooterType>(),
+      On<WinWizardShooterBet>([](WinWizardShooterBet& page) {
+        page.Controls().combo_BetType->setCurrentIndex(page.Controls().combo_BetType->findData(BET_PLACE));
+        page.Controls().textb_Point->setText("8");
+        page.Controls().cb_Next->click();
+      }),
+      On<WinWizardShooterType>([](WinWizardShooterType& page) {
+        EXPECT_EQ(page.windowTitle(), "Wizard Setup - Shooter #2, Type");
+        page.Controls().optb_ThrowSRR->setChecked(true);
+        page.Controls().combo_Skill->setCurrentIndex(3);
+        page.Controls().cb_Next->click();
+      }),
+      Next<WinWizardShooterBet>(),
+      // Back from the done page to the SRR shooter's bet page, and from its
+      // type page to the first shooter's bet page, which kept its answers.
+      Previous<WinWizardDone>(),
+      Previous<WinWizardShooterBet>(),
+      Previous<WinWizardShooterType>(),
+      On<WinWizardShooterBet>([](WinWizardShooterBet& page) {
+        EXPECT_EQ(page.Controls().combo_BetType->currentData().toInt(), BET_PLACE);
+        EXPECT_EQ(page.Controls().textb_Point->text(), "8");
+        page.Controls().cb_Next->click();
+      }),
+      Next<WinWizardShooterType>(),
+      Next<WinWizardShooterBet>(),
+      On<WinWizardDone>([](WinWizardDone& page) { page.Controls().cb_Finish->click(); }),
+  });
+  RunFromTheMenu();
+  EXPECT_EQ(script.Left(), 0u);
+  EXPECT_TRUE(window.SettingsModified());
+  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_EQ(setup.num_rounds, 2000);
+  EXPECT_EQ(setup.debug_output, DEBUG_FIRST_10000);
+  EXPECT_EQ(setup.tableRules.table_min, 12);
+  EXPECT_EQ(setup.tableRules.odds_allowed, 2);
+  ASSERT_EQ(setup.shooterCount, 2);
+  EXPECT_STREQ(setup.shooters[0].shooter_name, "Shooter 1 - random");
+  EXPECT_STREQ(setup.shooters[1].shooter_name, "Shooter 2 - SRR, expert");
+  EXPECT_STREQ(setup.betSystems[0].name, "Shooter 1 - place");
+  EXPECT_EQ(setup.spotCount, 2);
+
+  // The new simulation runs to a report.
+  window.Options().outputFile = (folder.CurrentFolder() / "wizard.txt").string();
+  window.Options().replaceFile = true;
+  const int32_t result = RunSimulationAndReport(window.SimulationWindow(), window, false);
+  const std::string report = ReadWholeFile(window.LastReportFile());
+  EXPECT_EQ(result, 0);
+  EXPECT_NE(report.find("Shooter 2 - SRR, expert"), std::string::npos);
+}
+
+TEST_F(SetupWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
+  const std::string shooterBefore = window.CurrentSimSetup()->shooters[0].shooter_name;
+  const CrapsSim* simBefore = window.Simulation();
+  std::vector<std::deque<PageScript::Step>> walks = {
+      {Cancel<WinWizardWelcome>()},
+      {Next<WinWizardWelcome>(), Cancel<WinWizardGame>()},
+      {Next<WinWizardWelcome>(), Next<WinWizardGame>(), Cancel<WinWizardNumShooters>()},
+      {Next<WinWizardWelcome>(), Next<WinWizardGame>(), Next<WinWizardNumShooters>(), Cancel<WinWizardShooterType>()},
+      {Next<WinWizardWelcome>(), Next<WinWizardGame>(), Next<WinWizardNumShooters>(), Next<WinWizardShooterType>(),
+       Cancel<WinWizardShooterBet>()},
+      {Next<WinWizardWelcome>(), Next<WinWizardGame>(), Next<WinWizardNumShooters>(),
+       On<WinWizardShooterType>([](WinWizardShooterType& page) {
+         page.Controls().optb_ThrowProTest->setChecked(true);
+         page.Controls().cb_Next->click();
+       }),
+       Next<WinWizardShooterBet>(), Cancel<WinWizardShooterProTest>()},
+      {Next<WinWizardWelcome>(), Next<WinWizardGame>(), Next<WinWizardNumShooters>(), Next<WinWizardShooterType>(),
+       Next<WinWizardShooterBet>(), Cancel<WinWizardDone>()},
+  };
+  for (auto& walk : walks) {
+    const std::size_t pages = walk.size();
+    PageScript script(walk);
+    RunFromTheMenu();
+    EXPECT_EQ(script.Left(), 0u) << pages;
+    EXPECT_EQ(window.Simulation(), simBefore) << pages;
+    EXPECT_EQ(window.CurrentSimSetup()->shooters[0].shooter_name, shooterBefore) << pages;
+    EXPECT_FALSE(window.SettingsModified()) << pages;
+  }
+}
+
+TEST_F(SetupWizardWindow, AnswersOutOfRangeKeepThePageOpenWithAMessage) {
+  PageScript script({
+      Next<WinWizardWelcome>(),
+      On<WinWizardGame>([](WinWizardGame& page) {
+        page.Controls().textb_NumRounds->setText("99999999999999999999");
+        page.Controls().cb_Next->click();
+        EXPECT_TRUE(page.isVisible());
+        page.Controls().textb_NumRounds->setText("5");
+        page.Controls().textb_MinBet->setText("0");
+        page.Controls().cb_Next->click();
+        EXPECT_TRUE(page.isVisible());
+        page.Controls().cb_Cancel->click();
+      }),
+  });
+  RunFromTheMenu();
+  EXPECT_EQ(script.Left(), 0u);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            "The number of rounds (in thousands) must be a whole number from 1 to 2147483647.");
+  EXPECT_EQ(boxes.Boxes()[1].text, "The minimum bet must be a whole number from 1 to 1000000.");
+  EXPECT_FALSE(window.SettingsModified());
+}
+
+TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSettings) {
+  const CrapsSim* simBefore = window.Simulation();
+  SetupWizard wizard;
+  wizard.Answers().shooters[0].throwStyle = THROW_PRO_TEST;
+  wizard.SetDiceSetOptimizer([](const ProTestRecord&, int32_t, int32_t, PhaseDiceSets&) { return false; });
+  EXPECT_FALSE(wizard.Apply(window, &window));
+  EXPECT_EQ(window.Simulation(), simBefore);
+  EXPECT_FALSE(window.SettingsModified());
+  ASSERT_TRUE(boxes.Shown("Internal error"));
+  EXPECT_NE(boxes.Boxes().back().text.indexOf("Shooter 1 - Pro Test, fair"), -1);
+}
+
+TEST_F(SetupWizardWindow, TheDiceSetPageOffersOptimisingOnlyForPassAndDontPass) {
+  SetupWizardAnswers answers;
+  answers.shooters[0] = {THROW_PRO_TEST, 1, BET_FIELD, 6, 3, 11, true};
+  WinWizardShooterProTest field(&window, answers, 0);
+  EXPECT_FALSE(field.Controls().optb_DiceSetOptimize->isEnabled());
+  EXPECT_TRUE(field.Controls().optb_DiceSetSingle->isChecked());
+  EXPECT_EQ(field.Controls().combo_Die1->currentData().toInt(), 3);
+  EXPECT_EQ(field.Controls().combo_Die2->currentData().toInt(), 11);
+  // A shooter beyond the list shows the defaults.
+  WinWizardShooterProTest beyond(&window, answers, 5);
+  EXPECT_TRUE(beyond.Controls().optb_DiceSetOptimize->isChecked());
+  EXPECT_EQ(beyond.Controls().combo_Die1->currentData().toInt(), 7);
+}
+
+}  // namespace
