@@ -50,3 +50,7 @@ target_compile_definitions(setup_wizard_window_tests PRIVATE
   ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
 gtest_discover_tests(setup_wizard_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Pictures of the pages for a look by eye; built on request only.
+add_executable(setup_wizard_screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/tests/setup_wizard_screenshots.cpp)
+target_link_libraries(setup_wizard_screenshots PRIVATE rolvane_setup Qt6::Test)
