@@ -12,6 +12,7 @@
 #include "win_wizard_shooter_type.h"
 #include "win_wizard_welcome.h"
 
+#include "mainwindow/first_activation.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 #include "run/run_simulation.h"
@@ -233,6 +234,18 @@ TEST_F(SetupWizardWindow, AnswersOutOfRangeKeepThePageOpenWithAMessage) {
             "The number of rounds (in thousands) must be a whole number from 1 to 2147483647.");
   EXPECT_EQ(boxes.Boxes()[1].text, "The minimum bet must be a whole number from 1 to 1000000.");
   EXPECT_FALSE(window.SettingsModified());
+}
+
+TEST_F(SetupWizardWindow, TheFirstRunChooserOpensTheWizard) {
+  FirstActivationWindows hooks = window.FirstActivationHooks();
+  ASSERT_TRUE(hooks.runSetupWizard);
+  hooks.chooseFirstTime = [] { return static_cast<int>(kFirstTimeSetupWizard); };
+  hooks.openFirstHelp = nullptr;
+  window.Options().warnFirstTime = true;
+  PageScript script({Cancel<WinWizardWelcome>()});
+  RunFirstActivation(window.Options(), hooks);
+  EXPECT_EQ(script.Left(), 0u);
+  EXPECT_EQ(script.Titles(), std::vector<QString>{"Rolvane setup wizard"});
 }
 
 TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSettings) {
