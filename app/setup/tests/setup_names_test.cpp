@@ -1,0 +1,59 @@
+#include "setup_names.h"
+
+#include <settings/rolvane_options.h>
+#include <settings/setup_records.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace rolvane;
+
+namespace {
+
+class SetupNames : public ::testing::Test {
+ protected:
+  explicit SetupNames() {
+    setup.shooterCount = 3;
+    setup.shooters = AllocateShooters(3);
+    Name(0, "Alice");
+    Name(1, "Alice copy");
+    Name(2, "New shooter");
+  }
+  ~SetupNames() override { FreeShooterArray(setup.shooters); }
+  void Name(int i, const std::string& name) {
+    std::snprintf(setup.shooters[i].shooter_name, RV_NAME_SIZE, "%s", name.c_str());
+  }
+  SimSetup setup{};
+};
+
+TEST_F(SetupNames, NamesCompareWithoutLetterCaseAsTheyWillBeStored) {
+  EXPECT_EQ(ShooterNamed(setup, "ALICE", nullptr), &setup.shooters[0]);
+  EXPECT_EQ(ShooterNamed(setup, "alice", &setup.shooters[0]), nullptr);  // its own name
+  const std::string longName(400, 'x');
+  Name(0, longName);
+  // Stored names keep 299 characters: a longer name that agrees on those clashes.
+  EXPECT_EQ(ShooterNamed(setup, longName + "y", nullptr), &setup.shooters[0]);
+  EXPECT_EQ(StoredName(longName).size(), 299u);
+  // A two-byte character is never cut in half.
+  EXPECT_EQ(StoredName(std::string(298, 'a') + "\xC3\xA9").size(), 298u);
+}
+
+TEST_F(SetupNames, CopiesAndNewShootersGetTheFirstFreeName) {
+  EXPECT_EQ(ShooterCopyName(setup, "Alice"), "Alice copy 2");
+  EXPECT_EQ(ShooterCopyName(setup, "Bob"), "Bob copy");
+  EXPECT_EQ(NewShooterName(setup), "New shooter 2");
+  const std::string longName(299, 'z');
+  const std::string copy = ShooterCopyName(setup, longName);
+  EXPECT_EQ(copy.size(), 299u);
+  EXPECT_EQ(copy.substr(copy.size() - 5), " copy");
+}
+
+TEST_F(SetupNames, EmptyAndReservedNamesAreRefused) {
+  EXPECT_EQ(NameRefusal(""), "Please enter a name.");
+  EXPECT_EQ(NameRefusal("   "), "Please enter a name.");
+  EXPECT_NE(NameRefusal(kNullReference), "");
+  EXPECT_EQ(NameRefusal("Shooter 1"), "");
+}
+
+}  // namespace
