@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -32,6 +33,16 @@ class DeleteKeyFilter : public QObject {
 };
 
 }  // namespace
+
+void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths) {
+  list->setHeaderLabels(titles);
+  int total = 0;
+  for (int column = 0; column < widths.size(); ++column) {
+    list->setColumnWidth(column, widths[column]);
+    total += widths[column];
+  }
+  list->setMinimumWidth(total + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
 
 QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCommands& texts,
                         const std::function<void()>& onNew, const std::function<void()>& onEdit,

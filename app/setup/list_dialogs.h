@@ -4,7 +4,9 @@
 // delete, and their OK-or-Cancel warnings.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,9 +22,13 @@ struct ListCommands {
   QString deleteText;
 };
 
-// Sets up list (columns of the given widths and titles; right-aligned where
-// asked) and builds its pop-up menu, named menuName, whose items are
-// "menu_10000" to "menu_10002". The commands go to the owner's slots.
+// Titles and pixel widths of list's columns; the list is at least as wide
+// as its columns.
+void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths);
+
+// Builds the pop-up menu of list, named menuName, whose items are
+// "menu_10000" to "menu_10002", and sends double click and Delete to the
+// edit and delete commands.
 QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCommands& texts,
                         const std::function<void()>& onNew, const std::function<void()>& onEdit,
                         const std::function<void()>& onDelete);

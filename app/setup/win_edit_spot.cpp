@@ -21,10 +21,8 @@ WinEditSpot::WinEditSpot(WinStart& mainWindow, QWidget* parent)
     : QDialog(parent), mainWindow_(mainWindow), walkupEditor_(new WinEditWalkup(mainWindow, this)) {
   controls_.setupUi(this);
   Ui::ID_WinEditSpot& c = controls_;
-  c.lv_Walkups->setHeaderLabels({QStringLiteral("Walkup #"), QStringLiteral("Shooter"), QStringLiteral("Betting")});
-  c.lv_Walkups->setColumnWidth(0, 80);
-  c.lv_Walkups->setColumnWidth(1, 120);
-  c.lv_Walkups->setColumnWidth(2, 100);
+  SetColumns(c.lv_Walkups, {QStringLiteral("Walkup #"), QStringLiteral("Shooter"), QStringLiteral("Betting")},
+             {80, 120, 100});
   menu_ = SetUpCommandList(
       c.lv_Walkups, QStringLiteral("ID_WinEditSpot_popup_EditSpot"),
       {QStringLiteral("New walkup"), QStringLiteral("Edit walkup..."), QStringLiteral("Delete walkup...")},

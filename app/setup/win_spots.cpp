@@ -23,9 +23,7 @@ WinSpots::WinSpots(WinStart& mainWindow, QWidget* parent)
     : QDialog(parent), mainWindow_(mainWindow), spotEditor_(new WinEditSpot(mainWindow, this)) {
   controls_.setupUi(this);
   Ui::ID_WinSpots& c = controls_;
-  c.lv_Spots->setHeaderLabels({QStringLiteral("Spot #"), QStringLiteral("# of walkups")});
-  c.lv_Spots->setColumnWidth(0, 80);
-  c.lv_Spots->setColumnWidth(1, 80);
+  SetColumns(c.lv_Spots, {QStringLiteral("Spot #"), QStringLiteral("# of walkups")}, {80, 80});
   c.lv_Spots->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   menu_ = SetUpCommandList(
       c.lv_Spots, QStringLiteral("ID_WinSpots_popup_spots"),

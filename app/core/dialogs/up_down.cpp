@@ -22,7 +22,10 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
   button->setArrowType(arrow);
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  // Half the box's height each: the pair stands as tall as its box.
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  button->setMinimumHeight(1);
+  button->setIconSize(QSize(8, 8));
   button->setFixedWidth(18);
   return button;
 }
@@ -45,7 +48,7 @@ UpDown::UpDown(QWidget* parent)
   layout->setSpacing(0);
   layout->addWidget(up_);
   layout->addWidget(down_);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
   connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
 }
@@ -54,7 +57,14 @@ void UpDown::SetBuddy(QLineEdit* buddy) {
   if (buddy_ != nullptr) buddy_->removeEventFilter(this);
   buddy_ = buddy;
   if (buddy_ != nullptr) buddy_->installEventFilter(this);
+  updateGeometry();
 }
+
+QSize UpDown::sizeHint() const {
+  return QSize(18, buddy_ != nullptr ? buddy_->sizeHint().height() : QWidget::sizeHint().height());
+}
+
+QSize UpDown::minimumSizeHint() const { return sizeHint(); }
 
 void UpDown::SetRange(int minimum, int maximum) {
   minimum_ = std::min(minimum, maximum);

@@ -35,6 +35,9 @@ class UpDown : public QWidget {
   int Minimum() const { return minimum_; }
   int Maximum() const { return maximum_; }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   // One user step: +1 up, -1 down.
   void StepBy(int steps);
 
