@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
+#include "setup_editor_commands.h"
 #include "setup_wizard.h"
 
 namespace rolvane {
@@ -18,6 +19,9 @@ void InstallSetupWizard(MainWindowCommands& commands) {
 
 }  // namespace
 
-void InstallSetupEditors(MainWindowCommands& commands) { InstallSetupWizard(commands); }
+void InstallSetupEditors(MainWindowCommands& commands) {
+  InstallSimulationSetupEditors(commands);
+  InstallSetupWizard(commands);
+}
 
 }  // namespace rolvane

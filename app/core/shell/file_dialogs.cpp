@@ -36,9 +36,10 @@ std::optional<QString> AskForFile(QWidget* owner, const FileDialogRequest& reque
   QFileDialog dialog(owner, request.title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(request.filters);
-  if (request.mode == FileDialogRequest::Mode::Open) {
+  if (request.mode != FileDialogRequest::Mode::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(request.mode == FileDialogRequest::Mode::Open ? QFileDialog::ExistingFile
+                                                                     : QFileDialog::AnyFile);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -14,7 +14,8 @@ class QWidget;
 namespace rolvane {
 
 struct FileDialogRequest {
-  enum class Mode { Open, Save };
+  // Choose: an open dialog whose file need not exist yet (a file to write).
+  enum class Mode { Open, Save, Choose };
   Mode mode = Mode::Open;
   QString title;
   QString startPath;    // a folder, or a file to preselect

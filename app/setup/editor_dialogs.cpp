@@ -1,0 +1,29 @@
+#include "editor_dialogs.h"
+
+#include "shell/help_topic.h"
+#include "shell/message_box.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+
+namespace rolvane {
+
+void ConnectHelpTopic(QDialog& dialog, QPushButton* helpButton, int helpTopic) {
+  QDialog* owner = &dialog;
+  QObject::connect(helpButton, &QPushButton::clicked, owner, [owner, helpTopic] { ShowHelpTopic(owner, helpTopic); });
+  auto* f1 = new QShortcut(QKeySequence::HelpContents, owner);
+  QObject::connect(f1, &QShortcut::activated, owner, [owner, helpTopic] { ShowHelpTopic(owner, helpTopic); });
+}
+
+void AcceptDigitsOnly(QLineEdit* box) {
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+void ShowRangeMessage(QWidget* owner, const RangeMessage& message) {
+  ShowMessage(owner, MessageIcon::Exclamation, message.title, message.text);
+}
+
+}  // namespace rolvane

@@ -1,0 +1,19 @@
+// What every setup editor dialog does alike: its Help button and F1 show its
+// help topic, its number boxes take digits only, and a refused number is
+// shown in a message box.
+#pragma once
+
+#include "form_numbers.h"
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace rolvane {
+
+void ConnectHelpTopic(QDialog& dialog, QPushButton* helpButton, int helpTopic);
+void AcceptDigitsOnly(QLineEdit* box);
+void ShowRangeMessage(QWidget* owner, const RangeMessage& message);
+
+}  // namespace rolvane

@@ -1,0 +1,100 @@
+#include "list_dialogs.h"
+
+#include "shell/message_box.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace rolvane {
+
+namespace {
+
+// Delete in the list deletes the selected row.
+class DeleteKeyFilter : public QObject {
+ public:
+  DeleteKeyFilter(QObject* parent, std::function<void()> onDelete) : QObject(parent), onDelete_(std::move(onDelete)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+      onDelete_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onDelete_;
+};
+
+}  // namespace
+
+void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths) {
+  list->setHeaderLabels(titles);
+  int total = 0;
+  for (int column = 0; column < widths.size(); ++column) {
+    list->setColumnWidth(column, widths[column]);
+    total += widths[column];
+  }
+  list->setMinimumWidth(total + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
+
+QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCommands& texts,
+                        const std::function<void()>& onNew, const std::function<void()>& onEdit,
+                        const std::function<void()>& onDelete) {
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setRootIsDecorated(false);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  auto* menu = new QMenu(list);
+  menu->setObjectName(menuName);
+  const std::pair<const QString&, const std::function<void()>&> items[] = {
+      {texts.newText, onNew}, {texts.editText, onEdit}, {texts.deleteText, onDelete}};
+  int id = 10000;
+  for (const auto& [text, command] : items) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QStringLiteral("menu_%1").arg(id++));
+    QObject::connect(action, &QAction::triggered, list, [command] { command(); });
+  }
+  QObject::connect(list, &QWidget::customContextMenuRequested, menu,
+                   [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
+  QObject::connect(list, &QTreeWidget::itemDoubleClicked, list, [onEdit] { onEdit(); });
+  list->installEventFilter(new DeleteKeyFilter(list, onDelete));
+  return menu;
+}
+
+int SelectedPosition(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return -1;
+  return selected.constFirst()->data(0, Qt::UserRole).toInt();
+}
+
+void SelectPosition(QTreeWidget* list, int position) {
+  list->clearSelection();
+  if (position < 0 || position >= list->topLevelItemCount()) return;
+  QTreeWidgetItem* item = list->topLevelItem(position);
+  list->setCurrentItem(item);
+  item->setSelected(true);
+  list->setFocus();
+}
+
+bool AskOkCancel(QWidget* owner, const QString& title, const QString& text) {
+  MessageBoxRequest request;
+  request.icon = MessageIcon::Exclamation;
+  request.title = title;
+  request.text = text;
+  request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+  request.defaultButton = QMessageBox::Ok;
+  return ShowMessageBox(owner, request) == QMessageBox::Ok;
+}
+
+void WarnOk(QWidget* owner, const QString& title, const QString& text) {
+  ShowMessage(owner, MessageIcon::Exclamation, title, text);
+}
+
+}  // namespace rolvane

@@ -1,0 +1,99 @@
+// Takes pictures of the setup editors at their default size and at a
+// larger one, for a look by eye (run under a real display or xvfb-run; not
+// a test): setup_editors_screenshots <folder>.
+#include "dialog_script.h"
+#include "install_setup_editors.h"
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "shell/modal_dialog.h"
+#include "test_program_folder.h"
+#include "win_edit_spot.h"
+#include "win_edit_walkup.h"
+#include "win_odds.h"
+#include "win_settings_craps.h"
+#include "win_settings_sim.h"
+#include "win_spots.h"
+
+#include <settings/rolvane_options.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+QString gFolder;
+
+void Save(QWidget& widget, const QString& name) {
+  const QString path = gFolder + "/" + name + ".png";
+  widget.grab().save(path);
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+// Pictures of dialog as it opens and enlarged by half, then then().
+template <typename Dialog>
+void GrabWhenShown(const QString& name, std::function<void(Dialog&)> then) {
+  WhenShown<Dialog>([name, then](Dialog& dialog) {
+    QTest::qWait(200);
+    Save(dialog, name);
+    const QSize size = dialog.size();
+    dialog.resize(size.width() * 3 / 2, size.height() * 3 / 2);
+    QTest::qWait(200);
+    Save(dialog, name + "_large");
+    dialog.resize(size);
+    then(dialog);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Rolvane"));
+  std::setlocale(LC_NUMERIC, "C");
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  SetDialogsDrivenByTest(true);
+
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  WinStart window;
+  MainWindowCommands& commands = InstallMainWindowCommands(window);
+  window.StartUp("", folder.ExecutablePath());
+  InstallSetupEditors(commands);
+  RolvaneOptions& options = window.Options();
+  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
+  window.show();
+  QTest::qWait(300);
+
+  GrabWhenShown<WinSettingsSim>("settings_sim", [](WinSettingsSim& open) { open.Controls().cb_Cancel->click(); });
+  commands.Trigger(kCmdSimulationSetup);
+  // A stored output type without a list item.
+  window.CurrentSimSetup()->output_type = OUTPUT_NONE;
+  GrabWhenShown<WinSettingsSim>("settings_sim_no_report", [](WinSettingsSim& open) { open.Controls().cb_Cancel->click(); });
+  commands.Trigger(kCmdSimulationSetup);
+
+  GrabWhenShown<WinSettingsCraps>("settings_craps", [](WinSettingsCraps& open) {
+    GrabWhenShown<WinOdds>("bet_odds", [](WinOdds& odds) { odds.Controls().cb_Cancel->click(); });
+    open.Controls().cb_Odds->click();
+    open.Controls().cb_Cancel->click();
+  });
+  commands.Trigger(kCmdCrapsSetup);
+
+  GrabWhenShown<WinSpots>("spots", [](WinSpots& spots) {
+    GrabWhenShown<WinEditSpot>("edit_spot", [](WinEditSpot& spot) {
+      GrabWhenShown<WinEditWalkup>("edit_walkup", [](WinEditWalkup& walkup) { walkup.Controls().cb_Cancel->click(); });
+      spot.Controls().cb_EditWalkup->click();
+      spot.Controls().cb_Close->click();
+    });
+    spots.Controls().cb_EditSpot->click();
+    spots.Controls().cb_Close->click();
+  });
+  commands.Trigger(kCmdTableSpots);
+  return 0;
+}

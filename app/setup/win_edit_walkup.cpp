@@ -1,0 +1,105 @@
+#include "win_edit_walkup.h"
+
+#include "dialogs/up_down.h"
+#include "editor_dialogs.h"
+#include "mainwindow/win_start.h"
+#include "shell/modal_dialog.h"
+
+#include <settings/setup_records.h>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kHelpTopicWalkup = 137;
+constexpr int kFrequencyLargest = 100;
+
+void FillChoices(QComboBox* list, const std::vector<ListChoice>& choices, int selectedIndex) {
+  list->clear();
+  for (const ListChoice& choice : choices) list->addItem(choice.text, choice.index);
+  const int row = list->findData(selectedIndex);
+  list->setCurrentIndex(row >= 0 ? row : 0);
+}
+
+}  // namespace
+
+WinEditWalkup::WinEditWalkup(WinStart& mainWindow, QWidget* parent) : QDialog(parent), mainWindow_(mainWindow) {
+  controls_.setupUi(this);
+  Ui::ID_WinEditWalkup& c = controls_;
+  AcceptDigitsOnly(c.textb_Duration);
+  c.updown_Frequency->SetBuddy(c.textb_Frequency);
+  c.updown_Frequency->SetRange(1, kFrequencyLargest);
+  // A typed duration means the walkup leaves; a text set by the dialog does not.
+  connect(c.textb_Duration, &QLineEdit::textEdited, c.checkbox_Duration,
+          [this] { controls_.checkbox_Duration->setChecked(false); });
+  connect(c.cb_OK, &QPushButton::clicked, this, &WinEditWalkup::OnOk);
+  connect(c.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(c.cb_Default, &QPushButton::clicked, this, &WinEditWalkup::OnDefaults);
+  ConnectHelpTopic(*this, c.cb_Help, kHelpTopicWalkup);
+}
+
+void WinEditWalkup::ShowWalkup() {
+  setup_ = mainWindow_.CurrentSimSetup();
+  form_ = FillWalkupForm(*setup_, *walkup_);
+  FillChoices(controls_.combo_Shooter, ShooterChoices(*setup_), setup_->shooterCount > 0 ? form_->shooter : -1);
+  FillChoices(controls_.combo_BetAlt, BetSystemChoices(*setup_), setup_->betSystemCount > 0 ? form_->altSystem : -1);
+  ShowWalkupValues();
+}
+
+void WinEditWalkup::ShowWalkupValues() {
+  const WalkupForm& form = *form_;
+  Ui::ID_WinEditWalkup& c = controls_;
+  c.textb_Frequency->setText(form.frequency);
+  c.textb_Duration->setText(form.duration);
+  c.checkbox_Duration->setChecked(form.neverLeaves);
+  QRadioButton* const methods[] = {c.optb_BetNone, c.optb_BetShooter, c.optb_BetAlt};
+  // A stored method without an option shows none chosen; OK then stores 2, as
+  // for the last option.
+  for (QRadioButton* option : methods) option->setAutoExclusive(false);
+  for (int i = 0; i < 3; ++i) methods[i]->setChecked(i == form.betMethod);
+  for (QRadioButton* option : methods) option->setAutoExclusive(true);
+}
+
+void WinEditWalkup::TakeForm() {
+  WalkupForm& form = *form_;
+  const Ui::ID_WinEditWalkup& c = controls_;
+  form.shooter = c.combo_Shooter->currentData().toInt();
+  form.altSystem = c.combo_BetAlt->currentData().toInt();
+  form.frequency = c.textb_Frequency->text();
+  form.duration = c.textb_Duration->text();
+  form.neverLeaves = c.checkbox_Duration->isChecked();
+  form.betMethod = c.optb_BetNone->isChecked()      ? BET_METHOD_NONE
+                   : c.optb_BetShooter->isChecked() ? BET_METHOD_WITH_SHOOTER
+                                                    : BET_METHOD_ALTERNATE;
+}
+
+void WinEditWalkup::OnOk() {
+  TakeForm();
+  if (const std::optional<RangeMessage> refused = CheckWalkupForm(*form_)) {
+    ShowRangeMessage(this, *refused);
+    controls_.textb_Duration->setFocus();
+    return;
+  }
+  StoreWalkupForm(*form_, *setup_, *walkup_);
+  result_ = true;
+  accept();
+}
+
+void WinEditWalkup::OnDefaults() {
+  Walkup scratch{};
+  InitNewWalkup(*setup_, scratch);
+  FillWalkupValues(scratch, *form_);
+  ShowWalkupValues();
+}
+
+bool OpenWinEditWalkup(WinEditWalkup& dialog, QWidget* owner, Walkup& walkup) {
+  dialog.result_ = false;
+  dialog.walkup_ = &walkup;
+  if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
+  dialog.ShowWalkup();
+  dialog.controls_.combo_Shooter->setFocus();
+  ExecModal(dialog);
+  return dialog.result_;
+}
+
+}  // namespace rolvane

@@ -1,0 +1,49 @@
+// WinSpots: the table spot list: spots created, opened for their walkups and
+// deleted. Its Close asks about spots without walkups.
+#pragma once
+
+#include "ui_ID_WinSpots.h"
+
+#include <rolvane/bet_module.h>
+
+#include <QDialog>
+
+class QMenu;
+
+namespace rolvane {
+
+class WinEditSpot;
+class WinStart;
+
+class WinSpots : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit WinSpots(WinStart& mainWindow, QWidget* parent = nullptr);
+
+  Ui::ID_WinSpots& Controls() { return controls_; }
+  QMenu& ContextMenu() { return *menu_; }
+  WinEditSpot& SpotEditor() { return *spotEditor_; }
+
+  void AddSpot();
+  void EditSpot();
+  void DeleteSpot();
+  // False when the user chose to go back and give a spot its walkups.
+  bool CheckSpotsHaveWalkups();
+
+ private:
+  friend void OpenWinSpots(WinSpots& dialog, QWidget* owner);
+
+  void FillSpotList(int row);
+
+  WinStart& mainWindow_;
+  Ui::ID_WinSpots controls_;
+  QMenu* menu_;
+  WinEditSpot* spotEditor_;  // child
+  SimSetup* setup_ = nullptr;
+};
+
+// Runs the spot list modally over owner on the current simulation.
+void OpenWinSpots(WinSpots& dialog, QWidget* owner);
+
+}  // namespace rolvane
