@@ -4,6 +4,7 @@
 #include "mainwindow/win_start.h"
 #include "setup_editor_commands.h"
 #include "setup_wizard.h"
+#include "shooters_and_systems_commands.h"
 
 namespace rolvane {
 
@@ -21,6 +22,7 @@ void InstallSetupWizard(MainWindowCommands& commands) {
 
 void InstallSetupEditors(MainWindowCommands& commands) {
   InstallSimulationSetupEditors(commands);
+  InstallShootersAndSystemsEditors(commands);
   InstallSetupWizard(commands);
 }
 

@@ -56,11 +56,7 @@ QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCo
   const std::pair<const QString&, const std::function<void()>&> items[] = {
       {texts.newText, onNew}, {texts.editText, onEdit}, {texts.deleteText, onDelete}};
   int id = 10000;
-  for (const auto& [text, command] : items) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QStringLiteral("menu_%1").arg(id++));
-    QObject::connect(action, &QAction::triggered, list, [command] { command(); });
-  }
+  for (const auto& [text, command] : items) AddListCommand(menu, id++, text, command);
   QObject::connect(list, &QWidget::customContextMenuRequested, menu,
                    [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, list, [onEdit] { onEdit(); });
@@ -81,6 +77,28 @@ void SelectPosition(QTreeWidget* list, int position) {
   list->setCurrentItem(item);
   item->setSelected(true);
   list->setFocus();
+}
+
+void AddListCommand(QMenu* menu, int id, const QString& text, const std::function<void()>& command) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QStringLiteral("menu_%1").arg(id));
+  QObject::connect(action, &QAction::triggered, menu, [command] { command(); });
+}
+
+void SelectCarrying(QTreeWidget* list, int index) {
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    if (list->topLevelItem(row)->data(0, Qt::UserRole).toInt() == index) {
+      SelectPosition(list, row);
+      list->scrollToItem(list->topLevelItem(row));
+      return;
+    }
+  }
+  list->clearSelection();
+}
+
+int SelectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.constFirst());
 }
 
 bool AskOkCancel(QWidget* owner, const QString& title, const QString& text) {

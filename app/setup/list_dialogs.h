@@ -33,10 +33,18 @@ QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCo
                         const std::function<void()>& onNew, const std::function<void()>& onEdit,
                         const std::function<void()>& onDelete);
 
+// Adds one more command to a list's pop-up menu, as "menu_<id>".
+void AddListCommand(QMenu* menu, int id, const QString& text, const std::function<void()>& command);
+
 // The array position the selected row carries; -1 without a selection.
 int SelectedPosition(const QTreeWidget* list);
 // Selects and focuses the row at position (none when there is no such row).
 void SelectPosition(QTreeWidget* list, int position);
+// Selects and focuses the row that carries array index (none when no row
+// does), whatever the list's sort order.
+void SelectCarrying(QTreeWidget* list, int index);
+// The list position of the selected row; -1 without a selection.
+int SelectedRow(const QTreeWidget* list);
 
 // A warning with OK and Cancel; true when the user chose OK.
 bool AskOkCancel(QWidget* owner, const QString& title, const QString& text);

@@ -76,14 +76,12 @@ void DeleteShooter(SimSetup& setup, int32_t index, RolvaneOptions* options) {
   if (options != nullptr) FollowMovedIndex(options->lastShooter, index, last, index, setup.shooterCount);
 }
 
-int32_t AddBetSystemRecord(SimSetup& setup, const char* name, BetModule* module) {
+int32_t AddBetSystemRecord(SimSetup& setup, const BetSystem& record) {
   const int32_t count = setup.betSystemCount;
   BetSystem* grown = AllocateBetSystems(count + 1);
   std::copy(setup.betSystems, setup.betSystems + count, grown);
-  BetSystem& added = grown[count];
-  ClearBetSystem(added);
-  std::snprintf(added.name, sizeof added.name, "%s", name);
-  added.module = module;
+  grown[count] = record;
+  grown[count].runHandle = 0;
   for (int32_t i = 0; i < count; ++i) RepointBetSystem(setup, &setup.betSystems[i], &grown[i]);
   FreeBetSystemArray(setup.betSystems);
   setup.betSystems = grown;

@@ -22,9 +22,9 @@ int32_t AddShooterRecord(SimSetup& setup, int32_t copyFrom);
 // given) keeps remembering the same shooter, or the first one.
 void DeleteShooter(SimSetup& setup, int32_t index, RolvaneOptions* options = nullptr);
 
-// Appends a betting system named name of module, without instance and with
-// run handle 0. Returns its index.
-int32_t AddBetSystemRecord(SimSetup& setup, const char* name, BetModule* module);
+// Appends a copy of record (name, module and the instance its module made
+// for it) with run handle 0. Returns its index.
+int32_t AddBetSystemRecord(SimSetup& setup, const BetSystem& record);
 
 // Removes betting system index: the shooters that bet with it (and their
 // walkups), the walkups that use it as their alternate system, then its

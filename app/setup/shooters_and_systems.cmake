@@ -14,3 +14,29 @@ rolvane_add_gtests(setup_records_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/setup_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/shooter_form_test.cpp
   LIBS rolvane_setup_records)
+
+target_sources(rolvane_setup PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/shooters_and_systems_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_name_checks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_bet_systems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_edit_shooter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_new_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_rename_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_shooters.cpp)
+target_link_libraries(rolvane_setup PUBLIC rolvane_setup_records)
+
+add_executable(setup_editors_window_tests
+  ${PROJECT_SOURCE_DIR}/app/core/tests/test_main.cpp
+  ${PROJECT_SOURCE_DIR}/app/core/tests/test_program_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/bet_systems_editor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_editor_test.cpp)
+target_include_directories(setup_editors_window_tests PRIVATE
+  ${PROJECT_SOURCE_DIR}/app/core/tests ${CMAKE_CURRENT_LIST_DIR}/tests)
+target_link_libraries(setup_editors_window_tests PRIVATE rolvane_setup Qt6::Test GTest::gtest)
+set_target_properties(setup_editors_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(setup_editors_window_tests pondrel)
+target_compile_definitions(setup_editors_window_tests PRIVATE
+  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
+  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
+gtest_discover_tests(setup_editors_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

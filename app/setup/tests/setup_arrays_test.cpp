@@ -166,8 +166,14 @@ TEST_F(SetupArrays, DeletingTheOnlySystemOfTwoShootersRemovesThemAndTheirWalkups
 
 TEST_F(SetupArrays, AddingASystemKeepsEveryoneOnTheSameSystem) {
   Build({"S1", "S2"}, {{"A", 1}, {"B", 0}}, {{{0, BET_METHOD_ALTERNATE, 1}}});
-  EXPECT_EQ(AddBetSystemRecord(setup, "S3", &module), 2);
-  EXPECT_EQ(setup.betSystems[2].instance, nullptr);
+  BetSystem added{};
+  std::snprintf(added.name, RV_NAME_SIZE, "S3");
+  added.module = &module;
+  added.instance = &instanceMarker;
+  added.runHandle = 99;
+  EXPECT_EQ(AddBetSystemRecord(setup, added), 2);
+  EXPECT_STREQ(setup.betSystems[2].name, "S3");
+  EXPECT_EQ(setup.betSystems[2].instance, &instanceMarker);
   EXPECT_EQ(setup.betSystems[2].runHandle, 0);
   EXPECT_EQ(ShooterSystems(), (Names{"A:S2", "B:S1"}));
   EXPECT_EQ(Walkups(), (SpotNames{{"A/S2"}}));

@@ -1,0 +1,36 @@
+// The windows of other parts of the program that the shooter editor opens:
+// the Pro Test summary, the edge calculator and the Tossbook import. They
+// come in as functions, so the editor is tested without them.
+#pragma once
+
+#include <rolvane/bet_module.h>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace rolvane {
+
+// A shooter's name and Pro Test counts as the Tossbook recorded them.
+struct ImportedProTest {
+  std::string name;
+  int32_t rolls = 0;
+  int32_t pro1Passes = 0;
+  int32_t pro2Passes = 0;
+  int32_t pro3Failures = 0;
+};
+
+struct ShooterEditorTools {
+  // Builds the summary text of record (computing its outputs in place);
+  // true when the tests in use pass.
+  std::function<bool(ProTestRecord& record, std::string& summary)> summarizeProTest;
+  // Shows the summary window of record over owner.
+  std::function<void(QWidget* owner, ProTestRecord& record)> showProTestSummary;
+  // Opens the edge calculator over owner (on the last shooter).
+  std::function<void(QWidget* owner)> openEdgeCalculator;
+  // Asks for a shooter of the Tossbook's records; false when cancelled.
+  std::function<bool(QWidget* owner, ImportedProTest& imported)> importFromTossbook;
+};
+
+}  // namespace rolvane

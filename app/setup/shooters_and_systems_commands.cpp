@@ -1,0 +1,26 @@
+#include "shooters_and_systems_commands.h"
+
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "win_bet_systems.h"
+#include "win_shooters.h"
+
+namespace rolvane {
+
+ShooterEditorTools ProgramShooterEditorTools() { return {}; }
+
+void InstallShootersAndSystemsEditors(MainWindowCommands& commands) {
+  WinStart& window = commands.Window();
+  auto* shooters = new WinShooters(window, ProgramShooterEditorTools(), &window);
+  auto* systems = new WinBetSystems(window, &window);
+  commands.Provide(kCmdShooters, [shooters, &window] {
+    OpenWinShooters(*shooters, &window);
+    return true;
+  });
+  commands.Provide(kCmdBettingSystems, [systems, &window] {
+    OpenWinBetSystems(*systems, &window);
+    return true;
+  });
+}
+
+}  // namespace rolvane

@@ -1,0 +1,131 @@
+#include "win_shooters.h"
+
+#include "editor_dialogs.h"
+#include "list_dialogs.h"
+#include "mainwindow/win_start.h"
+#include "setup_arrays.h"
+#include "setup_names.h"
+#include "shell/modal_dialog.h"
+#include "win_edit_shooter.h"
+
+#include <cstdio>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kHelpTopicShooters = 128;
+
+const char* ThrowStyleWord(int32_t style) {
+  switch (style) {
+    case THROW_PRO_TEST: return "Pro Test";
+    case THROW_SRR: return "SRR";
+    default: return "Random";
+  }
+}
+
+void WarnNoShooterSelected(QWidget* owner) {
+  WarnOk(owner, QStringLiteral("No shooter selected"),
+         QStringLiteral("There are no shooters selected, or none listed.\n"));
+}
+
+}  // namespace
+
+WinShooters::WinShooters(WinStart& mainWindow, ShooterEditorTools tools, QWidget* parent)
+    : QDialog(parent), mainWindow_(mainWindow), editor_(new WinEditShooter(mainWindow, std::move(tools), this)) {
+  controls_.setupUi(this);
+  Ui::ID_WinShooters& c = controls_;
+  SetColumns(c.lv_Shooters, {QStringLiteral("Name"), QStringLiteral("Bet system"), QStringLiteral("Throw style")},
+             {120, 105, 90});
+  c.lv_Shooters->sortByColumn(0, Qt::AscendingOrder);
+  menu_ = SetUpCommandList(
+      c.lv_Shooters, QStringLiteral("ID_WinShooters_popup_Shooters"),
+      {QStringLiteral("New shooter"), QStringLiteral("Edit shooter..."), QStringLiteral("Delete shooter...")},
+      [this] { AddShooter(); }, [this] { EditShooter(); }, [this] { DeleteShooter(); });
+  connect(c.cb_NewShooter, &QPushButton::clicked, this, &WinShooters::AddShooter);
+  connect(c.cb_EditShooter, &QPushButton::clicked, this, &WinShooters::EditShooter);
+  connect(c.cb_DeleteShooter, &QPushButton::clicked, this, &WinShooters::DeleteShooter);
+  connect(c.cb_Close, &QPushButton::clicked, this, [this] {
+    const int selected = SelectedShooter();
+    mainWindow_.Options().lastShooter = selected >= 0 ? selected : 0;
+    accept();
+  });
+  ConnectHelpTopic(*this, c.cb_Help, kHelpTopicShooters);
+}
+
+int WinShooters::SelectedShooter() const { return SelectedPosition(controls_.lv_Shooters); }
+
+void WinShooters::FillShooterList(int selection, bool byIndex) {
+  QTreeWidget* list = controls_.lv_Shooters;
+  list->clear();
+  const SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  for (int32_t i = 0; i < setup.shooterCount; ++i) {
+    const Shooter& shooter = setup.shooters[i];
+    auto* row = new QTreeWidgetItem(
+        list, {QString::fromUtf8(shooter.shooter_name),
+               shooter.shooter_system ? QString::fromUtf8(shooter.shooter_system->name) : QStringLiteral("<none>"),
+               QString::fromLatin1(ThrowStyleWord(shooter.shooter_throw_type))});
+    row->setData(0, Qt::UserRole, i);
+  }
+  list->sortItems(0, Qt::AscendingOrder);
+  if (byIndex) SelectCarrying(list, selection);
+  else SelectPosition(list, selection);
+}
+
+void WinShooters::AddShooter() {
+  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  const int source = SelectedShooter();
+  // Walkups are saved by shooter name: the new shooter gets a name of its own.
+  const std::string name =
+      source >= 0 ? ShooterCopyName(setup, setup.shooters[source].shooter_name) : NewShooterName(setup);
+  const int32_t added = AddShooterRecord(setup, source);
+  std::snprintf(setup.shooters[added].shooter_name, RV_NAME_SIZE, "%s", name.c_str());
+  FillShooterList(added, true);
+  mainWindow_.SetSettingsModified(true);
+}
+
+void WinShooters::EditShooter() {
+  const int selected = SelectedShooter();
+  if (selected < 0) {
+    WarnNoShooterSelected(this);
+    return;
+  }
+  mainWindow_.Options().lastShooter = selected;
+  const bool confirmed = OpenWinEditShooter(*editor_, this, mainWindow_.CurrentSimSetup()->shooters[selected]);
+  // The editor may have written the shooter before a cancel (Pro Test
+  // warning, optimiser): the list and the settings keep that change.
+  if (confirmed || editor_->ShooterWritten()) {
+    FillShooterList(selected, true);
+    mainWindow_.SetSettingsModified(true);
+  }
+}
+
+void WinShooters::DeleteShooter() {
+  const int selected = SelectedShooter();
+  if (selected < 0) {
+    WarnNoShooterSelected(this);
+    return;
+  }
+  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  if (!AskOkCancel(this, QStringLiteral("Delete this shooter?"),
+                   QStringLiteral("You are about to permanently delete the '%1' shooter.\n"
+                                  "All walkups in table spots that reference this shooter\n"
+                                  "will be deleted. Click on 'OK' if you are sure you\n"
+                                  "want to delete this shooter.")
+                       .arg(QString::fromUtf8(setup.shooters[selected].shooter_name)))) {
+    return;
+  }
+  int row = SelectedRow(controls_.lv_Shooters);
+  rolvane::DeleteShooter(setup, selected, &mainWindow_.Options());
+  if (row >= setup.shooterCount) row = setup.shooterCount - 1;
+  FillShooterList(row, false);
+  mainWindow_.SetSettingsModified(true);
+}
+
+void OpenWinShooters(WinShooters& dialog, QWidget* owner) {
+  if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
+  dialog.FillShooterList(dialog.mainWindow_.Options().lastShooter, true);
+  ExecModal(dialog);
+}
+
+}  // namespace rolvane
