@@ -1,0 +1,81 @@
+// Takes pictures of the shooters and betting systems editors at their
+// default size and larger, for a look by eye (under a real display or
+// xvfb-run; not a test): shooters_and_systems_screenshots <folder>.
+#include "dialog_script.h"
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "shell/modal_dialog.h"
+#include "test_program_folder.h"
+#include "win_bet_systems.h"
+#include "win_edit_shooter.h"
+#include "win_new_system.h"
+#include "win_rename_system.h"
+#include "win_shooters.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+QString gFolder;
+
+void SaveBothSizes(QDialog& dialog, const char* name) {
+  QTest::qWait(150);
+  dialog.grab().save(gFolder + "/" + name + ".png");
+  dialog.resize(dialog.width() * 3 / 2, dialog.height() * 3 / 2);
+  QTest::qWait(150);
+  dialog.grab().save(gFolder + "/" + name + "_large.png");
+  std::printf("%s\n", name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  SetDialogsDrivenByTest(true);
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  WinStart window;
+  InstallMainWindowCommands(window);
+  window.StartUp("", folder.ExecutablePath());
+  SimSetup& setup = *window.CurrentSimSetup();
+
+  WinShooters shooters(window, {}, &window);
+  WhenShown<WinShooters>([&setup](WinShooters& list) {
+    SaveBothSizes(list, "shooters");
+    WhenShown<WinEditShooter>([](WinEditShooter& editor) {
+      SaveBothSizes(editor, "edit_shooter");
+      editor.reject();
+    });
+    OpenWinEditShooter(list.Editor(), &list, setup.shooters[1]);
+    list.reject();
+  });
+  OpenWinShooters(shooters, &window);
+
+  WinBetSystems systems(window, &window);
+  WhenShown<WinBetSystems>([&setup](WinBetSystems& list) {
+    SaveBothSizes(list, "bet_systems");
+    WhenShown<WinNewSystem>([](WinNewSystem& dialog) {
+      SaveBothSizes(dialog, "new_system");
+      dialog.reject();
+    });
+    std::string name;
+    OpenWinNewSystem(list.NewSystemDialog(), &list, setup, name);
+    WhenShown<WinRenameSystem>([](WinRenameSystem& dialog) {
+      SaveBothSizes(dialog, "rename_system");
+      dialog.reject();
+    });
+    OpenWinRenameSystem(list.RenameDialog(), &list, setup, 0);
+    list.reject();
+  });
+  OpenWinBetSystems(systems, &window);
+  return 0;
+}
