@@ -35,6 +35,8 @@ QMenu* SetUpCommandList(QTreeWidget* list, const QString& menuName, const ListCo
 
 // The array position the selected row carries; -1 without a selection.
 int SelectedPosition(const QTreeWidget* list);
+// The same, but without a selection the warning (title, text) is shown.
+int SelectedPositionOrWarn(QWidget* owner, const QTreeWidget* list, const QString& title, const QString& text);
 // Selects and focuses the row at position (none when there is no such row).
 void SelectPosition(QTreeWidget* list, int position);
 
