@@ -7,8 +7,6 @@
 #include "spot_records.h"
 #include "win_edit_walkup.h"
 
-#include <QHeaderView>
-
 namespace rolvane {
 
 namespace {
