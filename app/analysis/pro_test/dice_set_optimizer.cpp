@@ -21,9 +21,8 @@ const char* const kNotDetermined = "  could not be determined\r\n";
 
 using RankedList = std::vector<RankedDiceSet>;
 
-bool Rank(ProTestRecord& record, const PayoffVector& payoff, RankedList& list) {
-  list.assign(RV_DICE_SET_COUNT, RankedDiceSet{});
-  return RVGetOptimalDiceSet(&record, payoff.data(), list.data(), RV_DICE_SET_COUNT) != 0;
+bool EngineRanking(ProTestRecord& record, const PayoffVector& payoff, RankedDiceSet* list) {
+  return RVGetOptimalDiceSet(&record, payoff.data(), list, RV_DICE_SET_COUNT) != 0;
 }
 
 bool IsValidOrientation(DieOrientation orientation) { return orientation >= 0 && orientation < 24; }
@@ -56,8 +55,15 @@ void AppendExpectationLine(std::string& text, const char* heading, const std::op
   }
 }
 
-void Optimize(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
-              OptimizeResults& results) {
+}  // namespace
+
+void OptimizeDecision(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
+                      OptimizeResults& results, const DiceSetRanking& ranking) {
+  const DiceSetRanking& rankWith = ranking ? ranking : DiceSetRanking(EngineRanking);
+  const auto Rank = [&rankWith](ProTestRecord& record, const PayoffVector& payoff, RankedList& list) {
+    list.assign(RV_DICE_SET_COUNT, RankedDiceSet{});
+    return rankWith(record, payoff, list.data());
+  };
   ProTestRecord& record = *shooter.record;
   const int32_t m = shooter.oddsMultiple;
   std::string text = EdgeReportHeader(shooter.name, record);
@@ -163,11 +169,13 @@ void Optimize(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrienta
   results.report = text;
 }
 
+namespace {
+
 void OptimizeForWizard(DecisionBet bet, RolvaneOptions& options, ProTestRecord& record, OptimizeResults* results) {
   OptimizeResults scratch;
   OptimizeResults& out = results ? *results : scratch;
   const EdgeShooter shooter{kWizardShooterName, &record, results ? results->oddsMultiple : 0};
-  Optimize(bet, shooter, options.optDiceSets, out);
+  OptimizeDecision(bet, shooter, options.optDiceSets, out);
 }
 
 }  // namespace
@@ -218,12 +226,12 @@ std::string EdgeReportHeader(const std::string& shooterName, ProTestRecord& reco
 
 void OptimizePassLine(const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
                       OptimizeResults& results) {
-  Optimize(DecisionBet::kPassLine, shooter, storedSets, results);
+  OptimizeDecision(DecisionBet::kPassLine, shooter, storedSets, results);
 }
 
 void OptimizeDontPass(const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
                       OptimizeResults& results) {
-  Optimize(DecisionBet::kDontPass, shooter, storedSets, results);
+  OptimizeDecision(DecisionBet::kDontPass, shooter, storedSets, results);
 }
 
 void OptimizePassLineForWizard(RolvaneOptions& options, ProTestRecord& record, OptimizeResults* results) {
@@ -246,8 +254,8 @@ std::string EdgeCalculationReport(const EdgeShooter& shooter, const PhaseDiceSet
 std::string OptimalSetsForReturnsReport(const EdgeShooter& shooter, const PayoffVector& returns) {
   ProTestRecord& record = *shooter.record;
   std::string text = EdgeReportHeader(shooter.name, record);
-  RankedList list;
-  if (!Rank(record, returns, list)) {
+  RankedList list(RV_DICE_SET_COUNT);
+  if (!EngineRanking(record, returns, list.data())) {
     text += kRankingRefused;
     return text;
   }

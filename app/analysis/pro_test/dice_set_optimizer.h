@@ -10,6 +10,7 @@
 #include <tumblecore/tumblecore.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class RolvaneOptions;
@@ -60,6 +61,13 @@ void OptimizePassLine(const EdgeShooter& shooter, std::array<DieOrientation, 8>&
                       OptimizeResults& results);
 void OptimizeDontPass(const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
                       OptimizeResults& results);
+
+// The ranking an optimisation asks for each roll: all 576 sets for a payoff
+// vector, best first, into list; false when refused. RVGetOptimalDiceSet
+// unless a test puts its own.
+using DiceSetRanking = std::function<bool(ProTestRecord& record, const PayoffVector& payoff, RankedDiceSet* list)>;
+void OptimizeDecision(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
+                      OptimizeResults& results, const DiceSetRanking& rank = {});
 
 // The wizards' entries: the shooter is "Pro Test Wizard" with the record
 // given and the odds multiple of results (0 without). The chosen sets always

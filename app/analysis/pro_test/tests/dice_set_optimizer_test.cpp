@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace rolvane {
@@ -220,6 +221,71 @@ TEST(EdgeReports, HeaderCalculationAndReturnsOfOneSet) {
   const std::string best = OptimalSetsForReturnsReport(shooter, anySeven);
   EXPECT_NE(best.find("Unique optimal dice sets:\r\n  1) unique dice set: "), std::string::npos);
   EXPECT_NE(best.find("(2V-A), exp.= -16.6667%\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rolvane
+
+namespace rolvane {
+namespace {
+
+// The roll a payoff vector is for: 0 for the come-out, else its point.
+int PointOf(const PayoffVector& payoff) {
+  if (payoff[9] != 0) return 0;  // 11 pays only on the come-out
+  for (int sum : {4, 5, 6, 8, 9, 10}) {
+    if (payoff[static_cast<std::size_t>(sum - 2)] != 0) return sum;
+  }
+  return -1;
+}
+
+// A ranking where each roll has one best set; the rest trail far behind.
+DiceSetRanking OneBestSetPerRoll(std::map<int, DiceSet> best) {
+  return [best](ProTestRecord&, const PayoffVector& payoff, RankedDiceSet* list) {
+    const DiceSet top = best.at(PointOf(payoff));
+    int at = 1;
+    list[0] = RankedDiceSet{top.left, top.right, 0.2};
+    for (DieOrientation left = 0; left < 24; ++left) {
+      for (DieOrientation right = 0; right < 24; ++right) {
+        if (left == top.left && right == top.right) continue;
+        list[at++] = RankedDiceSet{left, right, -0.5 - at * 0.001};
+      }
+    }
+    return true;
+  };
+}
+
+TEST(DiceSetOptimizer, AnUnclearPhaseKeepsItsValidSetsAndNeverStoresTheRemovalMark) {
+  // The best set for the 4 is not the best for the 10.
+  const DiceSet four{4, 4};    // hardway
+  const DiceSet ten{14, 10};  // all sevens
+  ASSERT_EQ(RVSameDiceSet(&four, &ten), 0);
+  const auto ranking = OneBestSetPerRoll({{0, {4, 4}}, {4, four}, {10, ten}, {5, {5, 6}}, {9, {5, 6}},
+                                          {6, {7, 8}}, {8, {7, 8}}});
+  struct Case {
+    std::array<DieOrientation, 8> stored;
+    std::array<DieOrientation, 8> expected;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8}, {4, 4, 3, 4, 5, 6, 7, 8}},
+      // Stored orientations that are no orientations are not kept either.
+      {{1, 2, 30, -1, 5, 6, 7, 8}, {4, 4, 0, 0, 5, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    ProTestRecord record = Record(200, 120, 40, 18);
+    const EdgeShooter shooter{"Ann", &record, 1};
+    std::array<DieOrientation, 8> stored = c.stored;
+    OptimizeResults results;
+    results.expectation = 0.5;
+    OptimizeDecision(DecisionBet::kPassLine, shooter, stored, results, ranking);
+    EXPECT_EQ(stored, c.expected);
+    EXPECT_EQ(results.orientations, c.expected);
+    EXPECT_FALSE(results.expectationDetermined);
+    EXPECT_EQ(results.expectation, 0.5);
+    EXPECT_NE(results.report.find("4/10 points:\r\n  unclear\r\n5/9 points:\r\n  1) "), std::string::npos);
+    EXPECT_NE(results.report.find("\r\nAn optimal dice set was not determined\r\nfor all point rolls."),
+              std::string::npos);
+    EXPECT_EQ(results.report.find("exp.=  "), std::string::npos);
+  }
 }
 
 }  // namespace

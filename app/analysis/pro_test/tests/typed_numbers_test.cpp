@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace rolvane {
 namespace {
 
@@ -19,6 +17,13 @@ TEST(TypedNumbers, ReadLikeTheOtherDialogsAndHeldToTheirRange) {
   };
   for (const Case& c : cases) EXPECT_EQ(ReadBoundedWholeNumber(c.text, -100, 100), c.expected) << c.text;
   EXPECT_EQ(ReadBoundedWholeNumber("-1", 0, 100), std::nullopt);
+}
+
+TEST(TypedNumbers, NumbersBeyond32BitsReadAsTheNearestOne) {
+  EXPECT_EQ(ReadWholeNumber(" 200 rolls"), 200);
+  EXPECT_EQ(ReadWholeNumber("99999999999999999999"), 2147483647);
+  EXPECT_EQ(ReadWholeNumber("-99999999999"), -2147483647 - 1);
+  EXPECT_EQ(ReadWholeNumber("x"), 0);
 }
 
 }  // namespace
