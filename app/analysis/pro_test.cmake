@@ -52,3 +52,15 @@ target_compile_definitions(pro_test_dialog_tests PRIVATE
   ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")
 gtest_discover_tests(pro_test_dialog_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Pictures of the dialogs for a look by eye: not a test, run by hand under a
+# display (xvfb-run) with a folder for the pictures.
+add_executable(pro_test_screenshots EXCLUDE_FROM_ALL
+  pro_test/tests/pro_test_screenshots.cpp
+  ${ROLVANE_APP_TESTS_DIR}/test_program_folder.cpp)
+target_include_directories(pro_test_screenshots PRIVATE ${ROLVANE_APP_TESTS_DIR})
+target_link_libraries(pro_test_screenshots PRIVATE rolvane_analysis Qt6::Test)
+add_dependencies(pro_test_screenshots pondrel)
+target_compile_definitions(pro_test_screenshots PRIVATE
+  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
+  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
