@@ -9,11 +9,14 @@
 #include "pro_test/win_pro_test_summary.h"
 
 #include "dialog_script.h"
+#include "help/help_window.h"
 #include "shell_test_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -376,6 +379,43 @@ TEST(ProTestSolverDialog, SolvesRefusesNegativeRollsAndKeepsItsInputsOnClose) {
   });
   main.commands.Trigger(kCmdProTestSolver);
   EXPECT_EQ(main.window.Options().psolveNumRolls, 200);
+}
+
+TEST(ProTestDialogs, F1AndHelpButtonsReachTheirTopics) {
+  ProTestMainWindow main;
+  WinProTestSummary summary(&main.window);
+  WinKTestEdgeCalc calc(main.window, &main.window);
+  WinProTestSolver solver(main.window.Options(), &main.window);
+  // Offscreen dialogs are not activated, so the F1 shortcut is fired directly.
+  const auto f1 = [](QWidget* widget) {
+    return [widget] {
+      QShortcut* help = nullptr;
+      for (QShortcut* shortcut : widget->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) help = shortcut;
+      }
+      ASSERT_NE(help, nullptr) << widget->objectName().toStdString();
+      emit help->activated();
+    };
+  };
+  const auto click = [](QPushButton* button) { return [button] { button->click(); }; };
+  struct Case {
+    std::function<void()> press;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {f1(&summary), "idh_protest_summary.htm#IDH_PROTEST_SUMMARY"},
+      {f1(&calc), "idh_diceset_opt.htm#IDH_DICESET_OPT"},
+      {click(calc.Controls().cb_Help), "idh_diceset_opt.htm#IDH_DICESET_OPT"},
+      {f1(&calc.CopyDiceSets()), "idh_diceset_opt.htm#IDH_DICESET_COPY"},
+      {click(calc.CopyDiceSets().Controls().cb_Help), "idh_diceset_opt.htm#IDH_DICESET_COPY"},
+      {f1(&solver), "idh_protest_solver.htm#IDH_PROTEST_SOLVER"},
+      {click(solver.Controls().cb_Help), "idh_protest_solver.htm#IDH_PROTEST_SOLVER"},
+  };
+  for (const Case& c : cases) {
+    c.press();
+    const QUrl source = TheHelpWindow(&main.window).Browser().source();
+    EXPECT_EQ(source.fileName() + "#" + source.fragment(), QString(c.expected));
+  }
 }
 
 }  // namespace
