@@ -17,6 +17,11 @@ constexpr const char* kWizardShooterName = "Pro Test Wizard";
 const char* const kRankingRefused =
     "\r\nThe dice sets could not be ranked for these Pro Test values:\r\n"
     "no dice sets were chosen and no expectation can be determined.\r\n";
+const char* const kPushesOn12Note =
+    "Notes:\r\n"
+    "- pushes on 12 are excluded from the\r\n"
+    "  calculation of the expectation, as is\r\n"
+    "  customary in most published craps tables\r\n";
 const char* const kNotDetermined = "  could not be determined\r\n";
 
 using RankedList = std::vector<RankedDiceSet>;
@@ -142,21 +147,15 @@ void OptimizeDecision(DecisionBet bet, const EdgeShooter& shooter, std::array<Di
     const std::optional<DontPassExpectations> edge = DontPassEdge(record, m, chosen);
     AppendExpectationLine(text, "\r\nDon't pass bet expectation (small odds bets):\r\n  exp.=",
                           edge ? std::optional<double>(edge->smallOdds) : std::nullopt, "\r\n");
+    text += kPushesOn12Note;
     text +=
-        "Notes:\r\n"
-        "- pushes on 12 are excluded from the\r\n"
-        "  calculation of the expectation, as is\r\n"
-        "  customary in most published craps tables\r\n"
         "- The odds bets are set equal to the wager, so that the\r\n"
         "  return, on a crap out, will be less than the wager.\r\n"
         "  This is customary in most published craps tables.\r\n";
     AppendExpectationLine(text, "\r\nDon't pass bet expectation (large odds bets):\r\n  exp.=",
                           edge ? std::optional<double>(edge->largeOdds) : std::nullopt, "\r\n");
+    text += kPushesOn12Note;
     text +=
-        "Notes:\r\n"
-        "- pushes on 12 are excluded from the\r\n"
-        "  calculation of the expectation, as is\r\n"
-        "  customary in most published craps tables\r\n"
         "- The odds bets are set greater than the wager\r\n"
         "  so that the return, on a crap out, is the wager.\r\n"
         "  Most books do not publish figures for this, but\r\n"

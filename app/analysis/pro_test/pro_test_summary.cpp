@@ -35,6 +35,47 @@ const char* const kConfidenceLowersValue =
     "      lowers the Pro %d value used to provide a reasonable\r\n"
     "      confidence in the edge calculations and simulations.\r\n";
 
+// A result on the wrong side of its pass value.
+void AppendBelowPassWarning(std::string& text, int test, const char* side, const char* bound) {
+  text += FormatText(
+      "    - *** WARNING ***: Pro %d test result is %s than the %s pass value.\r\n"
+      "      You should uncheck the Pro %d test, or add more rolls to try and pass.\r\n"
+      "      Using this test value as is may lead to a higher player edge than\r\n"
+      "      you are capable of achieving.\r\n",
+      test, side, bound, test);
+}
+
+// A ratio no better than a random shooter's: more rolls would not pass.
+void AppendNoEvidence(std::string& text, int test, const char* ratio) {
+  text += FormatText(
+      "    - Your %s ratio is not high enough to determine\r\n"
+      "      a number of rolls in which you would pass, maintaining the same ratio.\r\n"
+      "      This means that this data set does not provide any evidence that you\r\n"
+      "      are influencing the dice outcomes for Pro %d Test. Leave this option off.\r\n",
+      ratio, test);
+}
+
+// The confidence option would move the result past a random shooter's.
+void AppendConfidenceDisables(std::string& text, int test, const char* moving, const char* side) {
+  text += FormatText(
+      "    - You are using the Pro Test confidence option, but \r\n"
+      "      %s your Pro %d Test result would make it %s\r\n"
+      "      than the average expected value. The Pro %d Test\r\n"
+      "      will be disabled instead.\r\n",
+      moving, test, side, test);
+}
+
+// The value the confidence option uses, and the floor it keeps to.
+void AppendConfidenceUsed(std::string& text, int test, double value, const char* counted, double pro1Value) {
+  text += FormatText("    - Actual Pro %d test result used: %.2lf.\r\n", test, value);
+  text += FormatText(kConfidenceLowersValue, test);
+  if (test == 1) return;
+  text += FormatText(
+      "      The Pro %d value is not lowered below the expected # of\r\n"
+      "      %s for a random shooter in %.2lf Pro 1 passes.\r\n",
+      test, counted, pro1Value);
+}
+
 void AppendPro1(std::string& text, const ProTestRecord& r) {
   const int32_t n = r.shooter_k_num_rolls;
   const int32_t k1 = r.shooter_k1_pass;
@@ -44,18 +85,10 @@ void AppendPro1(std::string& text, const ProTestRecord& r) {
   text += FormatText("    - Expected # of Pro 1 passes for a random shooter: %.2lf\r\n", r.randomPro1);
   text += FormatText("      (4/9 of the %d rolls, the chance that neither die shows 1 or 6).\r\n", n);
   if (k1 < r.minPro1Passes) {
-    text +=
-        "    - *** WARNING ***: Pro 1 test result is less than the minimum pass value.\r\n"
-        "      You should uncheck the Pro 1 test, or add more rolls to try and pass.\r\n"
-        "      Using this test value as is may lead to a higher player edge than\r\n"
-        "      you are capable of achieving.\r\n";
+    AppendBelowPassWarning(text, 1, "less", "minimum");
     // Without rolls there is no ratio to keep, whatever the engine found.
     if (r.rollsToPassPro1 == -1 || n <= 0) {
-      text +=
-          "    - Your Pro 1 passes to rolls ratio is not high enough to determine\r\n"
-          "      a number of rolls in which you would pass, maintaining the same ratio.\r\n"
-          "      This means that this data set does not provide any evidence that you\r\n"
-          "      are influencing the dice outcomes for Pro 1 Test. Leave this option off.\r\n";
+      AppendNoEvidence(text, 1, "Pro 1 passes to rolls");
     } else {
       const int64_t m = r.rollsToPassPro1;
       text += FormatText(
@@ -67,14 +100,9 @@ void AppendPro1(std::string& text, const ProTestRecord& r) {
   }
   if (r.shooter_k_conf != 0) {
     if (r.effUsePro1) {
-      text += FormatText("    - Actual Pro 1 test result used: %.2lf.\r\n", r.pro1Value);
-      text += FormatText(kConfidenceLowersValue, 1);
+      AppendConfidenceUsed(text, 1, r.pro1Value, "", r.pro1Value);
     } else {
-      text +=
-          "    - You are using the Pro Test confidence option, but \r\n"
-          "      lowering your Pro 1 Test result would make it less\r\n"
-          "      than the average expected value. The Pro 1 Test\r\n"
-          "      will be disabled instead.\r\n";
+      AppendConfidenceDisables(text, 1, "lowering", "less");
     }
   }
 }
@@ -89,17 +117,9 @@ void AppendPro2(std::string& text, const ProTestRecord& r) {
   text += FormatText("    - Expected # of Pro 2 passes for a random shooter: %.2lf\r\n", r.randomPro2);
   text += FormatText("      (1/4 of %d Pro 1 passes).\r\n", k1);
   if (k2 < r.minPro2Passes) {
-    text +=
-        "    - *** WARNING ***: Pro 2 test result is less than the minimum pass value.\r\n"
-        "      You should uncheck the Pro 2 test, or add more rolls to try and pass.\r\n"
-        "      Using this test value as is may lead to a higher player edge than\r\n"
-        "      you are capable of achieving.\r\n";
+    AppendBelowPassWarning(text, 2, "less", "minimum");
     if (r.rollsToPassPro2 == -1 || n <= 0 || k1 <= 0) {
-      text +=
-          "    - Your Pro 2 passes to Pro 1 passes ratio is not high enough to determine\r\n"
-          "      a number of rolls in which you would pass, maintaining the same ratio.\r\n"
-          "      This means that this data set does not provide any evidence that you\r\n"
-          "      are influencing the dice outcomes for Pro 2 Test. Leave this option off.\r\n";
+      AppendNoEvidence(text, 2, "Pro 2 passes to Pro 1 passes");
     } else {
       const int64_t m = r.rollsToPassPro2;
       text += FormatText(
@@ -112,18 +132,9 @@ void AppendPro2(std::string& text, const ProTestRecord& r) {
   }
   if (r.shooter_k_conf != 0) {
     if (r.effUsePro2) {
-      text += FormatText("    - Actual Pro 2 test result used: %.2lf.\r\n", r.pro2Value);
-      text += FormatText(kConfidenceLowersValue, 2);
-      text += FormatText(
-          "      The Pro 2 value is not lowered below the expected # of\r\n"
-          "      passes for a random shooter in %.2lf Pro 1 passes.\r\n",
-          r.pro1Value);
+      AppendConfidenceUsed(text, 2, r.pro2Value, "passes", r.pro1Value);
     } else {
-      text +=
-          "    - You are using the Pro Test confidence option, but \r\n"
-          "      lowering your Pro 2 Test result would make it less\r\n"
-          "      than the average expected value. The Pro 2 Test\r\n"
-          "      will be disabled instead.\r\n";
+      AppendConfidenceDisables(text, 2, "lowering", "less");
     }
   }
 }
@@ -138,17 +149,9 @@ void AppendPro3(std::string& text, const ProTestRecord& r) {
   text += FormatText("    - Expected # of Pro 3 failures for a random shooter: %.2lf\r\n", r.randomPro3);
   text += FormatText("      (1/4 of %d Pro 1 passes).\r\n", k1);
   if (k3 > r.maxPro3Failures) {
-    text +=
-        "    - *** WARNING ***: Pro 3 test result is more than the maximum pass value.\r\n"
-        "      You should uncheck the Pro 3 test, or add more rolls to try and pass.\r\n"
-        "      Using this test value as is may lead to a higher player edge than\r\n"
-        "      you are capable of achieving.\r\n";
+    AppendBelowPassWarning(text, 3, "more", "maximum");
     if (r.rollsToPassPro3 == -1 || n <= 0 || k1 <= 0) {
-      text +=
-          "    - Your Pro 3 passes to Pro 1 passes ratio is not high enough to determine\r\n"
-          "      a number of rolls in which you would pass, maintaining the same ratio.\r\n"
-          "      This means that this data set does not provide any evidence that you\r\n"
-          "      are influencing the dice outcomes for Pro 3 Test. Leave this option off.\r\n";
+      AppendNoEvidence(text, 3, "Pro 3 passes to Pro 1 passes");
     } else {
       // Failures at the same ratio are rounded down where passes round up.
       const int64_t m = r.rollsToPassPro3;
@@ -162,18 +165,9 @@ void AppendPro3(std::string& text, const ProTestRecord& r) {
   }
   if (r.shooter_k_conf != 0) {
     if (r.effUsePro3) {
-      text += FormatText("    - Actual Pro 3 test result used: %.2lf.\r\n", r.pro3Value);
-      text += FormatText(kConfidenceLowersValue, 3);
-      text += FormatText(
-          "      The Pro 3 value is not lowered below the expected # of\r\n"
-          "      failures for a random shooter in %.2lf Pro 1 passes.\r\n",
-          r.pro1Value);
+      AppendConfidenceUsed(text, 3, r.pro3Value, "failures", r.pro1Value);
     } else {
-      text +=
-          "    - You are using the Pro Test confidence option, but \r\n"
-          "      raising your Pro 3 Test result would make it more\r\n"
-          "      than the average expected value. The Pro 3 Test\r\n"
-          "      will be disabled instead.\r\n";
+      AppendConfidenceDisables(text, 3, "raising", "more");
     }
   }
 }

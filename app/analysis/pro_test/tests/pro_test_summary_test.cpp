@@ -111,6 +111,21 @@ TEST(ProTestSummary, FewRollsUnusedTestsAndConfidence) {
             std::string::npos);
   EXPECT_EQ(confident.find("you are not using the Pro Test confidence option"), std::string::npos);
 
+  // Sevens raised for confidence: 15 of 110 becomes 21, still below a random 27.5.
+  const std::string sevens = Summary(Record(200, 110, -1, 15, 95));
+  EXPECT_NE(sevens.find("    - Actual Pro 3 test result used: 21.00.\r\n"
+                        "      You are using the Pro Test confidence option, which \r\n"
+                        "      lowers the Pro 3 value used to provide a reasonable\r\n"
+                        "      confidence in the edge calculations and simulations.\r\n"
+                        "      The Pro 3 value is not lowered below the expected # of\r\n"
+                        "      failures for a random shooter in 98.00 Pro 1 passes.\r\n"),
+            std::string::npos)
+      << sevens;
+  const std::string manySevens = Summary(Record(200, 110, -1, 26, 95));
+  EXPECT_NE(manySevens.find("      raising your Pro 3 Test result would make it more\r\n"
+                            "      than the average expected value. The Pro 3 Test\r\n"),
+            std::string::npos);
+
   // 48 of 100 lowered for confidence falls below random: the test is dropped.
   const std::string dropped = Summary(Record(100, 48, -1, -1, 95));
   EXPECT_NE(dropped.find("lowering your Pro 1 Test result would make it less\r\n"), std::string::npos);
