@@ -107,67 +107,57 @@ void AppendPro1(std::string& text, const ProTestRecord& r) {
   }
 }
 
-void AppendPro2(std::string& text, const ProTestRecord& r) {
-  const int32_t n = r.shooter_k_num_rolls;
-  const int32_t k1 = r.shooter_k1_pass;
-  const int32_t k2 = r.shooter_k2_pass;
-  text += FormatText("    - # of Pro 2 passes (high is better): %d.\r\n", k2);
-  AppendScoreLines(text, 2, r.pro2Score);
-  text += FormatText("    - Minimum Pro 2 value for a pass: %d.\r\n", r.minPro2Passes);
-  text += FormatText("    - Expected # of Pro 2 passes for a random shooter: %.2lf\r\n", r.randomPro2);
-  text += FormatText("      (1/4 of %d Pro 1 passes).\r\n", k1);
-  if (k2 < r.minPro2Passes) {
-    AppendBelowPassWarning(text, 2, "less", "minimum");
-    if (r.rollsToPassPro2 == -1 || n <= 0 || k1 <= 0) {
-      AppendNoEvidence(text, 2, "Pro 2 passes to Pro 1 passes");
-    } else {
-      const int64_t m = r.rollsToPassPro2;
-      text += FormatText(
-          "    - If you maintain the same ratio of Pro 2 passes to Pro 1 passes (%.4lf),\r\n"
-          "      you will need to roll %d times to pass the Pro 2 test, with\r\n"
-          "      %lld Pro 2 passes and %lld Pro 1 passes\r\n",
-          static_cast<double>(k2) / k1, r.rollsToPassPro2, static_cast<long long>(ScaledUp(m, k2, n)),
-          static_cast<long long>(ScaledUp(m, k1, n)));
-    }
-  }
-  if (r.shooter_k_conf != 0) {
-    if (r.effUsePro2) {
-      AppendConfidenceUsed(text, 2, r.pro2Value, "passes", r.pro1Value);
-    } else {
-      AppendConfidenceDisables(text, 2, "lowering", "less");
-    }
-  }
-}
+// What tells the Pro 2 test (doubles among the Pro 1 passes, high passes)
+// from the Pro 3 test (sevens among them, low passes) in their summaries.
+struct DiceAmongPro1Test {
+  int test;
+  const char* counted;      // "passes", "failures"
+  const char* better;       // "high", "low"
+  const char* bound;        // "Minimum", "Maximum"
+  bool failsAbove;          // the count fails above its bound
+  const char* ratio;        // the ratio the rolls-needed lines keep
+  const char* moving;       // what the confidence option does to the count
+  const char* side;         // and where that would take it
+};
+constexpr DiceAmongPro1Test kPro2{2, "passes", "high", "Minimum", false, "Pro 2 passes to Pro 1 passes", "lowering", "less"};
+constexpr DiceAmongPro1Test kPro3{3, "failures", "low", "Maximum", true, "Pro 3 passes to Pro 1 passes", "raising", "more"};
 
-void AppendPro3(std::string& text, const ProTestRecord& r) {
+void AppendDiceAmongPro1(std::string& text, const ProTestRecord& r, const DiceAmongPro1Test& t) {
   const int32_t n = r.shooter_k_num_rolls;
   const int32_t k1 = r.shooter_k1_pass;
-  const int32_t k3 = r.shooter_k3_fail;
-  text += FormatText("    - # of Pro 3 failures (low is better): %d.\r\n", k3);
-  AppendScoreLines(text, 3, r.pro3Score);
-  text += FormatText("    - Maximum Pro 3 value for a pass: %d.\r\n", r.maxPro3Failures);
-  text += FormatText("    - Expected # of Pro 3 failures for a random shooter: %.2lf\r\n", r.randomPro3);
+  const bool pro3 = t.failsAbove;
+  const int32_t count = pro3 ? r.shooter_k3_fail : r.shooter_k2_pass;
+  const int32_t bound = pro3 ? r.maxPro3Failures : r.minPro2Passes;
+  const int32_t rollsNeeded = pro3 ? r.rollsToPassPro3 : r.rollsToPassPro2;
+  text += FormatText("    - # of Pro %d %s (%s is better): %d.\r\n", t.test, t.counted, t.better, count);
+  AppendScoreLines(text, t.test, pro3 ? r.pro3Score : r.pro2Score);
+  text += FormatText("    - %s Pro %d value for a pass: %d.\r\n", t.bound, t.test, bound);
+  text += FormatText("    - Expected # of Pro %d %s for a random shooter: %.2lf\r\n", t.test, t.counted,
+                     pro3 ? r.randomPro3 : r.randomPro2);
   text += FormatText("      (1/4 of %d Pro 1 passes).\r\n", k1);
-  if (k3 > r.maxPro3Failures) {
-    AppendBelowPassWarning(text, 3, "more", "maximum");
-    if (r.rollsToPassPro3 == -1 || n <= 0 || k1 <= 0) {
-      AppendNoEvidence(text, 3, "Pro 3 passes to Pro 1 passes");
+  if (pro3 ? count > bound : count < bound) {
+    AppendBelowPassWarning(text, t.test, pro3 ? "more" : "less", pro3 ? "maximum" : "minimum");
+    if (rollsNeeded == -1 || n <= 0 || k1 <= 0) {
+      AppendNoEvidence(text, t.test, t.ratio);
     } else {
       // Failures at the same ratio are rounded down where passes round up.
-      const int64_t m = r.rollsToPassPro3;
+      const int64_t m = rollsNeeded;
+      const auto scaled = [&](int32_t of) {
+        return static_cast<long long>(pro3 ? ScaledDown(m, of, n) : ScaledUp(m, of, n));
+      };
       text += FormatText(
-          "    - If you maintain the same ratio of Pro 3 failures to Pro 1 passes (%.4lf),\r\n"
-          "      you will need to roll %d times to pass the Pro 3 test, with\r\n"
-          "      %lld Pro 3 failures and %lld Pro 1 passes\r\n",
-          static_cast<double>(k3) / k1, r.rollsToPassPro3, static_cast<long long>(ScaledDown(m, k3, n)),
-          static_cast<long long>(ScaledDown(m, k1, n)));
+          "    - If you maintain the same ratio of Pro %d %s to Pro 1 passes (%.4lf),\r\n"
+          "      you will need to roll %d times to pass the Pro %d test, with\r\n"
+          "      %lld Pro %d %s and %lld Pro 1 passes\r\n",
+          t.test, t.counted, static_cast<double>(count) / k1, rollsNeeded, t.test, scaled(count), t.test,
+          t.counted, scaled(k1));
     }
   }
   if (r.shooter_k_conf != 0) {
-    if (r.effUsePro3) {
-      AppendConfidenceUsed(text, 3, r.pro3Value, "failures", r.pro1Value);
+    if (pro3 ? r.effUsePro3 : r.effUsePro2) {
+      AppendConfidenceUsed(text, t.test, pro3 ? r.pro3Value : r.pro2Value, t.counted, r.pro1Value);
     } else {
-      AppendConfidenceDisables(text, 3, "raising", "more");
+      AppendConfidenceDisables(text, t.test, t.moving, t.side);
     }
   }
 }
@@ -202,14 +192,14 @@ bool FormatProTestSummary(std::string& text, ProTestRecord& record) {
 
   text += "\r\nPro 2 Test summary:\r\n";
   if (r.shooter_use_k2) {
-    AppendPro2(text, r);
+    AppendDiceAmongPro1(text, r, kPro2);
   } else {
     text += "    - Pro 2 test not used.\r\n";
   }
 
   text += "\r\nPro 3 Test summary:\r\n";
   if (r.shooter_use_k3) {
-    AppendPro3(text, r);
+    AppendDiceAmongPro1(text, r, kPro3);
   } else {
     text += "    - Pro 3 test not used.\r\n";
   }

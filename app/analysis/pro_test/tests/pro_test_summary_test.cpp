@@ -75,6 +75,22 @@ TEST(ProTestSummary, FailedTestsWarnAndGiveTheRollsNeededAtTheSameRatio) {
             std::string::npos);
 }
 
+TEST(ProTestSummary, Pro2RatioRoundsUp) {
+  // 19 doubles of 60 Pro 1 passes in 100 rolls: better than random, not yet a pass.
+  ProTestRecord record = Record(100, 60, 19);
+  const std::string text = Summary(record);
+  RVSetProTest(&record);
+  ASSERT_LT(record.shooter_k2_pass, record.minPro2Passes);
+  ASSERT_GT(record.rollsToPassPro2, 0);
+  const long long m = record.rollsToPassPro2;
+  EXPECT_NE(text.find(FormatText("    - If you maintain the same ratio of Pro 2 passes to Pro 1 passes (%.4lf),\r\n"
+                                 "      you will need to roll %lld times to pass the Pro 2 test, with\r\n"
+                                 "      %lld Pro 2 passes and %lld Pro 1 passes\r\n",
+                                 19.0 / 60.0, m, (m * 19 + 99) / 100, (m * 60 + 99) / 100)),
+            std::string::npos)
+      << text;
+}
+
 TEST(ProTestSummary, Pro3RatioRoundsDown) {
   // 10 sevens of 70 Pro 1 passes in 150 rolls: better than random, not yet a pass.
   ProTestRecord record = Record(150, 70, -1, 10);
