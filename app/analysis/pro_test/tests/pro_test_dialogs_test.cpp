@@ -145,6 +145,36 @@ TEST(EdgeCalculatorDialog, OpensFromTheMenuOnTheProTestShootersAndCalculates) {
   EXPECT_FALSE(main.window.SettingsModified());
 }
 
+TEST(EdgeCalculatorDialog, OpensFromAnotherWindowOnTheShooterLastChosen) {
+  ProTestMainWindow main;
+  // Both shooters throw by Pro Test now; the list is sorted by name.
+  Shooter& first = main.Setup().shooters[0];
+  first.shooter_throw_type = THROW_PRO_TEST;
+  first.proTest = main.ProShooter().proTest;
+  QDialog editor(&main.window);  // stands for the shooter editor, the calculator's owner
+  WinKTestEdgeCalc calc(main.window, &editor);
+  for (int last : {0, 1, 5}) {
+    main.window.Options().lastShooter = last;
+    QStringList listed;
+    QString selected;
+    QWidget* parent = nullptr;
+    WhenShown<WinKTestEdgeCalc>([&](WinKTestEdgeCalc& shown) {
+      for (int i = 0; i < shown.Controls().combo_Shooter->count(); ++i) {
+        listed << shown.Controls().combo_Shooter->itemText(i);
+      }
+      selected = shown.Controls().combo_Shooter->currentText();
+      parent = shown.parentWidget();
+      shown.Controls().cb_Close->click();
+    });
+    OpenWinKTestEdgeCalc(calc, &editor);
+    EXPECT_EQ(listed, (QStringList{"Pro Test shooter", "Random shooter"}));
+    // A last shooter that is gone selects the first entry.
+    EXPECT_EQ(selected, last == 0 ? "Random shooter" : "Pro Test shooter") << last;
+    EXPECT_EQ(parent, &editor);
+    EXPECT_EQ(main.window.Options().lastShooter, last == 0 ? 0 : 1);
+  }
+}
+
 TEST(EdgeCalculatorDialog, RefusesWithoutProTestShootersAndWithoutUsableFigures) {
   ProTestMainWindow main;
   {
