@@ -30,3 +30,12 @@ target_compile_definitions(roll_import_tests PRIVATE
   ROLVANE_USERDATA_PATH="$<TARGET_FILE:handheld_userdata>")
 gtest_discover_tests(roll_import_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Pictures of the import dialogs for a look by eye: not a test, run by hand
+# under a display (xvfb-run) with a folder for the pictures.
+add_executable(roll_import_screenshots EXCLUDE_FROM_ALL
+  ${CMAKE_CURRENT_LIST_DIR}/roll_import_screenshots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
+  ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp)
+target_include_directories(roll_import_screenshots PRIVATE ${ROLVANE_CORE_TESTS} ${PROJECT_SOURCE_DIR}/handheld/tests)
+target_link_libraries(roll_import_screenshots PRIVATE rolvane_analysis Qt6::Test)
