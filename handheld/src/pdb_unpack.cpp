@@ -27,6 +27,18 @@ struct Unpacker {
 
   bool Readable(std::size_t p, std::size_t size) const { return p <= recordSize && size <= recordSize - p; }
 
+  // A big-endian integer of Native's width, stored in native order.
+  template <typename Native>
+  bool Number(uint8_t* destination, std::size_t destinationSize, std::size_t& p) const {
+    constexpr std::size_t kWidth = sizeof(Native);
+    if (!Readable(p, kWidth)) return false;
+    const Native value =
+        static_cast<Native>(kWidth == 2 ? BigEndian16(record + p) : BigEndian32(record + p));
+    if (!Store(destination, destinationSize, p, &value, kWidth)) return false;
+    p += kWidth;
+    return true;
+  }
+
   // Unpacks layout at p; repeatHandedDown serves a lone fill descriptor.
   bool Layout(const PDBRecordLayout* layout, uint8_t* destination, std::size_t destinationSize, std::size_t& p,
               int64_t repeatHandedDown, int depth) const {
@@ -54,21 +66,11 @@ struct Unpacker {
   bool Field(const PDBFieldDesc& field, uint8_t* destination, std::size_t destinationSize, std::size_t& p,
              int depth) const {
     switch (field.type) {
-      case PDB_FIELD_INT16: {
-        if (!Readable(p, 2)) return false;
-        const int16_t value = static_cast<int16_t>(BigEndian16(record + p));
-        if (!Store(destination, destinationSize, p, &value, sizeof value)) return false;
-        p += 2;
-        return true;
-      }
+      case PDB_FIELD_INT16:
+        return Number<int16_t>(destination, destinationSize, p);
       case PDB_FIELD_INT32:
-      case PDB_FIELD_INT32_SUM: {
-        if (!Readable(p, 4)) return false;
-        const int32_t value = static_cast<int32_t>(BigEndian32(record + p));
-        if (!Store(destination, destinationSize, p, &value, sizeof value)) return false;
-        p += 4;
-        return true;
-      }
+      case PDB_FIELD_INT32_SUM:
+        return Number<int32_t>(destination, destinationSize, p);
       case PDB_FIELD_BYTE:
       case PDB_FIELD_CHAR: {
         if (!Readable(p, 1)) return false;
