@@ -8,10 +8,13 @@
 #include "shell_test_support.h"
 #include "tossbook_files.h"
 
+#include "help/help_window.h"
 #include "shell/tossbook.h"
 
 #include <QSettings>
+#include <QShortcut>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +240,30 @@ TEST_F(RollImport, DamagedOrEmptyHandheldDatabaseEndsTheImportWithItsMessage) {
   ASSERT_EQ(boxes.Titles(), QStringList{"No shooters defined"});
   EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("There are no shooters yet defined in the Tossbook.\r\n"));
   EXPECT_EQ(name, "unchanged");
+}
+
+// F1 is each dialog's help shortcut; offscreen it is fired directly.
+TEST_F(RollImport, F1ShowsEachDialogsHelpTopic) {
+  PalmUser palmUser(&main.window);
+  WinChooseTossbook choose(&main.window);
+  WinImportShooter importer(&main.window);
+  const struct {
+    QWidget* dialog;
+    const char* page;
+  } cases[] = {
+      {&palmUser, "idh_tossbook_menu_file.htm#IDH_TOSSBOOK_MENU_IMPORT_PALM"},
+      {&choose, "idh_main.htm#IDH_MAIN"},
+      {&importer, "idh_main.htm#IDH_MAIN"},
+  };
+  for (const auto& c : cases) {
+    QShortcut* help = nullptr;
+    for (QShortcut* shortcut : c.dialog->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+      if (shortcut->key() == QKeySequence(Qt::Key_F1)) help = shortcut;
+    ASSERT_NE(help, nullptr) << c.dialog->objectName().toStdString();
+    emit help->activated();
+    const QUrl shown = TheHelpWindow(&main.window).Browser().source();
+    EXPECT_EQ(shown.fileName() + "#" + shown.fragment(), c.page);
+  }
 }
 
 }  // namespace
