@@ -25,7 +25,7 @@ PalmUser::PalmUser(QWidget* parent) : QDialog(parent) {
 
 void PalmUser::OnOkPressed() {
   const int32_t row = controls_.lb_users->currentRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= folders_->size()) return;
+  if (folders_ == nullptr || row < 0 || static_cast<std::size_t>(row) >= folders_->size()) return;
   const fs::path database = fs::path((*folders_)[static_cast<std::size_t>(row)]) / kHandheldRollDatabaseName;
   std::error_code error;
   if (!fs::is_regular_file(database, error)) {

@@ -40,7 +40,7 @@ void WinImportShooter::ShowShooters(QWidget* owner) {
 
 void WinImportShooter::OnOkPressed() {
   const QTreeWidgetItem* row = controls_.lv_Shooters->currentItem();
-  if (row == nullptr || !row->isSelected()) return;  // nothing chosen yet
+  if (shooters_ == nullptr || row == nullptr || !row->isSelected()) return;  // nothing chosen yet
   const int index = row->data(0, Qt::UserRole).toInt();
   if (index < 0 || static_cast<std::size_t>(index) >= shooters_->size()) return;
   chosen_ = true;

@@ -149,6 +149,20 @@ TEST_F(RollImport, OneHandheldUserOpensTheShooterListAtOnceAndCancelKeepsTheOuts
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(RollImport, OkWithoutASelectedShooterChoosesNone) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  bool stayedOpen = false;
+  WhenShown<WinImportShooter>([&](WinImportShooter& dialog) {
+    dialog.Controls().lv_Shooters->clearSelection();
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+    stayedOpen = dialog.isVisible();
+    QTest::mouseClick(dialog.Controls().cb_Cancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(Import(true, false));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(name, "unchanged");
+}
+
 TEST_F(RollImport, BothSourcesAskWhichOneAndRememberingTheChoiceStopsTheAsking) {
   InstallWindowsTossbook(TwoShooterRecorderFile());
   InstallHandheldDesktop();
