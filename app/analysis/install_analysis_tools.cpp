@@ -1,9 +1,12 @@
 #include "install_analysis_tools.h"
 
 #include "mainwindow/main_window_commands.h"
+#include "rorcalc/install_ror_calc.h"
 
 namespace rolvane {
 
-void InstallAnalysisTools(MainWindowCommands& commands) { (void)commands; }
+void InstallAnalysisTools(MainWindowCommands& commands) {
+  InstallRorCalculators(commands);
+}
 
 }  // namespace rolvane
