@@ -2,6 +2,7 @@
 // eye (run under a display or xvfb-run; not a test):
 // setupsupport_screenshots <folder>.
 #include "completion_texts.h"
+#include "screenshot_file.h"
 #include "win_install_complete.h"
 #include "win_prompt_handheld.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 QString gFolder;
 
-void Save(QWidget& widget, const char* name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
+void Save(QWidget& widget, const char* name) { rolvane::testing::SaveScreenshot(widget, gFolder, name); }
 
 template <typename Dialog>
 void ShowAndSave(Dialog& dialog, const char* name) {

@@ -31,8 +31,7 @@ void DB::Solve() {
   texts.solveFor = controls_.combo_SolveFor->currentIndex();
   const DoubleBarrierOutcome outcome = SolveDoubleBarrier(calculator_.CurrentRiskTexts(), texts, fields_);
   if (outcome.message) {
-    QWidget* owner = outcome.messageOfCalculator ? static_cast<QWidget*>(&calculator_) : this;
-    calculator_.ShowInputProblem(owner, *outcome.message, BoxOf(outcome.message->focus));
+    calculator_.ShowInputProblem(this, outcome.messageOfCalculator, *outcome.message, BoxOf(outcome.message->focus));
     return;
   }
   controls_.textb_Results->setPlainText(outcome.results);

@@ -45,8 +45,7 @@ SB::SB(WinRORCalc& calculator) : calculator_(calculator) {
 
 void SB::Show(const SolveOutcome& outcome, QLineEdit* answer) {
   if (outcome.message) {
-    QWidget* owner = outcome.messageOfCalculator ? static_cast<QWidget*>(&calculator_) : this;
-    calculator_.ShowInputProblem(owner, *outcome.message, BoxOf(outcome.message->focus));
+    calculator_.ShowInputProblem(this, outcome.messageOfCalculator, *outcome.message, BoxOf(outcome.message->focus));
     return;
   }
   answer->setText(outcome.answer);

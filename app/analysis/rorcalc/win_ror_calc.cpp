@@ -28,8 +28,9 @@ RiskTexts WinRORCalc::CurrentRiskTexts() const {
   return {controls_.textb_Earnings->text(), controls_.textb_SD->text()};
 }
 
-void WinRORCalc::ShowInputProblem(QWidget* owner, const RorMessage& message, QLineEdit* pageBox) {
-  ShowMessage(owner, MessageIcon::Error, message.title, message.text);
+void WinRORCalc::ShowInputProblem(QWidget* page, bool ofCalculator, const RorMessage& message,
+                                  QLineEdit* pageBox) {
+  ShowMessage(ofCalculator ? this : page, MessageIcon::Error, message.title, message.text);
   QLineEdit* box = pageBox;
   if (message.focus == RorBox::kEarnings) box = controls_.textb_Earnings;
   if (message.focus == RorBox::kSd) box = controls_.textb_SD;

@@ -29,9 +29,10 @@ class WinRORCalc : public QDialog {
   // The current texts of the earnings and standard deviation boxes.
   RiskTexts CurrentRiskTexts() const;
 
-  // Shows an input problem in an error box over owner, then moves the focus
+  // Shows an input problem in an error box over page (over the dialog when
+  // it is about the earnings or standard deviation), then moves the focus
   // to the box named (the dialog's own or the page's, given as pageBox).
-  void ShowInputProblem(QWidget* owner, const RorMessage& message, QLineEdit* pageBox);
+  void ShowInputProblem(QWidget* page, bool ofCalculator, const RorMessage& message, QLineEdit* pageBox);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 // the default size and larger, for a look by eye (run under a display or
 // xvfb-run; not a test): ror_calc_screenshots <folder>.
 #include "rorcalc/db_page.h"
+#include "screenshot_file.h"
 #include "rorcalc/sb_page.h"
 #include "rorcalc/win_ror_calc.h"
 #include "shell/message_box.h"
@@ -20,11 +21,7 @@ namespace {
 
 QString gFolder;
 
-void Save(QWidget& widget, const char* name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
+void Save(QWidget& widget, const char* name) { rolvane::testing::SaveScreenshot(widget, gFolder, name); }
 
 }  // namespace
 
