@@ -26,7 +26,7 @@ bool CanShowWindows() {
 extern "C" {
 
 int32_t OpenWebPage(void*, int32_t*, const char* address) {
-  if (address && *address) OpenWithDesktop(address, {});
+  if (address && *address) LaunchAssociated(address, {});
   return 0;
 }
 
@@ -37,7 +37,7 @@ int32_t RunFile(void*, int32_t*, const char* path) {
     return 0;
   }
   // The document's program starts in the document's folder.
-  OpenWithDesktop(path, FolderOf(path));
+  LaunchAssociated(path, FolderOf(path));
   return 0;
 }
 

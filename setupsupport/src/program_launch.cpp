@@ -44,7 +44,7 @@ bool StartChild(const ChildStart& start) {
   return true;
 }
 
-bool OpenWithDesktop(const std::string& target, const std::string& workingFolder) {
+bool LaunchAssociated(const std::string& target, const std::string& workingFolder) {
   return StartChild({kDesktopOpener, {target}, workingFolder, false});
 }
 

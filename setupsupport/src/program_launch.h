@@ -20,7 +20,7 @@ bool StartChild(const ChildStart& start);
 
 // Opens target (an address or a document) with the desktop's program for
 // it, without waiting, in workingFolder (empty: ours).
-bool OpenWithDesktop(const std::string& target, const std::string& workingFolder);
+bool LaunchAssociated(const std::string& target, const std::string& workingFolder);
 
 // The document's file type for RunFile: from its last dot on; empty when
 // the name has none (a dot only in a folder name gives no type either).

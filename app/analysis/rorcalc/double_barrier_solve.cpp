@@ -59,7 +59,7 @@ QString SearchResultsText(int choice, const SearchResult& found, double wanted, 
 
 }  // namespace
 
-std::optional<RorMessage> ReadDoubleBarrierTexts(const DoubleBarrierTexts& texts, DoubleBarrierFields& fields) {
+std::optional<RorMessage> ReadDoubleBarrierInputs(const DoubleBarrierTexts& texts, DoubleBarrierFields& fields) {
   fields.solveFor = texts.solveFor;
   if (!ReadWholeNumberText(texts.goal, fields.goal) && fields.solveFor != kSolveGoal) {
     return RorMessage{QStringLiteral("No Goal"),
@@ -94,13 +94,13 @@ std::optional<RorMessage> ReadDoubleBarrierTexts(const DoubleBarrierTexts& texts
 DoubleBarrierOutcome SolveDoubleBarrier(const RiskTexts& risk, const DoubleBarrierTexts& texts,
                                         DoubleBarrierFields& fields) {
   DoubleBarrierOutcome outcome;
-  const RiskCheck check = CheckRiskTexts(risk.earnings, risk.sd);
+  const RiskCheck check = ValidateRiskInputs(risk.earnings, risk.sd);
   if (check.message) {
     outcome.message = check.message;
     outcome.messageOfCalculator = true;
     return outcome;
   }
-  if ((outcome.message = ReadDoubleBarrierTexts(texts, fields))) return outcome;
+  if ((outcome.message = ReadDoubleBarrierInputs(texts, fields))) return outcome;
 
   fields.drift = check.figures.earnings;
   const double sd = check.figures.sd;

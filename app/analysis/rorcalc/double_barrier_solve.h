@@ -36,7 +36,7 @@ struct DoubleBarrierFields {
 // Reads the page's boxes into fields (after the earnings and standard
 // deviation check); the message about the first box that is needed and
 // holds no number.
-std::optional<RorMessage> ReadDoubleBarrierTexts(const DoubleBarrierTexts& texts, DoubleBarrierFields& fields);
+std::optional<RorMessage> ReadDoubleBarrierInputs(const DoubleBarrierTexts& texts, DoubleBarrierFields& fields);
 
 // Either a message (nothing changes on the page) or the results text.
 struct DoubleBarrierOutcome {

@@ -48,7 +48,7 @@ bool ReadWholeNumberText(const QString& text, int64_t& value) {
   return whole.match(text).hasMatch();
 }
 
-RiskCheck CheckRiskTexts(const QString& earnings, const QString& sd) {
+RiskCheck ValidateRiskInputs(const QString& earnings, const QString& sd) {
   RiskCheck check;
   if (earnings.isEmpty()) {
     check.message = RorMessage{QStringLiteral("No Earnings"),

@@ -56,6 +56,6 @@ struct RiskCheck {
   RiskFigures figures;
   std::optional<RorMessage> message;
 };
-RiskCheck CheckRiskTexts(const QString& earnings, const QString& sd);
+RiskCheck ValidateRiskInputs(const QString& earnings, const QString& sd);
 
 }  // namespace rolvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 
 namespace rolvane {
@@ -17,6 +18,8 @@ constexpr int kMaxSeriesTerms = 99999;
 // Terms larger than this cancel against each other beyond what a double
 // keeps: the sum would be noise.
 constexpr double kLargestAccurateTerm = 1e8;
+
+constexpr int kMaxImagePairs = 1000;
 
 constexpr int kMaxSearchSteps = 400;
 constexpr int kMaxDoublings = 62;
@@ -38,6 +41,38 @@ double ScaledNormalCdf(double exponent, double z) {
   if (exponent < 700) return std::exp(exponent) * NormalCdf(z);
   if (z < -7) return std::exp(exponent + std::log(0.398942280401433) - z * z / 2 - 0.5 * std::log1p(z * z));
   return std::exp(exponent + std::log(NormalCdf(z)));
+}
+
+// log NormalCdf(x), exact (erfc) and accurate far into the lower tail, where
+// the distribution itself underflows.
+double LogNormalCdf(double x) {
+  if (x > -30) return std::log(0.5 * std::erfc(-x / std::sqrt(2.0)));
+  const double x2 = x * x;
+  return -x2 / 2 - std::log(-x) - 0.5 * std::log(2 * std::numbers::pi) + std::log1p(-1 / x2 + 3 / (x2 * x2));
+}
+
+// PReach within rounds summed over the mirror images of the start in the two
+// barriers: each image adds the first-passage probability of a drifting walk
+// to its level. The images converge fastest exactly where the eigenfunction
+// series cannot be summed accurately (few rounds for the distance to the
+// goal), and every term is formed from logarithms, so nothing overflows.
+double ReachByImages(double mu, double s2, double goal, double bank, double rounds) {
+  const double d = goal - bank;
+  const double spread = std::sqrt(s2 * rounds);
+  const double drift = mu * rounds;
+  const auto image = [&](double z) {
+    const double sign = z > 0 ? 1.0 : -1.0;
+    const double near = std::exp(mu * (d - z) / s2 + LogNormalCdf((sign * drift - std::abs(z)) / spread));
+    const double far = std::exp(mu * (d + z) / s2 + LogNormalCdf((-std::abs(z) - sign * drift) / spread));
+    return sign * (near + far);
+  };
+  double sum = 0;
+  for (int j = 0; j < kMaxImagePairs; ++j) {
+    const double pair = image(d + 2 * j * goal) + image(d - 2 * (j + 1) * goal);
+    sum += pair;
+    if (j > 0 && std::abs(pair) < kSeriesTermFloor * 1e-4) break;
+  }
+  return sum;
 }
 
 template <typename T>
@@ -199,7 +234,10 @@ double ProbReachGoal(const ReachInputs& in) {
     // The term's size without its sine: it rises, then falls for good, so
     // once it falls below the floor no later term matters.
     const double size = scale * k * kPi * std::exp(c - rounds * d / 2) / (d / 2);
-    if (!std::isfinite(size) || size > kLargestAccurateTerm) return kNotANumber;
+    if (!std::isfinite(size) || size > kLargestAccurateTerm) {
+      const double byImages = ReachByImages(mu, s2, goal, bank, rounds);
+      return bank > 0 && bank < goal ? byImages : kNotANumber;
+    }
     sum += size * std::sin(k * kPi * (goal - bank) / goal);
     if (size < kSeriesTermFloor && size <= previous) break;
     previous = size;

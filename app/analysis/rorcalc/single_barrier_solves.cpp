@@ -84,7 +84,7 @@ SolveOutcome SolveForRor(const RiskTexts& risk, const QString& bankText) {
        QStringLiteral("You must enter a valid bankroll number in units\n(not dollars) into the 'Bank' field."),
        RorBox::kBank});
   if (bank.message) return Refused(*bank.message);
-  const RiskCheck check = CheckRiskTexts(risk.earnings, risk.sd);
+  const RiskCheck check = ValidateRiskInputs(risk.earnings, risk.sd);
   if (check.message) return Refused(*check.message, true);
   const auto [e, s] = check.figures;
   if (!(s > 0)) return Answer(NeedsStandardDeviationText());
@@ -102,7 +102,7 @@ SolveOutcome SolveForBank(const RiskTexts& risk, const QString& rorText) {
                       "100 percent)."),
        RorBox::kRor});
   if (ror.message) return Refused(*ror.message);
-  const RiskCheck check = CheckRiskTexts(risk.earnings, risk.sd);
+  const RiskCheck check = ValidateRiskInputs(risk.earnings, risk.sd);
   if (check.message) return Refused(*check.message, true);
   const auto [e, s] = check.figures;
   if (!(s > 0)) return Answer(NeedsStandardDeviationText());
@@ -121,7 +121,7 @@ SolveOutcome SolveForTripRor(const RiskTexts& risk, const QString& bankText, con
                                                  "into the trip 'Bank' field."),
                                   RorBox::kTripBank});
   if (bank.message) return Refused(*bank.message);
-  const RiskCheck check = CheckRiskTexts(risk.earnings, risk.sd);
+  const RiskCheck check = ValidateRiskInputs(risk.earnings, risk.sd);
   if (check.message) return Refused(*check.message, true);
   const int64_t rounds = ReadWholeNumber(roundsText);
   if (rounds <= 0) return Refused(BadTripRounds(QStringLiteral("ROR"), RorBox::kTripRorRounds));
@@ -139,7 +139,7 @@ SolveOutcome SolveForTripBankroll(const RiskTexts& risk, const QString& rorText,
        QStringLiteral("You must enter a valid trip ROR in percent\nbetween 0 and 100 into the trip 'ROR' field."),
        RorBox::kTripRor});
   if (ror.message) return Refused(*ror.message);
-  const RiskCheck check = CheckRiskTexts(risk.earnings, risk.sd);
+  const RiskCheck check = ValidateRiskInputs(risk.earnings, risk.sd);
   if (check.message) return Refused(*check.message, true);
   const int64_t rounds = ReadWholeNumber(roundsText);
   if (rounds <= 0) return Refused(BadTripRounds(QStringLiteral("bankroll"), RorBox::kTripBankrollRounds));

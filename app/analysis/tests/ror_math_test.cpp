@@ -109,6 +109,15 @@ TEST(ProbReachGoal, EdgesOfTheFormula) {
   EXPECT_NEAR(ProbReachGoal(Reach(0.5, 1, 5000, 10, 0, true)), 1 - std::exp(-10.0), 1e-12);
   EXPECT_NEAR(ProbReachGoal(Reach(-0.5, 1, 5000, 4990, 0, true)), std::exp(-10.0), 1e-12);
   EXPECT_GE(ProbReachGoal(Reach(-0.5, 1, 5000, 10, 0, true)), 0.0);
+  // Limited rounds with a goal far beyond them: the series' factor
+  // exp(E (G - B) / S^2) overflows or swamps its terms, the answer is
+  // finite all the same.
+  EXPECT_NEAR(ProbReachGoal(Reach(1, 1, 70, 10, 60)), 0.525646, 1e-6);
+  EXPECT_NEAR(ProbReachGoal(Reach(0.5, 1, 45, 5, 60)), 0.117269, 1e-6);
+  const double far = ProbReachGoal(Reach(0.05, 1, 20000, 10, 200));
+  EXPECT_TRUE(far >= 0 && far < 1e-12) << far;
+  const ReachFigures mirrored = ComputeReachFigures(Reach(0.05, 1, 20000, 10, 200));
+  EXPECT_TRUE(std::isfinite(mirrored.pror) && std::isfinite(mirrored.pneither));
   // No standard deviation or no goal: no figure.
   EXPECT_TRUE(std::isnan(ProbReachGoal(Reach(0.05, 0, 30, 10, 100))));
   EXPECT_TRUE(std::isnan(ProbReachGoal(Reach(0.05, 1, 0, 10, 100))));

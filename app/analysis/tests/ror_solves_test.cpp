@@ -66,11 +66,11 @@ TEST(RiskCheck, EarningsBeforeStandardDeviation) {
       {{"0.1", "sd"}, "Bad Stand Deviation"},
   };
   for (const auto& [texts, title] : cases) {
-    const RiskCheck check = CheckRiskTexts(texts.earnings, texts.sd);
+    const RiskCheck check = ValidateRiskInputs(texts.earnings, texts.sd);
     ASSERT_TRUE(check.message) << title;
     EXPECT_EQ(check.message->title, title);
   }
-  const RiskCheck good = CheckRiskTexts(" 0.05", "1.5xyz");
+  const RiskCheck good = ValidateRiskInputs(" 0.05", "1.5xyz");
   EXPECT_FALSE(good.message);
   EXPECT_EQ(good.figures.earnings, 0.05);
   EXPECT_EQ(good.figures.sd, 1.5);
@@ -156,13 +156,13 @@ TEST(DoubleBarrierSolve, ReadsOnlyTheBoxesItNeeds) {
   };
   for (const Case& c : cases) {
     DoubleBarrierFields fields;
-    const std::optional<RorMessage> message = ReadDoubleBarrierTexts(c.texts, fields);
+    const std::optional<RorMessage> message = ReadDoubleBarrierInputs(c.texts, fields);
     EXPECT_EQ(message ? message->title.toStdString() : std::string(), c.title)
         << c.texts.goal.toStdString() << "|" << c.texts.rounds.toStdString() << "|"
         << c.texts.bankroll.toStdString() << "|" << c.texts.preach.toStdString() << " " << c.texts.solveFor;
   }
   DoubleBarrierFields fields;
-  EXPECT_EQ(ReadDoubleBarrierTexts({"30", "200", "10", "5.0", false, kSolvePReach}, fields), std::nullopt);
+  EXPECT_EQ(ReadDoubleBarrierInputs({"30", "200", "10", "5.0", false, kSolvePReach}, fields), std::nullopt);
   EXPECT_EQ(fields.goal, 30);
   EXPECT_EQ(fields.rounds, 200);
   EXPECT_EQ(fields.bankroll, 10);
