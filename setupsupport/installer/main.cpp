@@ -6,7 +6,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+  // Without a display Qt could not start, and the setup program must see 0.
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "handheld-installer: no display to ask for the handheld user on\n");
+    return 0;
+  }
   QApplication application(argc, argv);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -11,6 +11,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 
@@ -184,6 +185,20 @@ TEST_F(HandheldInstaller, MissingLibraryOrEntryEndsSilentlyWithAReasonOnStandard
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("the install library could not be loaded"), std::string::npos) << said;
   EXPECT_NE(said.find("has no entry InstallPalmUser"), std::string::npos) << said;
+}
+
+TEST(HandheldInstallerProgram, ExitsWithZeroAndSaysWhyWhenItCannotAsk) {
+  QProcess installer;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  installer.setProcessEnvironment(environment);
+  installer.start(HANDHELD_INSTALLER, {"/palmexit"});
+  ASSERT_TRUE(installer.waitForFinished(60000));
+  EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(installer.exitCode(), 0);
+  const QString said = QString::fromLocal8Bit(installer.readAllStandardError());
+  EXPECT_TRUE(said.startsWith("handheld-installer: ")) << said.toStdString();
+  EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
 }
 
 }  // namespace
