@@ -2,11 +2,13 @@
 
 #include "mainwindow/main_window_commands.h"
 #include "pro_test/pro_test_tools.h"
+#include "rorcalc/install_ror_calc.h"
 
 namespace rolvane {
 
 void InstallAnalysisTools(MainWindowCommands& commands) {
   InstallProTestTools(commands);
+  InstallRorCalculators(commands);
 }
 
 }  // namespace rolvane

@@ -1,6 +1,7 @@
 // Takes pictures of the main window and its dialogs for a look by eye (run
 // under a real display or xvfb-run; not a test): shell_screenshots <folder>.
 #include "dialog_script.h"
+#include "screenshot_file.h"
 #include "dialogs/win_about.h"
 #include "dialogs/win_clear_settings.h"
 #include "dialogs/win_first_help.h"
@@ -35,11 +36,7 @@ namespace {
 
 QString gFolder;
 
-void Save(QWidget& widget, const char* name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
+void Save(QWidget& widget, const char* name) { rolvane::testing::SaveScreenshot(widget, gFolder, name); }
 
 template <typename Dialog>
 void GrabWhenShown(const char* name, std::function<void(Dialog&)> then) {

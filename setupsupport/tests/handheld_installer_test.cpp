@@ -1,0 +1,204 @@
+// The installer against our install library stand-in on a temporary
+// handheld-sync folder: each switch and result, with the user picking a
+// handheld user and answering the boxes.
+#include "completion_texts.h"
+#include "dialog_script.h"
+#include "handheld_installer.h"
+#include "win_install_complete.h"
+
+#include <handheld/install_palm_user.h>
+#include <handheld/sync_folder.h>
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rolvane::installer;
+using namespace rolvane::handheld;
+using namespace rolvane::testing;
+
+namespace {
+
+// What the user saw, in order: box titles and the completion text.
+struct Seen {
+  QStringList titles;
+  QString completion;
+};
+
+class HandheldInstaller : public ::testing::Test {
+ protected:
+  HandheldInstaller() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::temp_directory_path() / (std::string("rolvane_installer_") + info->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "sync");
+    fs::create_directories(root / "programs");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+    SetSyncRoot(root / "sync");
+    std::ofstream(root / "sync" / kSyncUsersFileName) << "alice\tAlice\nbob\tBob Palm\n";
+    for (const char* name : {"Tallyhand.prc", "Corvasin.PDB", "readme.txt"}) {
+      std::ofstream(root / "programs" / name) << name;
+    }
+    previous = fs::current_path();
+    fs::current_path(root / "programs");
+  }
+  ~HandheldInstaller() override {
+    fs::current_path(previous);
+    fs::remove_all(root);
+  }
+
+  // Picks user (empty: cancels the choice), then answers every box and the
+  // completion dialog that follow, noting what they showed.
+  void PickUser(const QString& user) {
+    WhenShown<QInputDialog>([this, user](QInputDialog& pick) {
+      EXPECT_TRUE(pick.comboBoxItems().contains("Bob Palm"));
+      AnswerWhatFollows();
+      if (user.isEmpty()) {
+        pick.reject();
+      } else {
+        pick.setTextValue(user);
+        pick.accept();
+      }
+    });
+  }
+
+  void AnswerWhatFollows() {
+    following = WhenShown<QDialog>([this](QDialog& dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        seen.titles << box->windowTitle();
+        boxTexts << box->text();
+        icons.push_back(box->icon());
+      } else if (auto* done = qobject_cast<WinInstallComplete*>(&dialog)) {
+        seen.titles << done->windowTitle();
+        EXPECT_LE((done->frameGeometry().center() - done->screen()->geometry().center()).manhattanLength(), 2);
+        seen.completion = done->Controls().textb_Completion->toPlainText();
+      } else {
+        ADD_FAILURE() << dialog.objectName().toStdString();
+      }
+      AnswerWhatFollows();
+      dialog.accept();
+    });
+  }
+
+  int Install(const QStringList& arguments) {
+    const int code = RunHandheldInstaller(arguments, OSTRELL_LIBRARY);
+    delete following.data();
+    return code;
+  }
+
+  fs::path Installed(const char* user) const { return root / "sync" / user / kInstallFolderName; }
+
+  fs::path root;
+  fs::path previous;
+  Seen seen;
+  QStringList boxTexts;
+  std::vector<QMessageBox::Icon> icons;
+  QPointer<QTimer> following;
+};
+
+TEST_F(HandheldInstaller, SwitchesChooseTheCompletionText) {
+  struct Case {
+    QStringList arguments;
+    const char* textOf;  // the switch whose text shows
+  };
+  const Case cases[] = {
+      {{"/palmexit"}, "/palmexit"},
+      {{"/WINEXIT"}, "/winexit"},
+      {{"/TossbookExit"}, "/tossbookexit"},
+      {{"/winexit", "/palmexit"}, "/winexit"},  // only the first argument counts
+  };
+  for (const Case& c : cases) {
+    seen = {};
+    PickUser("Bob Palm");
+    EXPECT_EQ(Install(c.arguments), 0);
+    EXPECT_EQ(seen.titles, QStringList{"Installation Complete"}) << c.textOf;
+    EXPECT_EQ(seen.completion, ForDisplay(*CompletionTextFor(c.textOf))) << c.textOf;
+  }
+  // The programs went to the chosen user's install folder, nothing else did.
+  EXPECT_TRUE(fs::exists(Installed("bob") / "Tallyhand.prc"));
+  EXPECT_TRUE(fs::exists(Installed("bob") / "Corvasin.PDB"));
+  EXPECT_FALSE(fs::exists(Installed("bob") / "readme.txt"));
+  EXPECT_FALSE(fs::exists(Installed("alice")));
+}
+
+TEST_F(HandheldInstaller, CompletionTextsCarryTheContactAddresses) {
+  const QString palm = *CompletionTextFor("/palmexit");
+  EXPECT_TRUE(palm.startsWith("Tallyhand and Handsage for Palm OS were successfully installed."));
+  EXPECT_TRUE(palm.endsWith(QStringLiteral("\r\n\tE-mail: ") + ROLVANE_EMAIL_ADDRESS)) << palm.toStdString();
+  EXPECT_TRUE(palm.contains(QStringLiteral("\tWeb: ") + ROLVANE_WEB_ADDRESS + "\r\n"));
+  EXPECT_EQ(*CompletionTextFor("/winexit") + palm.mid(CompletionTextFor("/winexit")->size()), palm);
+  const QString tossbook = *CompletionTextFor("/tossbookexit");
+  EXPECT_TRUE(tossbook.contains(QStringLiteral("\tWeb: ") + ROLVANE_WEB_ADDRESS + " or "));
+  EXPECT_FALSE(CompletionTextFor("/other"));
+  EXPECT_FALSE(ForDisplay(palm).contains('\r'));
+}
+
+TEST_F(HandheldInstaller, WithoutSwitchTimeToHotsyncAndWithAnotherNothing) {
+  PickUser("Alice");
+  EXPECT_EQ(Install({}), 0);
+  EXPECT_EQ(seen.titles, QStringList{"Time to Hotsync"});
+  EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Information});
+  EXPECT_EQ(boxTexts.front(), ForDisplay(kHotsyncText));
+  EXPECT_TRUE(fs::exists(Installed("alice") / "Tallyhand.prc"));
+
+  seen = {};
+  PickUser("Alice");
+  EXPECT_EQ(Install({"/other"}), 0);
+  EXPECT_TRUE(seen.titles.isEmpty());
+}
+
+TEST_F(HandheldInstaller, NoHandheldChosenWarnsEvenWithASwitch) {
+  PickUser(QString());
+  EXPECT_EQ(Install({"/palmexit"}), 0);
+  EXPECT_EQ(seen.titles, QStringList{"Handheld not selected"});
+  EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
+  EXPECT_FALSE(fs::exists(Installed("alice")));
+  EXPECT_FALSE(fs::exists(Installed("bob")));
+}
+
+TEST_F(HandheldInstaller, FailedInstallationIsReportedAfterTheLibrarysOwnMessage) {
+  fs::remove(root / "sync" / kSyncUsersFileName);
+  AnswerWhatFollows();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Install({"/palmexit"}), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(seen.titles.size(), 2);
+  EXPECT_EQ(seen.titles[0], "Install Handheld Programs");  // the library's
+  EXPECT_TRUE(boxTexts[0].contains("users.txt"));
+  EXPECT_EQ(seen.titles[1], "Installation error");
+  EXPECT_EQ(icons[1], QMessageBox::Critical);
+  EXPECT_NE(said.find("the installation failed"), std::string::npos) << said;
+}
+
+TEST_F(HandheldInstaller, MissingLibraryOrEntryEndsSilentlyWithAReasonOnStandardError) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunHandheldInstaller({"/palmexit"}, (root / "libnothing.so").c_str()), 0);
+  EXPECT_EQ(RunHandheldInstaller({"/palmexit"}, HASKFEN_LIBRARY), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the install library could not be loaded"), std::string::npos) << said;
+  EXPECT_NE(said.find("has no entry InstallPalmUser"), std::string::npos) << said;
+}
+
+TEST(HandheldInstallerProgram, ExitsWithZeroAndSaysWhyWhenItCannotAsk) {
+  QProcess installer;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  installer.setProcessEnvironment(environment);
+  installer.start(HANDHELD_INSTALLER, {"/palmexit"});
+  ASSERT_TRUE(installer.waitForFinished(60000));
+  EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(installer.exitCode(), 0);
+  const QString said = QString::fromLocal8Bit(installer.readAllStandardError());
+  EXPECT_TRUE(said.startsWith("handheld-installer: ")) << said.toStdString();
+  EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+}
+
+}  // namespace
