@@ -21,10 +21,19 @@ std::unordered_map<std::string, Builtin> buildBuiltins() {
     addMathBuiltins(all);
     addStringBuiltins(all);
     addMiscBuiltins(all);
+    static const char* const keepsObjects[] = {"isobject", "isempty", "isnull", "isarray", "typename", "vartype",
+                                                "array", "ubound", "lbound", "err", "join", "createobject",
+                                                "getref", "scriptengine"};
+    static const char* const conversions[] = {"cbool", "cbyte", "ccur", "cdate", "cdbl", "cint", "clng",
+                                              "csng", "cstr"};
     std::unordered_map<std::string, Builtin> table;
-    for (const Builtin& b : all) {
+    for (Builtin b : all) {
         std::string lower(b.name);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* name : keepsObjects)
+            if (lower == name) b.flags |= Builtin::KeepsObjects;
+        for (const char* name : conversions)
+            if (lower == name) b.flags |= Builtin::Conversion;
         table.emplace(lower, b);
     }
     return table;

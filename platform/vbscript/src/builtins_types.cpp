@@ -64,6 +64,7 @@ Value cSng(Runtime&, Args a) {
 }
 
 Value cByte(Runtime&, Args a) {
+    if (a[0].type() == VarType::Boolean) return Value::byte(a[0].rawBool() ? 255 : 0);  // True's bits
     double d = roundHalfEven(a[0].toDouble());
     if (d < 0 || d > 255) throw ScriptError(err::Overflow);
     return Value::byte(static_cast<uint8_t>(d));

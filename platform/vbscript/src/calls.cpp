@@ -50,7 +50,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     size_t end = base + static_cast<size_t>(proc.frameSize);
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
-    Frame f{stack.get() + base, me, &proc, false};
+    Frame f{stack.get() + base, me, &proc, false, false};
     struct Restore {
         Runtime& rt;
         Frame* saved;
@@ -65,6 +65,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     ++depth;
     poll();
     execBlock(proc.body);
+    if (f.usedResumeNext && &proc != &proc.chunk->topLevel) err->clear();
     return std::move(stack[base]);
 }
 
@@ -146,9 +147,17 @@ size_t Runtime::pushArgs(const std::vector<ExprPtr>& args) {
 }
 
 Value Runtime::callBuiltin(const Expr& e) {
+    const Builtin& b = *e.builtin;
+    int n = static_cast<int>(e.args.size());
+    if (n < b.minArgs || n > b.maxArgs) wrongArgumentCount(e.name);
     size_t base = pushArgs(e.args);
     StackMark mark{*this, base};
-    return e.builtin->fn(*this, argsFrom(base));
+    for (size_t i = base; i < sp; ++i) {
+        if (stack[i].isReference()) stack[i] = Value(stack[i].deref());
+        // Conversions and numeric functions see an object's default property.
+        if (stack[i].isObject() && !(b.flags & Builtin::KeepsObjects)) stack[i] = defaultValue(stack[i]);
+    }
+    return b.fn(*this, argsFrom(base));
 }
 
 int Runtime::memberId(Object* obj, const Expr& site) {

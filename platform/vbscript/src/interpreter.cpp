@@ -41,7 +41,8 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
 }
 
 RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
-    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr};
+    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
+                       e.helpFile(), e.helpContext()};
 }
 
 void Runtime::pollInterrupt() {
@@ -178,6 +179,13 @@ bool Interpreter::call(int procedureId, std::span<const Value> args, Value* resu
 }
 
 const std::optional<ErrorInfo>& Interpreter::lastError() const { return rt_->lastError; }
+
+void Interpreter::sealDeclarations() {
+    for (const auto& [lower, entry] : rt_->globalNames)
+        if (entry.kind == detail::GlobalEntry::Constant || entry.kind == detail::GlobalEntry::Procedure ||
+            entry.kind == detail::GlobalEntry::Class)
+            rt_->sealedNames.insert(lower);
+}
 
 Value Interpreter::global(std::string_view name) const {
     auto it = rt_->globalNames.find(detail::toLower(name));
