@@ -21,6 +21,7 @@ std::unordered_map<std::string, Builtin> buildBuiltins() {
     addMathBuiltins(all);
     addStringBuiltins(all);
     addMiscBuiltins(all);
+    addDateBuiltins(all);
     static const char* const keepsObjects[] = {"isobject", "isempty", "isnull", "isarray", "typename", "vartype",
                                                 "array", "ubound", "lbound", "err", "join", "createobject",
                                                 "getref", "scriptengine"};

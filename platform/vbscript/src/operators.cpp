@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "conversions.h"
+#include "dates.h"
 #include "vbscript/error.h"
 
 namespace vbs::detail {
@@ -175,6 +176,16 @@ int compareValues(const Value& av, const Value& bv, bool textCompare, bool aLite
     if (b.isString() && a.isEmpty()) return compareStrings("", b.rawString(), textCompare);
     if (aNum && bNum) {
         double x = toNumber(a).asDouble(), y = toNumber(b).asDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    // A date against a text: the text read as a date.
+    if ((a.type() == VarType::Date && b.isString()) || (b.type() == VarType::Date && a.isString())) {
+        const Value& text = a.isString() ? a : b;
+        std::optional<double> d = parseDate(text.rawString());
+        if (!d) d = parseNumber(text.rawString());
+        if (!d) throw ScriptError(err::TypeMismatch);
+        double x = linearFromOle(a.isString() ? *d : a.rawDouble());
+        double y = linearFromOle(b.isString() ? *d : b.rawDouble());
         return x < y ? -1 : x > y ? 1 : 0;
     }
     // A number against a string: the operand typed in the source decides.
