@@ -1,5 +1,7 @@
 // Arrays, time, dialogs that write to the host's output, objects and Err.
 
+#include <algorithm>
+
 #include "builtins.h"
 #include "err_object.h"
 
@@ -38,6 +40,24 @@ Value createObjectFn(Runtime& rt, Args a) { return Value(rt.createObject(a[0].to
 
 Value errFn(Runtime& rt, Args) { return Value(Ref<Object>(rt.err.get())); }
 
+// RGB(red, green, blue): each part 0 to 255 (larger ones count as 255).
+Value rgbFn(Runtime&, Args a) {
+    int32_t color = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        if (a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
+        int32_t part = a[i].toLong();
+        if (part < 0) throw ScriptError(err::InvalidCall);
+        color |= std::min(part, 255) << (8 * i);
+    }
+    return Value(color);
+}
+
+// The engine and version this interpreter answers for, as VBScript 5.8 does.
+Value scriptEngineFn(Runtime&, Args) { return Value("VBScript"); }
+Value engineMajorFn(Runtime&, Args) { return Value(int32_t{5}); }
+Value engineMinorFn(Runtime&, Args) { return Value(int32_t{8}); }
+Value engineBuildFn(Runtime&, Args) { return Value(int32_t{16384}); }
+
 }  // namespace
 
 void addMiscBuiltins(std::vector<Builtin>& t) {
@@ -45,6 +65,9 @@ void addMiscBuiltins(std::vector<Builtin>& t) {
         {"Array", 0, 1 << 16, arrayFn}, {"UBound", 1, 2, uBoundFn}, {"LBound", 1, 2, lBoundFn},
         {"MsgBox", 1, 5, msgBoxFn},
         {"InputBox", 1, 7, inputBoxFn}, {"CreateObject", 1, 2, createObjectFn}, {"Err", 0, 0, errFn},
+        {"RGB", 3, 3, rgbFn}, {"ScriptEngine", 0, 0, scriptEngineFn},
+        {"ScriptEngineMajorVersion", 0, 0, engineMajorFn}, {"ScriptEngineMinorVersion", 0, 0, engineMinorFn},
+        {"ScriptEngineBuildVersion", 0, 0, engineBuildFn},
     });
 }
 

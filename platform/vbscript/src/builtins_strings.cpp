@@ -297,27 +297,60 @@ Value ascWFn(Runtime&, Args a) {
     return Value::integer(static_cast<int16_t>(static_cast<uint16_t>(cp)));
 }
 
-// FormatNumber(expression[, digits[, leadingDigit[, parensForNegative[, groupDigits]]]])
-// Tristate arguments: -1 true, 0 false, -2 the default (true, false, true).
-Value formatNumberFn(Runtime&, Args a) {
-    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    double v = a[0].toDouble();
-    int32_t digits = optionalLong(a, 1, -1);
-    if (digits == -1) digits = 2;
+// Tristate arguments: -1 true, 0 false, -2 (or left out) the default.
+bool tristate(Args a, size_t i, bool fallback) {
+    if (i >= a.size() || a[i].isEmpty()) return fallback;
+    if (a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t v = a[i].toLong();
+    if (v == -2) return fallback;
+    if (v != -1 && v != 0) throw ScriptError(err::InvalidCall);
+    return v == -1;
+}
+
+struct NumberFormat {
+    int digits = 2;
+    bool leadingDigit = true;
+    bool parensForNegative = false;
+    bool groupDigits = true;
+};
+
+// FormatNumber's, FormatCurrency's and FormatPercent's optional arguments from `first` on.
+NumberFormat formatArgs(Args a, size_t first, bool parensByDefault) {
+    NumberFormat f;
+    if (first < a.size() && a[first].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t digits = optionalLong(a, first, -1);
     if (digits < -1 || digits > 255) throw ScriptError(err::InvalidCall);
-    bool leading = optionalLong(a, 2, -2) != 0;
-    bool parens = optionalLong(a, 3, -2) == -1;
-    bool group = optionalLong(a, 4, -2) != 0;
-    double scale = std::pow(10.0, digits);
-    double rounded = std::round(std::fabs(v) * scale) / scale;  // half away from zero
+    f.digits = digits == -1 ? 2 : digits;
+    f.leadingDigit = tristate(a, first + 1, true);
+    f.parensForNegative = tristate(a, first + 2, parensByDefault);
+    f.groupDigits = tristate(a, first + 3, true);
+    return f;
+}
+
+double formatValue(const Value& v) {
+    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    if (v.isString()) {
+        auto n = parseNumber(v.rawString());
+        if (!n) throw ScriptError(err::TypeMismatch);
+        return *n;
+    }
+    return v.toDouble();
+}
+
+// The number in the US form: digits after the point (half away from zero),
+// thousands grouped; `prefix` and `suffix` (a $ or a %) go inside the sign.
+std::string formatted(double v, const NumberFormat& f, const std::string& prefix, const std::string& suffix) {
+    double scale = std::pow(10.0, f.digits);
+    double magnitude = std::fabs(v);
+    double rounded = std::isfinite(magnitude * scale) ? std::round(magnitude * scale) / scale : magnitude;
     bool negative = v < 0 && rounded != 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(digits), rounded);
-    std::string body = buf;
+    std::string body(static_cast<size_t>(f.digits) + 330, '\0');
+    int n = std::snprintf(body.data(), body.size(), "%.*f", f.digits, rounded);
+    body.resize(n > 0 ? static_cast<size_t>(n) : 0);
     size_t point = body.find('.');
     std::string whole = body.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : body.substr(point);
-    if (group) {
+    if (f.groupDigits) {
         std::string grouped;
         for (size_t i = 0; i < whole.size(); ++i) {
             if (i && (whole.size() - i) % 3 == 0) grouped += ',';
@@ -325,10 +358,28 @@ Value formatNumberFn(Runtime&, Args a) {
         }
         whole = grouped;
     }
-    if (whole == "0" && !leading && !fraction.empty()) whole.clear();
-    std::string out = whole + fraction;
-    if (negative) out = parens ? "(" + out + ")" : "-" + out;
-    return Value(out);
+    if (whole == "0" && !f.leadingDigit && !fraction.empty()) whole.clear();
+    std::string out = prefix + whole + fraction + suffix;
+    if (negative) out = f.parensForNegative ? "(" + out + ")" : "-" + out;
+    return out;
+}
+
+// FormatNumber(expression[, digits[, leadingDigit[, parensForNegative[, groupDigits]]]])
+Value formatNumberFn(Runtime&, Args a) {
+    double v = formatValue(a[0]);
+    return Value(formatted(v, formatArgs(a, 1, false), "", ""));
+}
+
+// FormatCurrency: "$1,234.50", a negative amount in parentheses (the US form).
+Value formatCurrencyFn(Runtime&, Args a) {
+    double v = formatValue(a[0]);
+    return Value(formatted(v, formatArgs(a, 1, true), "$", ""));
+}
+
+// FormatPercent: the value times 100 with a percent sign.
+Value formatPercentFn(Runtime&, Args a) {
+    double v = formatValue(a[0]) * 100.0;
+    return Value(formatted(v, formatArgs(a, 1, false), "", "%"));
 }
 
 }  // namespace
@@ -342,7 +393,8 @@ void addStringBuiltins(std::vector<Builtin>& t) {
         {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn}, {"StrComp", 2, 3, strCompFn},
         {"StrReverse", 1, 1, strReverseFn}, {"Chr", 1, 1, chrFn}, {"Asc", 1, 1, ascFn},
         {"ChrW", 1, 1, chrWFn}, {"AscW", 1, 1, ascWFn}, {"ChrB", 1, 1, chrFn}, {"AscB", 1, 1, ascFn},
-        {"FormatNumber", 1, 5, formatNumberFn},
+        {"FormatNumber", 1, 5, formatNumberFn}, {"FormatCurrency", 1, 5, formatCurrencyFn},
+        {"FormatPercent", 1, 5, formatPercentFn},
     });
 }
 
