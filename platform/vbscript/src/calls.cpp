@@ -1,5 +1,6 @@
 // Calls of script procedures, built-ins and object members; indexing and assignment.
 #include "err_object.h"
+#include "regexp.h"
 #include "runtime.h"
 #include "script_class.h"
 
@@ -323,6 +324,8 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
 }
 
 Value Runtime::newInstance(const Expr& e) {
+    // New RegExp is VBScript's own, whatever classes the script declares.
+    if (e.lowerName == "regexp") return Value(newRegExp());
     if (!e.cls) throw ScriptError(err::ClassNotDefined, describeError(err::ClassNotDefined) + ": '" + e.name + "'");
     Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
     for (size_t i = 0; i < e.cls->fields.size(); ++i) {

@@ -31,6 +31,8 @@ std::string describeError(int32_t code) {
         {500, "Variable is undefined"},
         {501, "Illegal assignment"},
         {506, "Class not defined"},
+        {5017, "Syntax error in regular expression"},
+        {5020, "Unexpected quantifier"},
         {32811, "Element not found"},
         {err::Interrupted, "Script execution was interrupted"},
         // Compile errors.

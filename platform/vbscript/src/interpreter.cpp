@@ -7,12 +7,14 @@
 #include "err_object.h"
 #include "lexer.h"
 #include "parser.h"
+#include "regexp.h"
 #include "runtime.h"
 
 namespace vbs::detail {
 
 Runtime::Runtime() : stack(new Value[kStackSize]), err(new ErrObject) {
     progIds["scripting.dictionary"] = [] { return Ref<Object>(new Dictionary); };
+    progIds["vbscript.regexp"] = [] { return newRegExp(); };
 }
 
 Runtime::~Runtime() {
