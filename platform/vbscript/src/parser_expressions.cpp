@@ -74,7 +74,7 @@ void Parser::argumentList(std::vector<ExprPtr>& args, bool inParens) {
             next();
             continue;
         }
-        if ((inParens && isOp(")")) || (!inParens && (atSeparator() || atSingleLineEnd()))) {
+        if ((inParens && isOp(")")) || (!inParens && (atSeparator() || atSingleLineEnd() || atProcedureEnd()))) {
             if (!args.empty()) args.push_back(nullptr);
             return;
         }

@@ -80,8 +80,14 @@ private:
     bool atSingleLineEnd() const {
         return singleLine_ > 0 && (isKw(Kw::Else) || (isKw(Kw::End) && isKw(Kw::If, 1)));
     }
+    // End Sub, End Function, End Property or End Class right after a statement
+    // on its line ends the statement, as in "Function F() F = 1 End Function".
+    bool atProcedureEnd() const {
+        return isKw(Kw::End) && (isKw(Kw::Sub, 1) || isKw(Kw::Function, 1) || isKw(Kw::Property, 1) ||
+                                 isKw(Kw::Class, 1));
+    }
     void endOfStatement() {
-        if (atSingleLineEnd()) return;
+        if (atSingleLineEnd() || atProcedureEnd()) return;
         if (!atSeparator()) fail(1025, peek());
     }
     // Records the height of a node built from parsed parts; too high fails.

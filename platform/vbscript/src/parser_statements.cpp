@@ -214,7 +214,7 @@ StmtPtr Parser::simpleStatement(Context& ctx) {
         return s;
     }
     auto s = makeStmt(StmtKind::Call, first);
-    if (atSeparator() || atSingleLineEnd()) {
+    if (atSeparator() || atSingleLineEnd() || atProcedureEnd()) {
         // name(a): the parentheses belong to the one argument, passed by value.
         if (target->hasParens && target->kind != ExprKind::Index) {
             if (target->args.size() > 1) fail(1044, first);

@@ -26,14 +26,15 @@ TEST_P(CompatParsingTest, RunsAsVBScriptDoes) {
 
 std::string caseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
 
-const char kClassC[] = "Class C\nPublic Function M()\nM = 5\nEnd Function\nPublic Sub S()\nPrint \"s\"\nEnd Sub\nEnd Class\n";
-
 const ScriptCase kParsing[] = {
     {"CallOnParenthesisedNew", "Class C\nSub S()\nPrint \"s\"\nEnd Sub\nEnd Class\nCall (New C).S()", "s"},
     {"MemberOfParenthesisedNew", "Class C\nFunction M()\nM = 5\nEnd Function\nEnd Class\nx = (New C).M()\nPrint x", "5"},
     {"IndexOfParenthesisedExpression", "a = Array(1, 2, 3)\nx = (a)(2)\nPrint x", "3"},
     {"EndSubAfterStatementOnLine", "Sub A : Print \"a\" : End Sub\nA", "a"},
     {"EndFunctionAfterStatementOnLine", "Function F(x) : F = x * 2 : End Function\nPrint F(3)", "6"},
+    {"EndFunctionRightAfterStatement", "Function G(a) G = a End Function\nPrint G(4)", "4"},
+    {"EndSubAfterCallOnItsLine", "Sub S()\nPrint \"s\" End Sub\nS", "s"},
+    {"EndClassAfterFieldOnItsLine", "Class K : Public x End Class\nSet k = New K\nk.x = 2\nPrint k.x", "2"},
     {"SubInsideIfBlock", "If True Then\nSub Inner\nPrint \"inner\"\nEnd Sub\nEnd If\nInner", "inner"},
     {"SubInsideFalseIfStillDefined", "If False Then\nFunction G()\nG = 7\nEnd Function\nEnd If\nPrint G()", "7"},
     {"SecondProcedureOfSameNameWins", "Sub Dup : Print \"first\" : End Sub\nSub Dup : Print \"second\" : End Sub\nDup",
