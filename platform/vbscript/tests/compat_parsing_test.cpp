@@ -34,7 +34,7 @@ const ScriptCase kParsing[] = {
     {"EndFunctionAfterStatementOnLine", "Function F(x) : F = x * 2 : End Function\nPrint F(3)", "6"},
     {"EndFunctionRightAfterStatement", "Function G(a) G = a End Function\nPrint G(4)", "4"},
     {"EndSubAfterCallOnItsLine", "Sub S()\nPrint \"s\" End Sub\nS", "s"},
-    {"EndClassAfterFieldOnItsLine", "Class K : Public x End Class\nSet k = New K\nk.x = 2\nPrint k.x", "2"},
+    {"EndClassAfterFieldOnItsLine", "Class K : Public x End Class\nSet obj = New K\nobj.x = 2\nPrint obj.x", "2"},
     {"SubInsideIfBlock", "If True Then\nSub Inner\nPrint \"inner\"\nEnd Sub\nEnd If\nInner", "inner"},
     {"SubInsideFalseIfStillDefined", "If False Then\nFunction G()\nG = 7\nEnd Function\nEnd If\nPrint G()", "7"},
     {"SecondProcedureOfSameNameWins", "Sub Dup : Print \"first\" : End Sub\nSub Dup : Print \"second\" : End Sub\nDup",
