@@ -40,24 +40,12 @@ const Case kNullAndBadArguments[] = {
 };
 INSTANTIATE_TEST_SUITE_P(NullAndBadArguments, CompatErrorTest, ::testing::ValuesIn(kNullAndBadArguments));
 
-struct ScriptCase {
-    const char* name;
-    const char* script;
-    const char* output;
-};
+using vbs::testing::caseName;
+using vbs::testing::ScriptCase;
 
 class ResumeTest : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(ResumeTest, PrintsWhatVBScriptPrints) {
-    const ScriptCase& c = GetParam();
-    auto r = vbs::testing::run(c.script);
-    ASSERT_TRUE(r.ok) << c.name << ": " << (r.errors.empty() ? "" : r.errors[0].description);
-    EXPECT_EQ(r.output, c.output) << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
-
-const char kBad[] = "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\n";
+TEST_P(ResumeTest, PrintsWhatVBScriptPrints) { vbs::testing::expectOutput(GetParam()); }
 
 const ScriptCase kErrObject[] = {
     {"RaiseKeepsEveryField",
@@ -78,7 +66,7 @@ const ScriptCase kErrObject[] = {
      "0"},
     {"ConversionAsStatementIs458", "On Error Resume Next\nCInt 5\nPrint Err.Number", "458"},
 };
-INSTANTIATE_TEST_SUITE_P(ErrObject, ResumeTest, ::testing::ValuesIn(kErrObject), caseName);
+INSTANTIATE_TEST_SUITE_P(ErrObject, ResumeTest, ::testing::ValuesIn(kErrObject), caseName<ScriptCase>);
 
 // An error in a procedure called from a block's header resumes with the
 // statement after the header, which is inside the block.
@@ -101,7 +89,7 @@ const ScriptCase kHeaders[] = {
      "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\nFor i = 1 To Bad()\nPrint \"body\"\nNext\nPrint \"after\"",
      "body\nafter"},
 };
-INSTANTIATE_TEST_SUITE_P(Headers, ResumeTest, ::testing::ValuesIn(kHeaders), caseName);
+INSTANTIATE_TEST_SUITE_P(Headers, ResumeTest, ::testing::ValuesIn(kHeaders), caseName<ScriptCase>);
 
 TEST(ArgumentCounts, WrongCountToBuiltinIsRunTimeErrorNotCompileError) {
     auto r = vbs::testing::run("Print \"before\"\nx = Left(\"abc\")");

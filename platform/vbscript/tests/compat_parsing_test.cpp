@@ -8,23 +8,12 @@
 
 namespace {
 
-struct ScriptCase {
-    const char* name;
-    const char* script;
-    const char* output;
-};
+using vbs::testing::caseName;
+using vbs::testing::ScriptCase;
 
 class CompatParsingTest : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(CompatParsingTest, RunsAsVBScriptDoes) {
-    const ScriptCase& c = GetParam();
-    auto r = vbs::testing::run(c.script);
-    ASSERT_TRUE(r.ok) << c.name << ": " << (r.errors.empty() ? "" : r.errors[0].description) << " line "
-                      << (r.errors.empty() ? 0 : r.errors[0].line);
-    EXPECT_EQ(r.output, c.output) << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
+TEST_P(CompatParsingTest, RunsAsVBScriptDoes) { vbs::testing::expectOutput(GetParam()); }
 
 const ScriptCase kParsing[] = {
     {"CallOnParenthesisedNew", "Class C\nSub S()\nPrint \"s\"\nEnd Sub\nEnd Class\nCall (New C).S()", "s"},
@@ -55,7 +44,7 @@ const ScriptCase kParsing[] = {
     {"DimEmptyParensIsDynamicArray", "Dim a()\nPrint IsArray(a) & TypeName(a)\nReDim Preserve a(2)\nPrint UBound(a)",
      "TrueVariant()\n2"},
 };
-INSTANTIATE_TEST_SUITE_P(Parsing, CompatParsingTest, ::testing::ValuesIn(kParsing), caseName);
+INSTANTIATE_TEST_SUITE_P(Parsing, CompatParsingTest, ::testing::ValuesIn(kParsing), caseName<ScriptCase>);
 
 const ScriptCase kNumbersAndStrings[] = {
     {"NegationBeforePower", "Print -3^2 & \" \" & 2^-1 & \" \" & -2^3", "9 0.5 -8"},
@@ -76,7 +65,7 @@ const ScriptCase kNumbersAndStrings[] = {
     {"ReDimPreserveChangesOnlyLastDimension", "ReDim m(1, 2)\nm(1, 2) = 9\nReDim Preserve m(1, 4)\nPrint UBound(m, 2) & m(1, 2)",
      "49"},
 };
-INSTANTIATE_TEST_SUITE_P(NumbersAndStrings, CompatParsingTest, ::testing::ValuesIn(kNumbersAndStrings), caseName);
+INSTANTIATE_TEST_SUITE_P(NumbersAndStrings, CompatParsingTest, ::testing::ValuesIn(kNumbersAndStrings), caseName<ScriptCase>);
 
 // Non-ASCII text: the string functions count characters.
 const ScriptCase kCharacters[] = {
@@ -92,7 +81,7 @@ const ScriptCase kCharacters[] = {
      "\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC" "1"},
     {"StrReverseKeepsCharacters", "Print StrReverse(\"a\xC3\xA9\")", "\xC3\xA9" "a"},
 };
-INSTANTIATE_TEST_SUITE_P(Characters, CompatParsingTest, ::testing::ValuesIn(kCharacters), caseName);
+INSTANTIATE_TEST_SUITE_P(Characters, CompatParsingTest, ::testing::ValuesIn(kCharacters), caseName<ScriptCase>);
 
 TEST(DeepExpressions, LongFlatSumRunsOrIsTooComplexNeverCrashes) {
     for (int terms : {1000, 40000}) {

@@ -176,24 +176,11 @@ const DefaultCase kDefaults[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Conversions, DefaultPropertyTest, ::testing::ValuesIn(kDefaults));
 
-struct RegExpCase {
-    const char* name;
-    const char* script;
-    const char* output;
-};
+class RegExpTest : public ::testing::TestWithParam<vbs::testing::ScriptCase> {};
 
-class RegExpTest : public ::testing::TestWithParam<RegExpCase> {};
+TEST_P(RegExpTest, MatchesAsVBScriptDoes) { vbs::testing::expectOutput(GetParam()); }
 
-TEST_P(RegExpTest, MatchesAsVBScriptDoes) {
-    const RegExpCase& c = GetParam();
-    auto r = vbs::testing::run(c.script);
-    ASSERT_TRUE(r.ok) << c.name << ": " << (r.errors.empty() ? "" : r.errors[0].description);
-    EXPECT_EQ(r.output, c.output) << c.name;
-}
-
-std::string regExpName(const ::testing::TestParamInfo<RegExpCase>& info) { return info.param.name; }
-
-const RegExpCase kRegExps[] = {
+const vbs::testing::ScriptCase kRegExps[] = {
     {"TestFindsAMatch", "Set re = New RegExp\nre.Pattern = \"\\d+\"\nPrint re.Test(\"abc\") & re.Test(\"a1\")", "FalseTrue"},
     {"ExecuteGlobalListsEveryMatch",
      "Set re = New RegExp\nre.Pattern = \"(\\d+)-(\\d+)\"\nre.Global = True\nSet m = re.Execute(\"1-2 33-44\")\n"
@@ -220,6 +207,6 @@ const RegExpCase kRegExps[] = {
     {"PositionsCountCharacters", "Set re = New RegExp\nre.Pattern = \"b+\"\nSet m = re.Execute(\"\xC3\xA9\xC3\xA9\" & \"bb\")(0)\nPrint m.FirstIndex & m.Length", "22"},
     {"LongTextDoesNotExhaustTheStack", "Set re = New RegExp\nre.Pattern = \"(a|b)*c\"\nPrint re.Test(String(50000, \"a\") & \"c\")", "True"},
 };
-INSTANTIATE_TEST_SUITE_P(RegExp, RegExpTest, ::testing::ValuesIn(kRegExps), regExpName);
+INSTANTIATE_TEST_SUITE_P(RegExp, RegExpTest, ::testing::ValuesIn(kRegExps), vbs::testing::caseName<vbs::testing::ScriptCase>);
 
 }  // namespace
