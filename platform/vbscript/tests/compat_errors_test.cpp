@@ -130,3 +130,17 @@ TEST(SizeLimit, LongOperationsSeeTheInterruptCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReDimPreserve, ChangingTheDimensionsIsSubscriptOutOfRange) {
+    for (const char* script : {"ReDim a(2)\nReDim Preserve a(2, 2)", "ReDim m(1, 2)\nReDim Preserve m(3, 2)"}) {
+        auto r = vbs::testing::run(script);
+        EXPECT_FALSE(r.ok) << script;
+        ASSERT_EQ(r.errors.size(), 1u) << script;
+        EXPECT_EQ(r.errors[0].code, 9) << script;
+        EXPECT_EQ(r.errors[0].line, 2) << script;
+    }
+}
+
+}  // namespace
