@@ -330,6 +330,7 @@ Value Runtime::newInstance(const Expr& e) {
     Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
     for (size_t i = 0; i < e.cls->fields.size(); ++i) {
         const FieldDecl& f = e.cls->fields[i];
+        if (f.dynamic) obj->fields()[i] = Value::array(new ArrayData);  // Dim a(): no elements yet
         if (f.bounds.empty()) continue;
         auto* a = new ArrayData;
         Value arr = Value::array(a);

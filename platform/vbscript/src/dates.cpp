@@ -196,7 +196,6 @@ std::optional<double> parseDate(std::string_view text) {
     std::vector<int64_t> numbers;
     std::vector<int> digits;
     int month = 0;
-    int monthAt = -1;
     for (const Piece& p : rest) {
         if (p.kind == Piece::Number) {
             numbers.push_back(p.number);
@@ -206,7 +205,6 @@ std::optional<double> parseDate(std::string_view text) {
             int m = monthOfWord(p.word);
             if (m == 0 || month != 0) return std::nullopt;
             month = m;
-            monthAt = static_cast<int>(numbers.size());
         } else if (p.sep != '/' && p.sep != '-' && p.sep != '.' && p.sep != ',') {
             return std::nullopt;
         }
@@ -234,7 +232,6 @@ std::optional<double> parseDate(std::string_view text) {
             } else {
                 return std::nullopt;
             }
-            (void)monthAt;
         } else if (numbers.size() == 3) {
             if (digits[0] >= 3) {  // yyyy-mm-dd
                 y = numbers[0];

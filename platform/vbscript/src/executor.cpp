@@ -71,8 +71,6 @@ Flow Runtime::execBlock(const Block& block) {
                 i.error.chunk = frame->proc->chunk;
             }
             throw;
-        } catch (const RaisedError&) {
-            throw;
         } catch (const std::exception& other) {
             // Any other failure of a host callback becomes a run-time error of the statement.
             ScriptError e(51, describeError(51) + ": " + other.what());

@@ -43,6 +43,7 @@ const ScriptCase kParsing[] = {
      "Option Explicit\nSub S()\nReDim b(1)\nb(1) = 3\nPrint b(1)\nEnd Sub\nS", "3"},
     {"DimEmptyParensIsDynamicArray", "Dim a()\nPrint IsArray(a) & TypeName(a)\nReDim Preserve a(2)\nPrint UBound(a)",
      "TrueVariant()\n2"},
+    {"DimEmptyParensFieldIsDynamicArray", "Class K\nPublic a()\nEnd Class\nSet obj = New K\nPrint IsArray(obj.a)", "True"},
 };
 INSTANTIATE_TEST_SUITE_P(Parsing, CompatParsingTest, ::testing::ValuesIn(kParsing), caseName<ScriptCase>);
 
