@@ -214,6 +214,18 @@ StmtPtr Parser::simpleStatement(Context& ctx) {
         return s;
     }
     auto s = makeStmt(StmtKind::Call, first);
+    // "Print (New C).M()": a blank before the name's parenthesis makes it the
+    // start of the one argument, which goes on after the parenthesis.
+    bool spacedParen = t_[start].kind == Tok::Identifier && start + 1 < t_.size() &&
+                       t_[start + 1].kind == Tok::Operator && t_[start + 1].text == "(" && t_[start + 1].spaceBefore;
+    if (spacedParen && steps > 1 && (target->kind == ExprKind::Member || target->kind == ExprKind::Index) &&
+        (atSeparator() || atSingleLineEnd() || atProcedureEnd())) {
+        pos_ = start;
+        target = chain(ctx, 0, nullptr);
+        argumentList(target->args, false);
+        s->target = std::move(target);
+        return s;
+    }
     if (atSeparator() || atSingleLineEnd() || atProcedureEnd()) {
         // name(a): the parentheses belong to the one argument, passed by value.
         if (target->hasParens && target->kind != ExprKind::Index) {

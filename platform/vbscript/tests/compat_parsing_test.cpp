@@ -18,6 +18,8 @@ TEST_P(CompatParsingTest, RunsAsVBScriptDoes) { vbs::testing::expectOutput(GetPa
 const ScriptCase kParsing[] = {
     {"CallOnParenthesisedNew", "Class C\nSub S()\nPrint \"s\"\nEnd Sub\nEnd Class\nCall (New C).S()", "s"},
     {"MemberOfParenthesisedNew", "Class C\nFunction M()\nM = 5\nEnd Function\nEnd Class\nx = (New C).M()\nPrint x", "5"},
+    {"CallWithParenthesisedNewAsArgument",
+     "Class C\nFunction M()\nM = 5\nEnd Function\nEnd Class\nPrint (New C).M()\nPrint (Array(7, 8))(1)", "5\n8"},
     {"IndexOfParenthesisedExpression", "a = Array(1, 2, 3)\nx = (a)(2)\nPrint x", "3"},
     {"EndSubAfterStatementOnLine", "Sub A : Print \"a\" : End Sub\nA", "a"},
     {"EndFunctionAfterStatementOnLine", "Function F(x) : F = x * 2 : End Function\nPrint F(3)", "6"},
