@@ -21,15 +21,19 @@ namespace {
 constexpr int32_t kRegexSyntaxError = 5017;     // "Syntax error in regular expression"
 constexpr int32_t kRegexUnexpectedQuantifier = 5020;
 
-// std::regex matches by recursion, deeper the longer the text: a long text
-// is matched on a thread of its own with a large stack, a too long one refused.
+// std::regex works by recursion. Its breadth-first matcher (libstdc++'s
+// polynomial mode, which gives the same matches as the backtracking one)
+// recurses as deep as the pattern is large, the backtracking one, needed for
+// back-references, as deep as the text is long. Anything beyond a short
+// pattern on a short text runs on a thread of its own with a large stack;
+// a back-reference pattern on a too long text is refused.
+constexpr size_t kInlinePattern = 30;
 constexpr size_t kInlineSubject = 2000;
-constexpr size_t kMaxSubject = 200000;
+constexpr size_t kMaxBacktrackingSubject = 200000;
 constexpr size_t kLargeStack = size_t{512} << 20;
 
-void runWithRoom(size_t subjectSize, const std::function<void()>& work) {
-    if (subjectSize > kMaxSubject) throw ScriptError(err::OutOfMemory);
-    if (subjectSize <= kInlineSubject) {
+void runWithRoom(bool inline_, const std::function<void()>& work) {
+    if (inline_) {
         work();
         return;
     }
@@ -180,49 +184,63 @@ private:
             auto flags = std::regex::ECMAScript;
             if (ignoreCase_) flags |= std::regex::icase;
             if (multiline_) flags |= std::regex::multiline;
+            bool small = pattern_.size() <= kInlinePattern && pattern_.find('{') == std::string::npos;
             try {
-                runWithRoom(pattern_.size(), [&] { compiled_ = std::make_unique<std::regex>(pattern_, flags); });
+                runWithRoom(small, [&] {
+                    try {
+                        compiled_ = std::make_unique<std::regex>(pattern_, flags | std::regex_constants::__polynomial);
+                        backtracking_ = false;
+                    } catch (const std::regex_error&) {
+                        // Back-references need the backtracking matcher.
+                        compiled_ = std::make_unique<std::regex>(pattern_, flags);
+                        backtracking_ = true;
+                    }
+                });
             } catch (const std::regex_error& e) {
                 regexFailure(e);
             }
+            smallPattern_ = small;
         }
         return *compiled_;
+    }
+
+    // Runs a match of `re` on `s` where the stack has room for it.
+    void match(const std::string& s, const std::function<void()>& work) {
+        if (backtracking_ && s.size() > kMaxBacktrackingSubject) throw ScriptError(err::OutOfMemory);
+        bool inline_ = smallPattern_ && (!backtracking_ || s.size() <= kInlineSubject);
+        try {
+            runWithRoom(inline_, work);
+        } catch (const std::regex_error& e) {
+            regexFailure(e);
+        }
     }
 
     Value test(const std::string& s) {
         const std::regex& re = regex();
         bool found = false;
-        try {
-            runWithRoom(s.size(), [&] { found = std::regex_search(s, re); });
-        } catch (const std::regex_error& e) {
-            regexFailure(e);
-        }
+        match(s, [&] { found = std::regex_search(s, re); });
         return Value(found);
     }
 
     Value execute(Runtime& rt, const std::string& s) {
         const std::regex& re = regex();
         std::vector<Value> matches;
-        try {
-            runWithRoom(s.size(), [&] {
-                auto flags = std::regex_constants::match_default;
-                for (auto it = std::sregex_iterator(s.begin(), s.end(), re, flags); it != std::sregex_iterator(); ++it) {
-                    const std::smatch& m = *it;
-                    std::vector<Value> subs;
-                    for (size_t i = 1; i < m.size(); ++i)
-                        subs.push_back(m[i].matched ? Value(m[i].str()) : Value());
-                    size_t at = static_cast<size_t>(m.position(0));
-                    int32_t first = static_cast<int32_t>(isAsciiText(s) ? at : charsBefore(s, at));
-                    std::string value = m.str(0);
-                    int32_t length = static_cast<int32_t>(isAsciiText(value) ? value.size() : charCount(value));
-                    checkSize(matches.size() + 1);
-                    matches.emplace_back(Ref<Object>(new Match(std::move(value), first, length, std::move(subs))));
-                    if (!global_) break;
-                }
-            });
-        } catch (const std::regex_error& e) {
-            regexFailure(e);
-        }
+        match(s, [&] {
+            auto flags = std::regex_constants::match_default;
+            for (auto it = std::sregex_iterator(s.begin(), s.end(), re, flags); it != std::sregex_iterator(); ++it) {
+                const std::smatch& m = *it;
+                std::vector<Value> subs;
+                for (size_t i = 1; i < m.size(); ++i)
+                    subs.push_back(m[i].matched ? Value(m[i].str()) : Value());
+                size_t at = static_cast<size_t>(m.position(0));
+                int32_t first = static_cast<int32_t>(isAsciiText(s) ? at : charsBefore(s, at));
+                std::string value = m.str(0);
+                int32_t length = static_cast<int32_t>(isAsciiText(value) ? value.size() : charCount(value));
+                checkSize(matches.size() + 1);
+                matches.emplace_back(Ref<Object>(new Match(std::move(value), first, length, std::move(subs))));
+                if (!global_) break;
+            }
+        });
         rt.poll();
         return Value(Ref<Object>(new Collection("IMatchCollection2", std::move(matches))));
     }
@@ -230,14 +248,10 @@ private:
     Value replace(Runtime& rt, const std::string& s, const std::string& with) {
         const std::regex& re = regex();
         std::string out;
-        try {
-            runWithRoom(s.size(), [&] {
-                auto flags = global_ ? std::regex_constants::format_default : std::regex_constants::format_first_only;
-                out = std::regex_replace(s, re, with, flags);
-            });
-        } catch (const std::regex_error& e) {
-            regexFailure(e);
-        }
+        match(s, [&] {
+            auto flags = global_ ? std::regex_constants::format_default : std::regex_constants::format_first_only;
+            out = std::regex_replace(s, re, with, flags);
+        });
         rt.poll();
         return Value(out);
     }
@@ -247,6 +261,8 @@ private:
     bool global_ = false;
     bool multiline_ = false;
     std::unique_ptr<std::regex> compiled_;
+    bool backtracking_ = false;
+    bool smallPattern_ = true;
 };
 
 }  // namespace

@@ -205,6 +205,9 @@ const vbs::testing::ScriptCase kRegExps[] = {
      "5017 Syntax error in regular expression"},
     {"ScriptClassOfSameNameDoesNotReplaceIt", "Class RegExp\nPublic Foo\nEnd Class\nSet re = New RegExp\nPrint TypeName(re)", "IRegExp2"},
     {"PositionsCountCharacters", "Set re = New RegExp\nre.Pattern = \"b+\"\nSet m = re.Execute(\"\xC3\xA9\xC3\xA9\" & \"bb\")(0)\nPrint m.FirstIndex & m.Length", "22"},
+    {"NestedRepeatsDoNotBacktrackForever", "Set re = New RegExp\nre.Pattern = \"(a*)*b\"\nPrint re.Test(String(40, \"a\"))", "False"},
+    {"BackReference", "Set re = New RegExp\nre.Pattern = \"(\\w)\\1\"\nPrint re.Execute(\"abccd\")(0).Value", "cc"},
+    {"LargeRepeatCount", "Set re = New RegExp\nre.Pattern = \"(a{100}){50}\"\nPrint re.Test(String(5000, \"a\"))", "True"},
     {"LongTextDoesNotExhaustTheStack", "Set re = New RegExp\nre.Pattern = \"(a|b)*c\"\nPrint re.Test(String(50000, \"a\") & \"c\")", "True"},
 };
 INSTANTIATE_TEST_SUITE_P(RegExp, RegExpTest, ::testing::ValuesIn(kRegExps), vbs::testing::caseName<vbs::testing::ScriptCase>);
