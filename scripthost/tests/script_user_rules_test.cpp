@@ -1,12 +1,18 @@
 // What a user's script meets: the prefix it cannot change, refused odds and
-// take-downs that leave the run going, and hop bets that must name their dice.
+// take-downs that leave the run going, hop bets that must name their dice,
+// and the help page's names of the die orientations.
 #include "script_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+
+#include "script_prefix.h"
 
 namespace {
 
@@ -77,6 +83,33 @@ TEST(ScriptUserRulesTest, AHopBetOutsideOneToSixIsAnErrorNamingTheDice) {
     EXPECT_EQ(table.RunThrows(1), SIM_RESULT_ERRORS);
     EXPECT_TRUE(HasLineWith(table.Errors(), message)) << testing::PrintToString(table.Errors());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of the help page's table of die orientations names the value the
+// prefix gives both constants.
+TEST(ScriptUserRulesTest, TheHelpPageNamesEachDieOrientationAsThePrefixDoes) {
+  std::ifstream page(std::string(ROLVANE_SOURCE_DIR) + "/resources/help/script_betting.htm");
+  std::stringstream html;
+  html << page.rdbuf();
+  const std::string text = html.str();
+  const std::string prefix(orvalin::ScriptPrefix());
+  const std::regex row("<tr><td>(\\d+)</td><td>(\\d)</td><td><code>(DIE_SET_T(\\d)_L\\d)</code></td>"
+                       "<td><code>(DIE_SET_T(\\d)_F\\d)</code></td></tr>");
+  int rows = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    ++rows;
+    EXPECT_EQ(m[2], m[4]);
+    EXPECT_EQ(m[2], m[6]);
+    for (int name : {3, 5}) {
+      EXPECT_NE(prefix.find("Const " + m[name].str() + " = " + m[1].str() + "\n"), std::string::npos) << m[name];
+    }
+  }
+  EXPECT_EQ(rows, 24);
 }
 
 }  // namespace
