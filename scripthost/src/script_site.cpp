@@ -63,7 +63,11 @@ bool ScriptSite::LoadAndParse() {
     return false;
   }
   // The prefix's lines count up to 0, so the user's first line is line 1.
-  if (!interpreter_.load(orvalin::ScriptPrefix(), 1 - orvalin::kPrefixLines) || !interpreter_.load(userText, 1)) {
+  // The user's file may not declare the prefix's constants or hook again:
+  // the two are one script, where that is "Name redefined".
+  const bool prefixLoaded = interpreter_.load(orvalin::ScriptPrefix(), 1 - orvalin::kPrefixLines);
+  if (prefixLoaded) interpreter_.sealDeclarations();
+  if (!prefixLoaded || !interpreter_.load(userText, 1)) {
     ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
     return false;
   }

@@ -57,6 +57,7 @@ struct Expr {
     int line = 0;
     int column = 1;
     int slot = -1;
+    int height = 1;            // levels of the tree below and including this node
     Value value;               // Literal
     std::string name;          // as written
     std::string lowerName;

@@ -21,10 +21,20 @@ std::unordered_map<std::string, Builtin> buildBuiltins() {
     addMathBuiltins(all);
     addStringBuiltins(all);
     addMiscBuiltins(all);
+    addDateBuiltins(all);
+    static const char* const keepsObjects[] = {"isobject", "isempty", "isnull", "isarray", "typename", "vartype",
+                                                "array", "ubound", "lbound", "err", "join", "createobject",
+                                                "getref", "scriptengine"};
+    static const char* const conversions[] = {"cbool", "cbyte", "ccur", "cdate", "cdbl", "cint", "clng",
+                                              "csng", "cstr"};
     std::unordered_map<std::string, Builtin> table;
-    for (const Builtin& b : all) {
+    for (Builtin b : all) {
         std::string lower(b.name);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* name : keepsObjects)
+            if (lower == name) b.flags |= Builtin::KeepsObjects;
+        for (const char* name : conversions)
+            if (lower == name) b.flags |= Builtin::Conversion;
         table.emplace(lower, b);
     }
     return table;
@@ -39,7 +49,9 @@ std::unordered_map<std::string, Value> buildConstants() {
         {"vbnullchar", Value(std::string_view("\0", 1))}, {"vbformfeed", Value("\f")},
         {"vbverticaltab", Value("\v")},
         {"vbtrue", i(-1)}, {"vbfalse", i(0)}, {"vbusedefault", i(-2)},
-        {"vbbinarycompare", i(0)}, {"vbtextcompare", i(1)},
+        {"vbbinarycompare", i(0)}, {"vbtextcompare", i(1)}, {"vbdatabasecompare", i(2)},
+        {"vbmsgboxhelpbutton", l(16384)}, {"vbmsgboxsetforeground", l(65536)}, {"vbmsgboxright", l(524288)},
+        {"vbmsgboxrtlreading", l(1048576)},
         {"vbempty", i(0)}, {"vbnull", i(1)}, {"vbinteger", i(2)}, {"vblong", i(3)}, {"vbsingle", i(4)},
         {"vbdouble", i(5)}, {"vbcurrency", i(6)}, {"vbdate", i(7)}, {"vbstring", i(8)}, {"vbobject", i(9)},
         {"vberror", i(10)}, {"vbboolean", i(11)}, {"vbvariant", i(12)}, {"vbdataobject", i(13)},

@@ -10,7 +10,8 @@ namespace vbs::detail {
 void addTypeBuiltins(std::vector<Builtin>& table);     // Is..., TypeName, VarType, C... conversions
 void addMathBuiltins(std::vector<Builtin>& table);     // Int, Abs, Round, Rnd, Hex, ...
 void addStringBuiltins(std::vector<Builtin>& table);   // Len, Mid, InStr, Replace, Split, ...
-void addMiscBuiltins(std::vector<Builtin>& table);     // Array, UBound, Now, MsgBox, CreateObject, Err
+void addMiscBuiltins(std::vector<Builtin>& table);     // Array, UBound, MsgBox, CreateObject, Err
+void addDateBuiltins(std::vector<Builtin>& table);     // Now, Date, DateAdd, ..., CDate, FormatDateTime
 
 // Helpers shared by the built-in files.
 inline bool anyNull(Args args) {

@@ -47,7 +47,7 @@ Value absFn(Runtime&, Args a) {
 }
 
 Value sgnFn(Runtime&, Args a) {
-    if (a[0].isNull()) return Value::null();
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
     double d = a[0].toDouble();
     return Value::integer(static_cast<int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
 }
@@ -59,12 +59,14 @@ Value roundFn(Runtime&, Args a) {
     if (digits < 0) throw ScriptError(err::InvalidCall);
     if (v.type() == VarType::Integer || v.type() == VarType::Long || v.type() == VarType::Byte) return v;
     if (v.type() == VarType::Empty) return Value::integer(0);
-    if (v.type() == VarType::Boolean) return Value::integer(v.rawBool() ? -1 : 0);
+    if (v.type() == VarType::Boolean) return v;
     double d = v.toDouble();
     double scale = std::pow(10.0, digits);
     double r = roundHalfEven(d * scale) / scale;
     if (!std::isfinite(r)) r = d;
     if (v.type() == VarType::Single) return Value::single(static_cast<float>(r));
+    if (v.type() == VarType::Currency) return Value::currency(r);
+    if (v.type() == VarType::Date) return Value::date(r);
     return Value(r);
 }
 

@@ -1,6 +1,6 @@
 // Arrays, time, dialogs that write to the host's output, objects and Err.
-#include <chrono>
-#include <ctime>
+
+#include <algorithm>
 
 #include "builtins.h"
 #include "err_object.h"
@@ -24,33 +24,6 @@ Value bound(Args a, bool upper) {
 Value uBoundFn(Runtime&, Args a) { return bound(a, true); }
 Value lBoundFn(Runtime&, Args a) { return bound(a, false); }
 
-// Local time as an OLE date (days since 1899-12-30).
-Value nowFn(Runtime&, Args) {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    int y = local.tm_year + 1900, m = local.tm_mon + 1, d = local.tm_mday;
-    int yy = y - (m <= 2);
-    int era = (yy >= 0 ? yy : yy - 399) / 400;
-    int yoe = yy - era * 400;
-    int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    double days = era * 146097.0 + doe - 719468 + 25569;
-    double seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    return Value::date(days + seconds / 86400.0);
-}
-
-// Seconds since local midnight.
-Value timerFn(Runtime&, Args) {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    double seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + ms / 1000.0;
-    return Value::single(static_cast<float>(seconds));
-}
-
 // Dialogs never block: the prompt goes to the host's output.
 Value msgBoxFn(Runtime& rt, Args a) {
     rt.write(a[0].isNull() ? std::string("Null") : a[0].toString());
@@ -67,13 +40,34 @@ Value createObjectFn(Runtime& rt, Args a) { return Value(rt.createObject(a[0].to
 
 Value errFn(Runtime& rt, Args) { return Value(Ref<Object>(rt.err.get())); }
 
+// RGB(red, green, blue): each part 0 to 255 (larger ones count as 255).
+Value rgbFn(Runtime&, Args a) {
+    int32_t color = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        if (a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
+        int32_t part = a[i].toLong();
+        if (part < 0) throw ScriptError(err::InvalidCall);
+        color |= std::min(part, 255) << (8 * i);
+    }
+    return Value(color);
+}
+
+// The engine and version this interpreter answers for, as VBScript 5.8 does.
+Value scriptEngineFn(Runtime&, Args) { return Value("VBScript"); }
+Value engineMajorFn(Runtime&, Args) { return Value(int32_t{5}); }
+Value engineMinorFn(Runtime&, Args) { return Value(int32_t{8}); }
+Value engineBuildFn(Runtime&, Args) { return Value(int32_t{16384}); }
+
 }  // namespace
 
 void addMiscBuiltins(std::vector<Builtin>& t) {
     t.insert(t.end(), {
         {"Array", 0, 1 << 16, arrayFn}, {"UBound", 1, 2, uBoundFn}, {"LBound", 1, 2, lBoundFn},
-        {"Now", 0, 0, nowFn}, {"Timer", 0, 0, timerFn}, {"MsgBox", 1, 5, msgBoxFn},
+        {"MsgBox", 1, 5, msgBoxFn},
         {"InputBox", 1, 7, inputBoxFn}, {"CreateObject", 1, 2, createObjectFn}, {"Err", 0, 0, errFn},
+        {"RGB", 3, 3, rgbFn}, {"ScriptEngine", 0, 0, scriptEngineFn},
+        {"ScriptEngineMajorVersion", 0, 0, engineMajorFn}, {"ScriptEngineMinorVersion", 0, 0, engineMinorFn},
+        {"ScriptEngineBuildVersion", 0, 0, engineBuildFn},
     });
 }
 

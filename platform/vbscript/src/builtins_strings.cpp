@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "builtins.h"
+#include "characters.h"
 #include "conversions.h"
 
 namespace vbs::detail {
@@ -11,14 +12,25 @@ namespace {
 
 std::string text(const Value& v) { return v.isString() ? v.rawString() : v.toString(); }
 
+// A length or count argument: Null is "Invalid use of Null", below 0 "Invalid procedure call".
 int32_t nonNegative(const Value& v) {
+    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t n = v.toLong();
     if (n < 0) throw ScriptError(err::InvalidCall);
     return n;
 }
 
+// A 1-based position argument.
+int32_t position(const Value& v) {
+    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t n = v.toLong();
+    if (n < 1) throw ScriptError(err::InvalidCall);
+    return n;
+}
+
 // Compare argument: 0 binary, 1 text.
 bool textCompare(Args a, size_t i) {
+    if (i < a.size() && a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t mode = optionalLong(a, i, 0);
     if (mode < 0 || mode > 2) throw ScriptError(err::InvalidCall);
     return mode != 0;
@@ -34,32 +46,45 @@ size_t findTextReverse(const std::string& hay, const std::string& needle, size_t
     return toLower(hay).rfind(toLower(needle), from);
 }
 
+// A character position of `s` as a byte offset (both 0-based).
+size_t bytesFor(const std::string& s, size_t chars) { return isAsciiText(s) ? std::min(chars, s.size()) : byteOffset(s, chars); }
+size_t charsIn(const std::string& s) { return isAsciiText(s) ? s.size() : charCount(s); }
+int32_t charPosition(const std::string& s, size_t byte) {
+    return static_cast<int32_t>(isAsciiText(s) ? byte : charsBefore(s, byte));
+}
+
 Value lenFn(Runtime&, Args a) {
     if (a[0].isNull()) return Value::null();
-    return Value(static_cast<int32_t>(text(a[0]).size()));
+    return Value(static_cast<int32_t>(charsIn(text(a[0]))));
 }
 
 Value leftFn(Runtime&, Args a) {
+    size_t n = static_cast<size_t>(nonNegative(a[1]));
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    return Value(s.substr(0, static_cast<size_t>(nonNegative(a[1]))));
+    return Value(s.substr(0, bytesFor(s, n)));
 }
 
 Value rightFn(Runtime&, Args a) {
+    size_t n = static_cast<size_t>(nonNegative(a[1]));
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    size_t n = std::min(s.size(), static_cast<size_t>(nonNegative(a[1])));
-    return Value(s.substr(s.size() - n));
+    size_t total = charsIn(s);
+    n = std::min(n, total);
+    return Value(s.substr(bytesFor(s, total - n)));
 }
 
 Value midFn(Runtime&, Args a) {
+    int32_t start = position(a[1]);
+    bool hasLength = a.size() > 2 && !a[2].isEmpty();
+    size_t length = hasLength ? static_cast<size_t>(nonNegative(a[2])) : std::string::npos;
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    int32_t start = a[1].toLong();
-    if (start < 1) throw ScriptError(err::InvalidCall);
-    size_t length = a.size() > 2 && !a[2].isEmpty() ? static_cast<size_t>(nonNegative(a[2])) : std::string::npos;
-    if (static_cast<size_t>(start) > s.size()) return Value("");
-    return Value(s.substr(static_cast<size_t>(start) - 1, length));
+    size_t from = bytesFor(s, static_cast<size_t>(start) - 1);
+    if (from >= s.size()) return Value("");
+    if (length == std::string::npos) return Value(s.substr(from));
+    size_t to = from + bytesFor(s.substr(from), length);
+    return Value(s.substr(from, to - from));
 }
 
 // InStr([start, ]string1, string2[, compare])
@@ -67,36 +92,36 @@ Value inStrFn(Runtime&, Args a) {
     size_t first = 0;
     int32_t start = 1;
     if (a.size() >= 3) {
-        if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-        start = a[0].toLong();
-        if (start < 1) throw ScriptError(err::InvalidCall);
+        start = position(a[0]);
         first = 1;
     }
-    if (a.size() < 2) throw ScriptError(err::WrongArgumentCount);
     const Value& hay = a[first];
     const Value& needle = a[first + 1];
     bool ignoreCase = textCompare(a, first + 2);
     if (hay.isNull() || needle.isNull()) return Value::null();
     std::string h = text(hay), n = text(needle);
-    if (static_cast<size_t>(start) > h.size()) return Value(0);
+    if (static_cast<size_t>(start) > charsIn(h)) return Value(0);
     if (n.empty()) return Value(start);
-    size_t pos = findText(h, n, static_cast<size_t>(start) - 1, ignoreCase);
-    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(pos) + 1);
+    size_t pos = findText(h, n, bytesFor(h, static_cast<size_t>(start) - 1), ignoreCase);
+    return Value(pos == std::string::npos ? 0 : charPosition(h, pos) + 1);
 }
 
 // InStrRev(string1, string2[, start[, compare]])
 Value inStrRevFn(Runtime&, Args a) {
-    if (a[0].isNull() || a[1].isNull()) return Value::null();
+    if (a[0].isNull() || a[1].isNull()) throw ScriptError(err::InvalidUseOfNull);
     std::string h = text(a[0]), n = text(a[1]);
+    if (a.size() > 2 && a[2].isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t start = optionalLong(a, 2, -1);
     if (start == 0 || start < -1) throw ScriptError(err::InvalidCall);
     bool ignoreCase = textCompare(a, 3);
-    if (start == -1) start = static_cast<int32_t>(h.size());
-    if (static_cast<size_t>(start) > h.size()) return Value(0);
+    int32_t length = static_cast<int32_t>(charsIn(h));
+    if (start == -1) start = length;
+    if (start > length) return Value(0);
     if (n.empty()) return Value(start);
-    if (n.size() > static_cast<size_t>(start)) return Value(0);
-    size_t pos = findTextReverse(h, n, static_cast<size_t>(start) - n.size(), ignoreCase);
-    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(pos) + 1);
+    size_t end = bytesFor(h, static_cast<size_t>(start));  // the match ends by here
+    if (n.size() > end) return Value(0);
+    size_t pos = findTextReverse(h, n, end - n.size(), ignoreCase);
+    return Value(pos == std::string::npos ? 0 : charPosition(h, pos) + 1);
 }
 
 Value uCaseFn(Runtime&, Args a) { return a[0].isNull() ? Value::null() : Value(toUpper(text(a[0]))); }
@@ -114,59 +139,70 @@ Value trimFn(Runtime&, Args a) { return trimSides(a[0], true, true); }
 Value lTrimFn(Runtime&, Args a) { return trimSides(a[0], true, false); }
 Value rTrimFn(Runtime&, Args a) { return trimSides(a[0], false, true); }
 
-constexpr int32_t kMaxBuiltString = 1 << 26;
-
 Value spaceFn(Runtime&, Args a) {
-    int32_t n = nonNegative(a[0]);
-    if (n > kMaxBuiltString) throw ScriptError(err::OutOfMemory);
-    return Value(std::string(static_cast<size_t>(n), ' '));
+    size_t n = static_cast<size_t>(nonNegative(a[0]));
+    checkSize(n);
+    return Value(std::string(n, ' '));
 }
 
 Value stringFn(Runtime&, Args a) {
-    if (a[0].isNull() || a[1].isNull()) return Value::null();
-    int32_t n = nonNegative(a[0]);
-    if (n > kMaxBuiltString) throw ScriptError(err::OutOfMemory);
-    char c;
+    size_t n = static_cast<size_t>(nonNegative(a[0]));
+    if (a[1].isNull()) return Value::null();
+    std::string c;
     if (a[1].isString()) {
         if (a[1].rawString().empty()) throw ScriptError(err::InvalidCall);
-        c = a[1].rawString()[0];
+        const std::string& s = a[1].rawString();
+        c = s.substr(0, bytesFor(s, 1));
     } else {
-        c = static_cast<char>(a[1].toLong() & 0xFF);
+        c = utf8(fromAnsi(a[1].toLong() & 0xFF));
     }
-    return Value(std::string(static_cast<size_t>(n), c));
+    checkSize(n * c.size());
+    std::string out;
+    out.reserve(n * c.size());
+    for (size_t i = 0; i < n; ++i) out += c;
+    return Value(out);
 }
 
 // Replace(expression, find, replacewith[, start[, count[, compare]]]): the
 // result starts at `start`, as VBScript's does.
-Value replaceFn(Runtime&, Args a) {
-    if (a[0].isNull()) return Value::null();
-    if (a[1].isNull() || a[2].isNull()) throw ScriptError(err::InvalidUseOfNull);
+Value replaceFn(Runtime& rt, Args a) {
+    for (const Value& v : a)
+        if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
     std::string s = text(a[0]), find = text(a[1]), with = text(a[2]);
     int32_t start = optionalLong(a, 3, 1);
     int32_t count = optionalLong(a, 4, -1);
     bool ignoreCase = textCompare(a, 5);
     if (start < 1 || count < -1) throw ScriptError(err::InvalidCall);
-    if (static_cast<size_t>(start) > s.size()) return Value("");
-    s = s.substr(static_cast<size_t>(start) - 1);
+    size_t from = bytesFor(s, static_cast<size_t>(start) - 1);
+    if (from >= s.size()) return Value("");
+    s = s.substr(from);
     if (find.empty() || count == 0) return Value(s);
+    std::string hay = ignoreCase ? toLower(s) : std::string();
+    std::string needle = ignoreCase ? toLower(find) : std::string();
+    const std::string& searched = ignoreCase ? hay : s;
+    const std::string& sought = ignoreCase ? needle : find;
     std::string out;
     size_t pos = 0;
     int32_t done = 0;
     while (count == -1 || done < count) {
-        size_t hit = findText(s, find, pos, ignoreCase);
+        size_t hit = searched.find(sought, pos);
         if (hit == std::string::npos) break;
+        checkSize(out.size() + (hit - pos) + with.size());
         out.append(s, pos, hit - pos);
         out += with;
         pos = hit + find.size();
         ++done;
+        rt.poll();
     }
+    checkSize(out.size() + (s.size() - pos));
     out.append(s, pos, std::string::npos);
     return Value(out);
 }
 
 // Split(expression[, delimiter[, count[, compare]]])
-Value splitFn(Runtime&, Args a) {
-    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+Value splitFn(Runtime& rt, Args a) {
+    for (const Value& v : a)
+        if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
     std::string s = text(a[0]);
     std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
     int32_t count = optionalLong(a, 2, -1);
@@ -178,27 +214,39 @@ Value splitFn(Runtime&, Args a) {
         parts.emplace_back(s);
         return makeArray(std::move(parts));
     }
+    std::string hay = ignoreCase ? toLower(s) : std::string();
+    std::string needle = ignoreCase ? toLower(delim) : std::string();
+    const std::string& searched = ignoreCase ? hay : s;
+    const std::string& sought = ignoreCase ? needle : delim;
     size_t pos = 0;
     for (;;) {
         if (count != -1 && static_cast<int32_t>(parts.size()) == count - 1) break;
-        size_t hit = findText(s, delim, pos, ignoreCase);
+        size_t hit = searched.find(sought, pos);
         if (hit == std::string::npos) break;
-        parts.emplace_back(s.substr(pos, hit - pos));
+        checkSize(parts.size() + 1);
+        parts.emplace_back(std::string_view(s).substr(pos, hit - pos));
         pos = hit + delim.size();
+        rt.poll();
     }
-    parts.emplace_back(s.substr(pos));
+    parts.emplace_back(std::string_view(s).substr(pos));
     return makeArray(std::move(parts));
 }
 
-Value joinFn(Runtime&, Args a) {
+Value joinFn(Runtime& rt, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
     if (!a[0].isArray()) throw ScriptError(err::TypeMismatch);
     const ArrayData& arr = *a[0].rawArray();
     if (arr.upper.size() != 1) throw ScriptError(err::SubscriptOutOfRange);
+    if (a.size() > 1 && a[1].isNull()) throw ScriptError(err::InvalidUseOfNull);
     std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
     std::string out;
     for (size_t i = 0; i < arr.items.size(); ++i) {
+        const Value& item = arr.items[i];
+        std::string piece = item.isNull() ? std::string() : item.isObject() ? rt.defaultValue(item).toString() : text(item);
+        checkSize(out.size() + (i ? delim.size() : 0) + piece.size());
         if (i) out += delim;
-        if (!arr.items[i].isNull()) out += text(arr.items[i]);
+        out += piece;
+        rt.poll();
     }
     return Value(out);
 }
@@ -217,45 +265,92 @@ Value strCompFn(Runtime&, Args a) {
 
 Value strReverseFn(Runtime&, Args a) {
     if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    std::string s = text(a[0]);
-    std::reverse(s.begin(), s.end());
-    return Value(s);
+    return Value(reverseChars(text(a[0])));
 }
 
 Value chrFn(Runtime&, Args a) {
+    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t code = a[0].toLong();
     if (code < 0 || code > 255) throw ScriptError(err::InvalidCall);
-    return Value(std::string(1, static_cast<char>(code)));
+    return Value(utf8(fromAnsi(code)));
 }
 
-Value ascFn(Runtime&, Args a) {
+Value chrWFn(Runtime&, Args a) {
     if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    std::string s = text(a[0]);
+    int32_t code = a[0].toLong();
+    if (code < -32768 || code > 65535) throw ScriptError(err::InvalidCall);
+    return Value(utf8(static_cast<uint32_t>(code) & 0xFFFFu));
+}
+
+uint32_t firstChar(const Value& v) {
+    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string s = text(v);
     if (s.empty()) throw ScriptError(err::InvalidCall);
-    return Value::integer(static_cast<int16_t>(static_cast<unsigned char>(s[0])));
+    return firstCodePoint(s);
 }
 
-// FormatNumber(expression[, digits[, leadingDigit[, parensForNegative[, groupDigits]]]])
-// Tristate arguments: -1 true, 0 false, -2 the default (true, false, true).
-Value formatNumberFn(Runtime&, Args a) {
-    if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    double v = a[0].toDouble();
-    int32_t digits = optionalLong(a, 1, -1);
-    if (digits == -1) digits = 2;
+Value ascFn(Runtime&, Args a) { return Value::integer(static_cast<int16_t>(ansiCode(firstChar(a[0])))); }
+
+Value ascWFn(Runtime&, Args a) {
+    uint32_t cp = firstChar(a[0]);
+    if (cp > 0xFFFF) cp = 0xD800 + ((cp - 0x10000) >> 10);  // the first of its UTF-16 pair
+    return Value::integer(static_cast<int16_t>(static_cast<uint16_t>(cp)));
+}
+
+// Tristate arguments: -1 true, 0 false, -2 (or left out) the default.
+bool tristate(Args a, size_t i, bool fallback) {
+    if (i >= a.size() || a[i].isEmpty()) return fallback;
+    if (a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t v = a[i].toLong();
+    if (v == -2) return fallback;
+    if (v != -1 && v != 0) throw ScriptError(err::InvalidCall);
+    return v == -1;
+}
+
+struct NumberFormat {
+    int digits = 2;
+    bool leadingDigit = true;
+    bool parensForNegative = false;
+    bool groupDigits = true;
+};
+
+// FormatNumber's, FormatCurrency's and FormatPercent's optional arguments from `first` on.
+NumberFormat formatArgs(Args a, size_t first, bool parensByDefault) {
+    NumberFormat f;
+    if (first < a.size() && a[first].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t digits = optionalLong(a, first, -1);
     if (digits < -1 || digits > 255) throw ScriptError(err::InvalidCall);
-    bool leading = optionalLong(a, 2, -2) != 0;
-    bool parens = optionalLong(a, 3, -2) == -1;
-    bool group = optionalLong(a, 4, -2) != 0;
-    double scale = std::pow(10.0, digits);
-    double rounded = std::round(std::fabs(v) * scale) / scale;  // half away from zero
+    f.digits = digits == -1 ? 2 : digits;
+    f.leadingDigit = tristate(a, first + 1, true);
+    f.parensForNegative = tristate(a, first + 2, parensByDefault);
+    f.groupDigits = tristate(a, first + 3, true);
+    return f;
+}
+
+double formatValue(const Value& v) {
+    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    if (v.isString()) {
+        auto n = parseNumber(v.rawString());
+        if (!n) throw ScriptError(err::TypeMismatch);
+        return *n;
+    }
+    return v.toDouble();
+}
+
+// The number in the US form: digits after the point (half away from zero),
+// thousands grouped; `prefix` and `suffix` (a $ or a %) go inside the sign.
+std::string formatted(double v, const NumberFormat& f, const std::string& prefix, const std::string& suffix) {
+    double scale = std::pow(10.0, f.digits);
+    double magnitude = std::fabs(v);
+    double rounded = std::isfinite(magnitude * scale) ? std::round(magnitude * scale) / scale : magnitude;
     bool negative = v < 0 && rounded != 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(digits), rounded);
-    std::string body = buf;
+    std::string body(static_cast<size_t>(f.digits) + 330, '\0');
+    int n = std::snprintf(body.data(), body.size(), "%.*f", f.digits, rounded);
+    body.resize(n > 0 ? static_cast<size_t>(n) : 0);
     size_t point = body.find('.');
     std::string whole = body.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : body.substr(point);
-    if (group) {
+    if (f.groupDigits) {
         std::string grouped;
         for (size_t i = 0; i < whole.size(); ++i) {
             if (i && (whole.size() - i) % 3 == 0) grouped += ',';
@@ -263,10 +358,28 @@ Value formatNumberFn(Runtime&, Args a) {
         }
         whole = grouped;
     }
-    if (whole == "0" && !leading && !fraction.empty()) whole.clear();
-    std::string out = whole + fraction;
-    if (negative) out = parens ? "(" + out + ")" : "-" + out;
-    return Value(out);
+    if (whole == "0" && !f.leadingDigit && !fraction.empty()) whole.clear();
+    std::string out = prefix + whole + fraction + suffix;
+    if (negative) out = f.parensForNegative ? "(" + out + ")" : "-" + out;
+    return out;
+}
+
+// FormatNumber(expression[, digits[, leadingDigit[, parensForNegative[, groupDigits]]]])
+Value formatNumberFn(Runtime&, Args a) {
+    double v = formatValue(a[0]);
+    return Value(formatted(v, formatArgs(a, 1, false), "", ""));
+}
+
+// FormatCurrency: "$1,234.50", a negative amount in parentheses (the US form).
+Value formatCurrencyFn(Runtime&, Args a) {
+    double v = formatValue(a[0]);
+    return Value(formatted(v, formatArgs(a, 1, true), "$", ""));
+}
+
+// FormatPercent: the value times 100 with a percent sign.
+Value formatPercentFn(Runtime&, Args a) {
+    double v = formatValue(a[0]) * 100.0;
+    return Value(formatted(v, formatArgs(a, 1, false), "", "%"));
 }
 
 }  // namespace
@@ -279,7 +392,9 @@ void addStringBuiltins(std::vector<Builtin>& t) {
         {"Space", 1, 1, spaceFn}, {"String", 2, 2, stringFn}, {"Replace", 3, 6, replaceFn},
         {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn}, {"StrComp", 2, 3, strCompFn},
         {"StrReverse", 1, 1, strReverseFn}, {"Chr", 1, 1, chrFn}, {"Asc", 1, 1, ascFn},
-        {"FormatNumber", 1, 5, formatNumberFn},
+        {"ChrW", 1, 1, chrWFn}, {"AscW", 1, 1, ascWFn}, {"ChrB", 1, 1, chrFn}, {"AscB", 1, 1, ascFn},
+        {"FormatNumber", 1, 5, formatNumberFn}, {"FormatCurrency", 1, 5, formatCurrencyFn},
+        {"FormatPercent", 1, 5, formatPercentFn},
     });
 }
 

@@ -63,7 +63,14 @@ Value cSng(Runtime&, Args a) {
     return Value::single(static_cast<float>(d));
 }
 
+Value cCur(Runtime&, Args a) {
+    double d = a[0].toDouble();
+    if (!(std::fabs(d) <= 922337203685477.5807)) throw ScriptError(err::Overflow);
+    return Value::currency(d);
+}
+
 Value cByte(Runtime&, Args a) {
+    if (a[0].type() == VarType::Boolean) return Value::byte(a[0].rawBool() ? 255 : 0);  // True's bits
     double d = roundHalfEven(a[0].toDouble());
     if (d < 0 || d > 255) throw ScriptError(err::Overflow);
     return Value::byte(static_cast<uint8_t>(d));
@@ -77,6 +84,7 @@ void addTypeBuiltins(std::vector<Builtin>& t) {
         {"IsObject", 1, 1, isObject}, {"IsArray", 1, 1, isArray}, {"TypeName", 1, 1, typeName},
         {"VarType", 1, 1, varType}, {"CInt", 1, 1, cInt}, {"CLng", 1, 1, cLng}, {"CDbl", 1, 1, cDbl},
         {"CStr", 1, 1, cStr}, {"CBool", 1, 1, cBool}, {"CByte", 1, 1, cByte}, {"CSng", 1, 1, cSng},
+        {"CCur", 1, 1, cCur},
     });
 }
 

@@ -1,5 +1,6 @@
 // Calls of script procedures, built-ins and object members; indexing and assignment.
 #include "err_object.h"
+#include "regexp.h"
 #include "runtime.h"
 #include "script_class.h"
 
@@ -50,7 +51,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     size_t end = base + static_cast<size_t>(proc.frameSize);
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
-    Frame f{stack.get() + base, me, &proc, false};
+    Frame f{stack.get() + base, me, &proc, false, false};
     struct Restore {
         Runtime& rt;
         Frame* saved;
@@ -65,6 +66,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     ++depth;
     poll();
     execBlock(proc.body);
+    if (f.usedResumeNext && &proc != &proc.chunk->topLevel) err->clear();
     return std::move(stack[base]);
 }
 
@@ -146,9 +148,17 @@ size_t Runtime::pushArgs(const std::vector<ExprPtr>& args) {
 }
 
 Value Runtime::callBuiltin(const Expr& e) {
+    const Builtin& b = *e.builtin;
+    int n = static_cast<int>(e.args.size());
+    if (n < b.minArgs || n > b.maxArgs) wrongArgumentCount(e.name);
     size_t base = pushArgs(e.args);
     StackMark mark{*this, base};
-    return e.builtin->fn(*this, argsFrom(base));
+    for (size_t i = base; i < sp; ++i) {
+        if (stack[i].isReference()) stack[i] = Value(stack[i].deref());
+        // Conversions and numeric functions see an object's default property.
+        if (stack[i].isObject() && !(b.flags & Builtin::KeepsObjects)) stack[i] = defaultValue(stack[i]);
+    }
+    return b.fn(*this, argsFrom(base));
 }
 
 int Runtime::memberId(Object* obj, const Expr& site) {
@@ -314,10 +324,13 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
 }
 
 Value Runtime::newInstance(const Expr& e) {
+    // New RegExp is VBScript's own, whatever classes the script declares.
+    if (e.lowerName == "regexp") return Value(newRegExp());
     if (!e.cls) throw ScriptError(err::ClassNotDefined, describeError(err::ClassNotDefined) + ": '" + e.name + "'");
     Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
     for (size_t i = 0; i < e.cls->fields.size(); ++i) {
         const FieldDecl& f = e.cls->fields[i];
+        if (f.dynamic) obj->fields()[i] = Value::array(new ArrayData);  // Dim a(): no elements yet
         if (f.bounds.empty()) continue;
         auto* a = new ArrayData;
         Value arr = Value::array(a);

@@ -55,15 +55,17 @@ private:
         }
         for (auto& c : chunk_.constants) {
             auto it = rt_.globalNames.find(c.lowerName);
-            if (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Constant) fail(1041, c.line, c.column);
+            if (it != rt_.globalNames.end() &&
+                (it->second.kind != GlobalEntry::Constant || rt_.sealedNames.count(c.lowerName)))
+                fail(1041, c.line, c.column);
             addName(c.lowerName, {GlobalEntry::Constant, 0, c.value});
         }
         for (auto& proc : chunk_.procs) {
+            // A second Sub or Function of one name replaces the first, as in VBScript.
             auto it = rt_.globalNames.find(proc->lowerName);
-            bool sameChunk = false;
-            for (auto& other : chunk_.procs)
-                if (other.get() != proc.get() && other->lowerName == proc->lowerName) sameChunk = true;
-            if (sameChunk || (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Procedure))
+            if (it != rt_.globalNames.end() && it->second.kind != GlobalEntry::Procedure)
+                fail(1041, proc->line, proc->column);
+            if (it != rt_.globalNames.end() && rt_.sealedNames.count(proc->lowerName))
                 fail(1041, proc->line, proc->column);
             proc->id = static_cast<int>(rt_.procs.size());
             rt_.procs.push_back(proc.get());
@@ -194,7 +196,8 @@ private:
             break;
         case StmtKind::Dim: case StmtKind::ReDim: case StmtKind::Erase:
             for (auto& d : s.dims) {
-                variableTarget(*d.target, scope, s.line);
+                // ReDim declares its array, also under Option Explicit.
+                variableTarget(*d.target, scope, s.line, s.kind == StmtKind::ReDim);
                 for (auto& b : d.bounds) expr(*b, scope);
             }
             break;
@@ -247,8 +250,9 @@ private:
             fail(1040, e.line, e.column);
     }
 
-    void variableTarget(Expr& e, Scope& scope, int line) {
+    void variableTarget(Expr& e, Scope& scope, int line, bool declares = false) {
         resolveName(e, scope, true, false);
+        if (e.kind == ExprKind::Undefined && declares) declareUndefined(e, scope);
         if (e.kind != ExprKind::Local && e.kind != ExprKind::Global && e.kind != ExprKind::Field &&
             e.kind != ExprKind::Undefined)
             fail(501, line, e.column);
@@ -396,11 +400,9 @@ private:
             return;
         }
         if (const Builtin* b = findBuiltin(lower)) {
+            // A wrong number of arguments is a run-time error (450), as in VBScript.
             e.kind = ExprKind::BuiltinCall;
             e.builtin = b;
-            int n = static_cast<int>(e.args.size());
-            if (!isTarget && (n < b->minArgs || n > b->maxArgs))
-                fail(450, e.line, e.column, "Wrong number of arguments or invalid property assignment: '" + e.name + "'");
             return;
         }
         // Nothing declares the name.
@@ -412,6 +414,12 @@ private:
             e.kind = ExprKind::Undefined;
             return;
         }
+        declareUndefined(e, scope);
+    }
+
+    // A name nothing declares becomes a variable of the scope it is used in.
+    void declareUndefined(Expr& e, Scope& scope) {
+        const std::string& lower = e.lowerName;
         if (scope.topLevel) {
             declareGlobal(lower, e.line, e.column);
             e.kind = ExprKind::Global;

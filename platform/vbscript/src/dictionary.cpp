@@ -52,6 +52,7 @@ int Dictionary::find(const Value& key) const {
 }
 
 void Dictionary::add(const Value& key, const Value& item) {
+    checkSize(entries_.size() + 1);  // its Keys and Items are arrays
     index_.emplace(keyText(key), static_cast<int>(entries_.size()));
     entries_.push_back({key.deref(), item});
 }

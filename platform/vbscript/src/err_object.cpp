@@ -12,6 +12,8 @@ constexpr std::array<std::string_view, 7> kNames = {"number", "description", "so
                                                      "raise", "helpfile", "helpcontext"};
 }  // namespace
 
+ScriptError raisedError(Args args);
+
 const void* ErrObject::memberTableKey() const { return &kNames; }
 
 int ErrObject::findMember(std::string_view lowerName) const {
@@ -28,7 +30,8 @@ Value ErrObject::invoke(Runtime&, int member, Access access, Args args) {
         case Number: number = v.toLong(); return {};
         case Description: description = v.toString(); return {};
         case Source: source = v.toString(); return {};
-        case HelpFile: case HelpContext: return {};
+        case HelpFile: helpFile = v.toString(); return {};
+        case HelpContext: helpContext = v.toLong(); return {};
         default: throw ScriptError(err::NoSuchMember);
         }
     }
@@ -36,19 +39,29 @@ Value ErrObject::invoke(Runtime&, int member, Access access, Args args) {
     case Number: return Value(number);
     case Description: return Value(description);
     case Source: return Value(source);
-    case HelpFile: return Value("");
-    case HelpContext: return Value(0);
+    case HelpFile: return Value(helpFile);
+    case HelpContext: return Value(helpContext);
     case Clear: clear(); return {};
-    case Raise: {
-        // Err.Raise number, [source], [description]
-        if (args.empty()) throw ScriptError(err::WrongArgumentCount);
-        int32_t code = args[0].toLong();
-        std::string src = args.size() > 1 && !args[1].isEmpty() ? args[1].toString() : std::string("Microsoft VBScript runtime error");
-        std::string text = args.size() > 2 && !args[2].isEmpty() ? args[2].toString() : describeError(code);
-        throw ScriptError(code, text, src);
-    }
+    case Raise: throw raisedError(args);
     default: throw ScriptError(err::NoSuchMember);
     }
+}
+
+// Err.Raise number, [source], [description], [helpfile], [helpcontext]
+ScriptError raisedError(Args args) {
+    if (args.empty()) throw ScriptError(err::WrongArgumentCount);
+    if (args[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    int32_t code = args[0].toLong();
+    // 0 is no error: VBScript answers "Invalid procedure call". Its own
+    // HRESULTs (facility 10, 0x800A....) stand for the error numbers they hold.
+    if (code == 0) code = err::InvalidCall;
+    if ((static_cast<uint32_t>(code) & 0xFFFF0000u) == 0x800A0000u) code = code & 0xFFFF;
+    auto given = [&](size_t i) { return i < args.size() && !args[i].isEmpty() && !args[i].isNull(); };
+    std::string src = given(1) ? args[1].toString() : std::string("Microsoft VBScript runtime error");
+    std::string text = given(2) ? args[2].toString() : describeError(code);
+    ScriptError e(code, text, src);
+    e.withHelp(given(3) ? args[3].toString() : std::string(), given(4) ? args[4].toLong() : 0);
+    return e;
 }
 
 }  // namespace vbs::detail

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "vbscript/error.h"
 #include "vbscript/object.h"
 
 namespace vbs::detail {
@@ -13,11 +14,17 @@ public:
     std::string description;
     std::string source;
 
-    void set(int32_t code, std::string text, std::string src) {
+    std::string helpFile;
+    int32_t helpContext = 0;
+
+    void set(int32_t code, std::string text, std::string src, std::string file = {}, int32_t context = 0) {
         number = code;
         description = std::move(text);
         source = std::move(src);
+        helpFile = std::move(file);
+        helpContext = context;
     }
+    void set(const ScriptError& e) { set(e.code(), e.what(), e.source(), e.helpFile(), e.helpContext()); }
     void clear() { set(0, {}, {}); }
 
     std::string_view typeName() const override { return "ErrObject"; }

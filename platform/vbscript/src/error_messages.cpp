@@ -27,9 +27,12 @@ std::string describeError(int32_t code) {
         {450, "Wrong number of arguments or invalid property assignment"},
         {451, "Object not a collection"},
         {457, "This key is already associated with an element of this collection"},
+        {458, "Variable uses an Automation type not supported in VBScript"},
         {500, "Variable is undefined"},
         {501, "Illegal assignment"},
         {506, "Class not defined"},
+        {5017, "Syntax error in regular expression"},
+        {5020, "Unexpected quantifier"},
         {32811, "Element not found"},
         {err::Interrupted, "Script execution was interrupted"},
         // Compile errors.

@@ -113,9 +113,8 @@ Value Runtime::eval(const Expr& e) {
         switch (static_cast<UnOp>(e.op)) {
         case UnOp::Neg: return negate(v);
         case UnOp::Not: return logicalNot(v);
-        default:
-            if (v.isString()) return Value(v.toDouble());
-            return v;
+        default:  // unary + leaves its operand as it is, text too
+            return Value(v.deref());
         }
     }
     case ExprKind::Binary: {

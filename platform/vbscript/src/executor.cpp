@@ -23,17 +23,47 @@ bool isWhole(const Value& v) { return v.type() == VarType::Integer || v.type() =
 
 }  // namespace
 
+void Runtime::recordError(const ScriptError& e) { err->set(e); }
+
+namespace {
+
+ScriptError asScriptError(const RaisedError& e) {
+    ScriptError s(e.code, e.description, e.source);
+    s.withHelp(e.helpFile, e.helpContext);
+    return s;
+}
+
+}  // namespace
+
+template <class F>
+bool Runtime::resumable(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const ScriptError& e) {
+        if (!frame->resumeNext) throw;
+        recordError(e);
+    } catch (const RaisedError& e) {
+        if (!frame->resumeNext) throw;
+        recordError(asScriptError(e));
+    } catch (const std::bad_alloc&) {
+        // A script that builds a huge string or array fails, the host survives.
+        if (!frame->resumeNext) throw ScriptError(err::OutOfMemory);
+        recordError(ScriptError(err::OutOfMemory));
+    } catch (const std::length_error&) {
+        if (!frame->resumeNext) throw ScriptError(err::OutOfMemory);
+        recordError(ScriptError(err::OutOfMemory));
+    }
+    return false;
+}
+
 Flow Runtime::execBlock(const Block& block) {
     for (const StmtPtr& s : block) {
         try {
-            Flow f = exec(*s);
-            if (f != Flow::Normal) return f;
+            Flow f = Flow::Normal;
+            if (resumable([&] { f = exec(*s); }) && f != Flow::Normal) return f;
         } catch (const ScriptError& e) {
-            if (!frame->resumeNext) throw raised(e, s->line, s->column);
-            err->set(e.code(), e.what(), e.source());
-        } catch (const RaisedError& e) {
-            if (!frame->resumeNext) throw;
-            err->set(e.code, e.description, e.source);
+            throw raised(e, s->line, s->column);
         } catch (Interrupted& i) {
             if (i.error.line < 0) {
                 i.error.line = s->line;
@@ -41,20 +71,11 @@ Flow Runtime::execBlock(const Block& block) {
                 i.error.chunk = frame->proc->chunk;
             }
             throw;
-        } catch (const std::bad_alloc&) {
-            // A script that builds a huge string or array fails, the host survives.
-            ScriptError e(err::OutOfMemory);
-            if (!frame->resumeNext) throw raised(e, s->line, s->column);
-            err->set(e.code(), e.what(), e.source());
-        } catch (const std::length_error&) {
-            ScriptError e(err::OutOfMemory);
-            if (!frame->resumeNext) throw raised(e, s->line, s->column);
-            err->set(e.code(), e.what(), e.source());
         } catch (const std::exception& other) {
             // Any other failure of a host callback becomes a run-time error of the statement.
             ScriptError e(51, describeError(51) + ": " + other.what());
             if (!frame->resumeNext) throw raised(e, s->line, s->column);
-            err->set(e.code(), e.what(), e.source());
+            recordError(e);
         }
     }
     return Flow::Normal;
@@ -81,6 +102,8 @@ Flow Runtime::exec(const Stmt& s) {
                 return Flow::Normal;
             }
         }
+        if (t.kind == ExprKind::BuiltinCall && (t.builtin->flags & Builtin::Conversion))
+            throw ScriptError(err::UnsupportedType);  // CInt x as a statement, as VBScript refuses it
         eval(t);
         return Flow::Normal;
     }
@@ -97,15 +120,10 @@ Flow Runtime::exec(const Stmt& s) {
     case StmtKind::Erase: return execErase(s);
     case StmtKind::If: {
         for (size_t i = 0; i < s.conditions.size(); ++i) {
-            bool taken;
-            try {
-                taken = condition(*s.conditions[i]);
-            } catch (const ScriptError& e) {
-                // With On Error Resume Next a failing test enters the block it guards.
-                if (!frame->resumeNext) throw;
-                err->set(e.code(), e.what(), e.source());
-                taken = true;
-            }
+            // With On Error Resume Next a failing test goes on with the next
+            // statement, the first of the block it guards.
+            bool taken = true;
+            resumable([&] { taken = condition(*s.conditions[i]); });
             if (taken) return execBlock(s.blocks[i]);
         }
         if (s.blocks.size() > s.conditions.size()) return execBlock(s.blocks.back());
@@ -116,7 +134,10 @@ Flow Runtime::exec(const Stmt& s) {
     case StmtKind::ForEach: return execForEach(s);
     case StmtKind::Do: return execDo(s);
     case StmtKind::While: {
-        while (condition(*s.value)) {
+        for (;;) {
+            bool more = true;
+            resumable([&] { more = condition(*s.value); });
+            if (!more) break;
             Flow f = execBlock(s.body);
             if (f != Flow::Normal) return f;
             poll();
@@ -128,6 +149,7 @@ Flow Runtime::exec(const Stmt& s) {
     case StmtKind::ExitProc: return Flow::ExitProc;
     case StmtKind::OnErrorResumeNext:
         frame->resumeNext = true;
+        frame->usedResumeNext = true;
         err->clear();
         return Flow::Normal;
     case StmtKind::OnErrorGoto0:
@@ -143,7 +165,14 @@ Flow Runtime::exec(const Stmt& s) {
 
 Flow Runtime::execDim(const Stmt& s) {
     for (const DimItem& d : s.dims) {
-        if (d.bounds.empty()) continue;
+        if (d.bounds.empty()) {
+            // Dim a(): a dynamic array without elements, waiting for ReDim.
+            if (d.dynamic && s.kind == StmtKind::Dim) {
+                Value* var = variable(*d.target);
+                if (!var->isArray()) *var = Value::array(new ArrayData);
+            }
+            continue;
+        }
         Value* var = variable(*d.target);
         if (s.kind == StmtKind::Dim && var->isArray() && var->rawArray()->fixedSize) continue;  // declared once
         if (s.kind == StmtKind::ReDim && var->isArray() && var->rawArray()->fixedSize)
@@ -155,7 +184,12 @@ Flow Runtime::execDim(const Stmt& s) {
         if (s.flag && var->isArray()) {
             // ReDim Preserve: keep the elements whose indexes still exist.
             const ArrayData& old = *var->rawArray();
-            if (old.upper.size() != a->upper.size()) throw ScriptError(err::SubscriptOutOfRange);
+            // Preserve keeps the dimensions and changes only the last one.
+            if (!old.upper.empty()) {
+                if (old.upper.size() != a->upper.size()) throw ScriptError(err::SubscriptOutOfRange);
+                for (size_t dim = 0; dim + 1 < old.upper.size(); ++dim)
+                    if (old.upper[dim] != a->upper[dim]) throw ScriptError(err::SubscriptOutOfRange);
+            }
             std::vector<int32_t> idx(old.upper.size(), 0);
             for (size_t n = 0; n < old.items.size(); ++n) {
                 int64_t pos = a->offset(idx.data(), idx.size());
@@ -164,6 +198,7 @@ Flow Runtime::execDim(const Stmt& s) {
                     if (++idx[dim] <= old.upper[dim]) break;
                     idx[dim] = 0;
                 }
+                poll();
             }
         }
         *var = std::move(fresh);
@@ -190,8 +225,13 @@ Flow Runtime::execErase(const Stmt& s) {
 }
 
 Flow Runtime::execSelect(const Stmt& s) {
-    Value test = eval(*s.value);
-    if (test.deref().isObject()) test = defaultValue(test);
+    Value test;
+    bool tested = resumable([&] {
+        test = eval(*s.value);
+        if (test.deref().isObject()) test = defaultValue(test);
+    });
+    // A failing test under On Error Resume Next goes on inside the first Case.
+    if (!tested) return s.cases.empty() ? Flow::Normal : execBlock(s.cases.front().body);
     for (const CaseClause& c : s.cases) {
         bool match = c.items.empty();
         for (const CaseItem& item : c.items) {
@@ -203,15 +243,21 @@ Flow Runtime::execSelect(const Stmt& s) {
             }
             Value a = eval(*item.a);
             Value r;
-            if (item.kind == CaseItem::Equal) {
-                r = comparison(BinOp::Eq, test, a, s.value->sourceLiteral, item.a->sourceLiteral);
-            } else if (item.kind == CaseItem::Compare) {
-                r = comparison(item.compare, test, a, false, item.a->sourceLiteral);
-            } else {
-                Value b = eval(*item.b);
-                Value lo = comparison(BinOp::Ge, test, a, false, item.a->sourceLiteral);
-                Value hi = comparison(BinOp::Le, test, b, false, item.b->sourceLiteral);
-                r = logical(BinOp::And, lo, hi);
+            try {
+                if (item.kind == CaseItem::Equal) {
+                    r = comparison(BinOp::Eq, test, a, s.value->sourceLiteral, item.a->sourceLiteral);
+                } else if (item.kind == CaseItem::Compare) {
+                    r = comparison(item.compare, test, a, false, item.a->sourceLiteral);
+                } else {
+                    Value b = eval(*item.b);
+                    Value lo = comparison(BinOp::Ge, test, a, false, item.a->sourceLiteral);
+                    Value hi = comparison(BinOp::Le, test, b, false, item.b->sourceLiteral);
+                    r = logical(BinOp::And, lo, hi);
+                }
+            } catch (const ScriptError& e) {
+                // A text that is no number never matches a numeric Case.
+                if (e.code() != err::TypeMismatch) throw;
+                continue;
             }
             if (r.type() == VarType::Boolean && r.rawBool()) { match = true; break; }
         }
@@ -221,13 +267,25 @@ Flow Runtime::execSelect(const Stmt& s) {
 }
 
 Flow Runtime::execFor(const Stmt& s) {
-    Value start = eval(*s.value);
-    Value limit = eval(*s.limit);
-    Value step = s.step ? eval(*s.step) : Value::integer(1);
-    for (Value* v : {&start, &limit, &step})
-        if (v->deref().isObject()) *v = defaultValue(*v);
-    if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
-    *variable(*s.target) = start.deref();
+    Value start, limit, step;
+    bool ready = resumable([&] {
+        start = eval(*s.value);
+        limit = eval(*s.limit);
+        step = s.step ? eval(*s.step) : Value::integer(1);
+        for (Value* v : {&start, &limit, &step}) {
+            if (v->deref().isObject()) *v = defaultValue(*v);
+            *v = Value(v->deref());
+            // Text bounds count as numbers.
+            if (v->isString()) *v = Value(v->toDouble());
+        }
+        if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
+        *variable(*s.target) = start;
+    });
+    if (!ready) {
+        // A failing header under On Error Resume Next goes on with the body, once.
+        Flow f = execBlock(s.body);
+        return f == Flow::ExitFor ? Flow::Normal : f;
+    }
     if (isIntegral(start) && isIntegral(limit) && isIntegral(step)) {
         int64_t last = limit.toLong(), by = step.toLong();
         for (;;) {
@@ -281,13 +339,23 @@ Flow Runtime::execForEach(const Stmt& s) {
 }
 
 Flow Runtime::execDo(const Stmt& s) {
+    // Under On Error Resume Next a failing test at the top goes on into the
+    // body, one at the bottom after the loop, where the next statement is.
     for (;;) {
-        if (s.value && !s.flag && condition(*s.value) == s.until) break;
+        if (s.value && !s.flag) {
+            bool stop = false;
+            resumable([&] { stop = condition(*s.value) == s.until; });
+            if (stop) break;
+        }
         Flow f = execBlock(s.body);
         if (f == Flow::ExitDo) break;
         if (f != Flow::Normal) return f;
         poll();
-        if (s.value && s.flag && condition(*s.value) == s.until) break;
+        if (s.value && s.flag) {
+            bool stop = true;
+            resumable([&] { stop = condition(*s.value) == s.until; });
+            if (stop) break;
+        }
     }
     return Flow::Normal;
 }

@@ -7,12 +7,14 @@
 #include "err_object.h"
 #include "lexer.h"
 #include "parser.h"
+#include "regexp.h"
 #include "runtime.h"
 
 namespace vbs::detail {
 
 Runtime::Runtime() : stack(new Value[kStackSize]), err(new ErrObject) {
     progIds["scripting.dictionary"] = [] { return Ref<Object>(new Dictionary); };
+    progIds["vbscript.regexp"] = [] { return newRegExp(); };
 }
 
 Runtime::~Runtime() {
@@ -41,7 +43,8 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
 }
 
 RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
-    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr};
+    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
+                       e.helpFile(), e.helpContext()};
 }
 
 void Runtime::pollInterrupt() {
@@ -178,6 +181,13 @@ bool Interpreter::call(int procedureId, std::span<const Value> args, Value* resu
 }
 
 const std::optional<ErrorInfo>& Interpreter::lastError() const { return rt_->lastError; }
+
+void Interpreter::sealDeclarations() {
+    for (const auto& [lower, entry] : rt_->globalNames)
+        if (entry.kind == detail::GlobalEntry::Constant || entry.kind == detail::GlobalEntry::Procedure ||
+            entry.kind == detail::GlobalEntry::Class)
+            rt_->sealedNames.insert(lower);
+}
 
 Value Interpreter::global(std::string_view name) const {
     auto it = rt_->globalNames.find(detail::toLower(name));

@@ -70,8 +70,7 @@ public:
                 number(col);
                 continue;
             }
-            if (c == '&' && pos_ + 1 < s_.size() &&
-                (s_[pos_ + 1] == 'h' || s_[pos_ + 1] == 'H' || s_[pos_ + 1] == 'o' || s_[pos_ + 1] == 'O')) {
+            if (c == '&' && radixNumberFollows()) {
                 radixNumber(col);
                 continue;
             }
@@ -179,6 +178,24 @@ private:
         push(Tok::Number, text, col, isFloat ? Value(v) : integerLiteral(v));
     }
 
+    // "&h1F" is a number, "&hi" the operator & before a name: "a" &hi
+    bool radixNumberFollows() const {
+        if (pos_ + 2 >= s_.size()) return false;
+        char r = static_cast<char>(std::tolower(static_cast<unsigned char>(s_[pos_ + 1])));
+        if (r != 'h' && r != 'o') return false;
+        size_t p = pos_ + 2;
+        size_t digits = 0;
+        while (p < s_.size()) {
+            char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s_[p])));
+            bool ok = r == 'h' ? (isDigit(c) || (c >= 'a' && c <= 'f')) : (c >= '0' && c <= '7');
+            if (!ok) break;
+            ++p;
+            ++digits;
+        }
+        if (digits == 0) return false;
+        return p >= s_.size() || s_[p] == '&' || !isIdentChar(s_[p]);
+    }
+
     void radixNumber(int col) {
         size_t start = pos_;
         ++pos_;
@@ -259,6 +276,7 @@ private:
         char n = pos_ + 1 < s_.size() ? s_[pos_ + 1] : '\0';
         std::string op(1, c);
         if ((c == '<' && (n == '>' || n == '=')) || (c == '>' && n == '=')) op += n;
+        else if (c == '>' && n == '<') op = "<>";  // VBScript also reads >< as not-equal
         else if (c == '=' && n == '<') op = "<=";   // VBScript also reads =< and =>
         else if (c == '=' && n == '>') op = ">=";
         if (std::string_view("+-*/\\^&=<>(),.").find(c) == std::string_view::npos) fail(1032, col);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "conversions.h"
+#include "dates.h"
 #include "vbscript/error.h"
 
 namespace vbs::detail {
@@ -12,7 +13,10 @@ namespace vbs::detail {
 namespace {
 
 // Numeric ranks of the result type, narrowest first.
-enum class Rank : uint8_t { Byte, Integer, Long, Single, Double, Date };
+enum class Rank : uint8_t { Byte, Integer, Long, Single, Double, Currency, Date };
+
+// Currency's range: 64-bit integers of ten-thousandths.
+constexpr double kMaxCurrency = 922337203685477.5807;
 
 struct Number {
     Rank rank;
@@ -29,7 +33,8 @@ Number toNumber(const Value& v) {
     case VarType::Integer: return {Rank::Integer, v.rawInt(), 0};
     case VarType::Long: return {Rank::Long, v.rawInt(), 0};
     case VarType::Single: return {Rank::Single, 0, v.rawSingle()};
-    case VarType::Double: case VarType::Currency: return {Rank::Double, 0, v.rawDouble()};
+    case VarType::Double: return {Rank::Double, 0, v.rawDouble()};
+    case VarType::Currency: return {Rank::Currency, 0, v.rawDouble()};
     case VarType::Date: return {Rank::Date, 0, v.rawDouble()};
     case VarType::String: return {Rank::Double, 0, v.toDouble()};
     case VarType::Reference: return toNumber(*v.target());
@@ -54,6 +59,10 @@ Value floatOfRank(Rank r, double v) {
         return Value::single(static_cast<float>(v));
     }
     if (r == Rank::Date) return Value::date(v);
+    if (r == Rank::Currency) {
+        if (std::fabs(v) > kMaxCurrency) throw ScriptError(err::Overflow);
+        return Value::currency(v);
+    }
     return Value(v);
 }
 
@@ -91,15 +100,13 @@ int compareStrings(const std::string& a, const std::string& b, bool textCompare)
 
 Value integerResult(int64_t v) { return integerOfRank(Rank::Integer, v); }
 
-// Longer texts are refused with "Out of memory" before they are built.
-constexpr size_t kMaxStringLength = size_t{1} << 28;
 
 Value arithmetic(BinOp op, const Value& av, const Value& bv) {
     const Value& a = av.deref();
     const Value& b = bv.deref();
     if (a.isNull() || b.isNull()) return Value::null();
     if (op == BinOp::Add && (a.isString() || b.isString())) {
-        if (a.isString() && (b.isString() || b.isEmpty())) return Value(a.rawString() + (b.isString() ? b.rawString() : ""));
+        if (a.isString() && (b.isString() || b.isEmpty())) return concatenate(a, b);
         if (b.isString() && a.isEmpty()) return b;
     }
     switch (op) {
@@ -136,6 +143,8 @@ Value arithmetic(BinOp op, const Value& av, const Value& bv) {
         if (x.rank == Rank::Date && y.rank == Rank::Date) return Value(dx - dy);
         return floatOfRank(r, dx - dy);
     default:
+        // Currency times Double is Double; Currency times the others stays Currency.
+        if (r == Rank::Currency && (x.rank == Rank::Double || y.rank == Rank::Double)) r = Rank::Double;
         return floatOfRank(r == Rank::Date ? Rank::Double : r, dx * dy);
     }
 }
@@ -144,15 +153,16 @@ Value concatenate(const Value& av, const Value& bv) {
     const Value& a = av.deref();
     const Value& b = bv.deref();
     if (a.isNull() && b.isNull()) return Value::null();
-    std::string s = a.isNull() ? std::string() : a.toString();
-    if (!b.isNull()) {
-        if (b.isString()) {
-            if (s.size() + b.rawString().size() > kMaxStringLength) throw ScriptError(err::OutOfMemory);
-            s += b.rawString();
-        } else {
-            s += b.toString();
-        }
-    }
+    // Longer texts are refused with "Out of memory" before they are built.
+    std::string x = a.isNull() || a.isString() ? std::string() : a.toString();
+    std::string y = b.isNull() || b.isString() ? std::string() : b.toString();
+    const std::string& left = a.isString() ? a.rawString() : x;
+    const std::string& right = b.isString() ? b.rawString() : y;
+    checkSize(left.size() + right.size());
+    std::string s;
+    s.reserve(left.size() + right.size());
+    s += left;
+    s += right;
     return Value(s);
 }
 
@@ -166,6 +176,16 @@ int compareValues(const Value& av, const Value& bv, bool textCompare, bool aLite
     if (b.isString() && a.isEmpty()) return compareStrings("", b.rawString(), textCompare);
     if (aNum && bNum) {
         double x = toNumber(a).asDouble(), y = toNumber(b).asDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    // A date against a text: the text read as a date.
+    if ((a.type() == VarType::Date && b.isString()) || (b.type() == VarType::Date && a.isString())) {
+        const Value& text = a.isString() ? a : b;
+        std::optional<double> d = parseDate(text.rawString());
+        if (!d) d = parseNumber(text.rawString());
+        if (!d) throw ScriptError(err::TypeMismatch);
+        double x = linearFromOle(a.isString() ? *d : a.rawDouble());
+        double y = linearFromOle(b.isString() ? *d : b.rawDouble());
         return x < y ? -1 : x > y ? 1 : 0;
     }
     // A number against a string: the operand typed in the source decides.

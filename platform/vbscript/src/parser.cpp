@@ -99,7 +99,8 @@ std::unique_ptr<ProcDecl> Parser::procedure(ClassDecl* cls, bool isPublic, bool 
     if (cls && (proc->lowerName == "class_initialize" || proc->lowerName == "class_terminate") &&
         !proc->params.empty())
         fail(1053, nameTok);
-    endOfStatement();
+    // A statement may follow the header on its line: "Sub S() x = 1 End Sub".
+    if (!atSeparator() && !atProcedureEnd() && peek().kind != Tok::Identifier) fail(1025, peek());
     Context ctx;
     ctx.proc = proc.get();
     ctx.cls = cls;

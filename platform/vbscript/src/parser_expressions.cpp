@@ -42,7 +42,7 @@ ExprPtr Parser::postfix(ExprPtr e, int maxSteps, int* steps) {
             m->a = std::move(e);
             m->name = nameTok.text;
             m->lowerName = toLower(nameTok.text);
-            e = std::move(m);
+            e = measured(std::move(m));
         } else if (isOp("(")) {
             const Token& open = peek();
             bool attach = !e->hasParens && (e->kind == ExprKind::Name || e->kind == ExprKind::Member ||
@@ -56,6 +56,7 @@ ExprPtr Parser::postfix(ExprPtr e, int maxSteps, int* steps) {
             e->hasParens = true;
             if (!isOp(")")) argumentList(e->args, true);
             expectOp(")", 1006);
+            e = measured(std::move(e));
         } else {
             break;
         }
@@ -73,7 +74,7 @@ void Parser::argumentList(std::vector<ExprPtr>& args, bool inParens) {
             next();
             continue;
         }
-        if ((inParens && isOp(")")) || (!inParens && (atSeparator() || (singleLine_ > 0 && isKw(Kw::Else))))) {
+        if ((inParens && isOp(")")) || (!inParens && (atSeparator() || atSingleLineEnd() || atProcedureEnd()))) {
             if (!args.empty()) args.push_back(nullptr);
             return;
         }
@@ -102,7 +103,7 @@ ExprPtr Parser::binaryLevel(size_t level) {
             auto e = makeExpr(ExprKind::Unary, notTok);
             e->op = static_cast<uint8_t>(UnOp::Not);
             e->a = nested([&] { return binaryLevel(5); });
-            return e;
+            return measured(std::move(e));
         }
         return binaryLevel(level + 1);
     }
@@ -113,32 +114,22 @@ ExprPtr Parser::binaryLevel(size_t level) {
         e->op = static_cast<uint8_t>(op->op);
         e->a = std::move(left);
         e->b = binaryLevel(level + 1);
-        left = std::move(e);
+        left = measured(std::move(e));
     }
     return left;
 }
 
-ExprPtr Parser::unary() {
-    if (isOp("-") || isOp("+")) {
-        const Token& opTok = next();
-        auto e = makeExpr(ExprKind::Unary, opTok);
-        e->op = static_cast<uint8_t>(opTok.text == "-" ? UnOp::Neg : UnOp::Plus);
-        e->a = nested([&] { return unary(); });
-        e->sourceLiteral = e->a->sourceLiteral;  // -1 is still a number typed in the source
-        return e;
-    }
-    return power();
-}
+ExprPtr Parser::unary() { return power(); }
 
 ExprPtr Parser::power() {
-    ExprPtr left = primary();
+    ExprPtr left = powerOperand();
     while (isOp("^")) {
         const Token& opTok = next();
         auto e = makeExpr(ExprKind::Binary, opTok);
         e->op = static_cast<uint8_t>(BinOp::Pow);
         e->a = std::move(left);
         e->b = powerOperand();
-        left = std::move(e);
+        left = measured(std::move(e));
     }
     return left;
 }
@@ -149,7 +140,8 @@ ExprPtr Parser::powerOperand() {
         auto e = makeExpr(ExprKind::Unary, opTok);
         e->op = static_cast<uint8_t>(opTok.text == "-" ? UnOp::Neg : UnOp::Plus);
         e->a = nested([&] { return powerOperand(); });
-        return e;
+        e->sourceLiteral = e->a->sourceLiteral;  // -1 is still a number typed in the source
+        return measured(std::move(e));
     }
     return primary();
 }
@@ -170,7 +162,7 @@ ExprPtr Parser::primary() {
             auto e = makeExpr(ExprKind::Paren, t);
             e->a = expression();
             expectOp(")", 1006);
-            return postfixOfParen(std::move(e));
+            return postfixOfParen(measured(std::move(e)));
         }
         if (t.text == ".") {
             // ".name" inside an expression; the compiler checks that a With encloses it.
@@ -215,9 +207,9 @@ ExprPtr Parser::primary() {
     }
 }
 
-// (obj).Member is allowed; nothing else follows a parenthesis.
+// (obj).Member and (expr)(i) call or index what the parentheses give.
 ExprPtr Parser::postfixOfParen(ExprPtr e) {
-    if (isOp(".")) return postfix(std::move(e), -1, nullptr);
+    if ((isOp(".") && !peek().spaceBefore) || isOp("(")) return postfix(std::move(e), -1, nullptr);
     return e;
 }
 

@@ -17,6 +17,9 @@ namespace vbs::detail {
 
 // Deep expressions and blocks recurse in the parser and the interpreter: cap them.
 inline constexpr int kMaxNesting = 256;
+// Running an expression recurses once per level of its tree, and a long
+// flat one (1 + 1 + ... ) is as deep as it has operators: cap the height.
+inline constexpr int kMaxExpressionHeight = 2000;
 
 // Words that cannot name a variable; the others (Property, Step, ...) only
 // mean something in their statements.
@@ -73,9 +76,36 @@ private:
     void skipSeparators() {
         while (peek().kind == Tok::Newline || peek().kind == Tok::Colon) next();
     }
+    // Inside a one-line If: Else, or the End If VBScript tolerates at its end.
+    bool atSingleLineEnd() const {
+        return singleLine_ > 0 && (isKw(Kw::Else) || (isKw(Kw::End) && isKw(Kw::If, 1)));
+    }
+    // End Sub, End Function, End Property or End Class right after a statement
+    // on its line ends the statement, as in "Function F() F = 1 End Function".
+    bool atProcedureEnd() const {
+        return isKw(Kw::End) && (isKw(Kw::Sub, 1) || isKw(Kw::Function, 1) || isKw(Kw::Property, 1) ||
+                                 isKw(Kw::Class, 1));
+    }
     void endOfStatement() {
-        if (singleLine_ > 0 && isKw(Kw::Else)) return;
+        if (atSingleLineEnd() || atProcedureEnd()) return;
         if (!atSeparator()) fail(1025, peek());
+    }
+    // Records the height of a node built from parsed parts; too high fails.
+    ExprPtr measured(ExprPtr e) {
+        int h = 0;
+        if (e->a) h = std::max(h, e->a->height);
+        if (e->b) h = std::max(h, e->b->height);
+        for (const ExprPtr& arg : e->args)
+            if (arg) h = std::max(h, arg->height);
+        e->height = h + 1;
+        if (e->height > kMaxExpressionHeight) fail(1001, peek(), "Expression too complex");
+        return e;
+    }
+    // Sub or Function (maybe Public or Private) where only the top level may define one.
+    bool topLevelProcedureFollows(const Context& ctx) const {
+        if (ctx.proc != nullptr || ctx.cls != nullptr) return false;
+        size_t k = isKw(Kw::Public) || isKw(Kw::Private) ? 1 : 0;
+        return isKw(Kw::Sub, k) || isKw(Kw::Function, k);
     }
 
     StmtPtr makeStmt(StmtKind kind, const Token& at) {
@@ -190,6 +220,7 @@ private:
 
     ExprPtr unary();
     ExprPtr power();
+    // A signed operand of ^: VBScript negates before it raises, -3^2 is 9.
     ExprPtr powerOperand();
     ExprPtr primary();
     // (obj).Member is allowed; nothing else follows a parenthesis.

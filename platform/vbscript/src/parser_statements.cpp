@@ -33,6 +33,11 @@ StmtPtr Parser::statement(Context& ctx) {
         return simpleStatement(ctx);
     }
     if (first.kind != Tok::Identifier) fail(1024, first);
+    if (first.kw == Kw::None && equalsIgnoreCase(first.text, "stop") &&
+        (peek(1).kind == Tok::Newline || peek(1).kind == Tok::Colon || peek(1).kind == Tok::End)) {
+        next();  // Stop breaks into a debugger in VBScript; there is none here
+        return makeStmt(StmtKind::Nop, first);
+    }
     switch (first.kw) {
     case Kw::Dim: return dimStatement(ctx, first);
     case Kw::ReDim: return redimStatement(ctx);
@@ -54,6 +59,16 @@ StmtPtr Parser::statement(Context& ctx) {
     case Kw::Sub: case Kw::Function: case Kw::Class: case Kw::Public: case Kw::Private:
     case Kw::Property:
         if (first.kw == Kw::Property) break;  // a variable named Property
+        if (topLevelProcedureFollows(ctx)) {
+            // VBScript defines a Sub or Function met inside a block of the
+            // top level as if it stood outside it.
+            bool isPublic = !isKw(Kw::Private);
+            if (isKw(Kw::Public) || isKw(Kw::Private)) next();
+            auto proc = procedure(nullptr, isPublic, false);
+            proc->chunk = &chunk_;
+            chunk_.procs.push_back(std::move(proc));
+            return nullptr;
+        }
         fail(1002, first);
     case Kw::Me: return simpleStatement(ctx);
     default:
@@ -174,6 +189,11 @@ StmtPtr Parser::setStatement(Context& ctx) {
 StmtPtr Parser::callStatement(Context& ctx) {
     const Token& callTok = next();
     auto s = makeStmt(StmtKind::Call, callTok);
+    if (isOp("(")) {  // Call (New C).M(): a call on what the parentheses give
+        s->target = primary();
+        if (s->target->kind == ExprKind::Paren) fail(1010, peek());
+        return s;
+    }
     if (peek().kind != Tok::Identifier && !isOp(".")) fail(1010, peek());
     s->target = chain(ctx, -1, nullptr);
     return s;
@@ -194,7 +214,19 @@ StmtPtr Parser::simpleStatement(Context& ctx) {
         return s;
     }
     auto s = makeStmt(StmtKind::Call, first);
-    if (atSeparator() || (singleLine_ > 0 && isKw(Kw::Else))) {
+    // "Print (New C).M()": a blank before the name's parenthesis makes it the
+    // start of the one argument, which goes on after the parenthesis.
+    bool spacedParen = t_[start].kind == Tok::Identifier && start + 1 < t_.size() &&
+                       t_[start + 1].kind == Tok::Operator && t_[start + 1].text == "(" && t_[start + 1].spaceBefore;
+    if (spacedParen && steps > 1 && (target->kind == ExprKind::Member || target->kind == ExprKind::Index) &&
+        (atSeparator() || atSingleLineEnd() || atProcedureEnd())) {
+        pos_ = start;
+        target = chain(ctx, 0, nullptr);
+        argumentList(target->args, false);
+        s->target = std::move(target);
+        return s;
+    }
+    if (atSeparator() || atSingleLineEnd() || atProcedureEnd()) {
         // name(a): the parentheses belong to the one argument, passed by value.
         if (target->hasParens && target->kind != ExprKind::Index) {
             if (target->args.size() > 1) fail(1044, first);
@@ -228,7 +260,8 @@ StmtPtr Parser::ifStatement(Context& ctx) {
     auto s = makeStmt(StmtKind::If, ifTok);
     s->conditions.push_back(expression());
     expectKw(Kw::Then, 1017);
-    if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
+    // "If c Then :" starts a block If, as a line end would.
+    if (peek().kind != Tok::Newline && peek().kind != Tok::End && peek().kind != Tok::Colon) {
         singleLineIf(*s, ctx);
         return s;
     }
@@ -270,6 +303,10 @@ void Parser::singleLineIf(Stmt& s, Context& ctx) {
         singleLineStatements(s.blocks.back(), ctx);
     }
     --singleLine_;
+    if (isKw(Kw::End) && isKw(Kw::If, 1)) {  // If c Then s End If
+        next();
+        next();
+    }
     if (peek().kind != Tok::Newline && peek().kind != Tok::End) fail(1025, peek());
 }
 
@@ -278,10 +315,10 @@ void Parser::singleLineStatements(Block& block, Context& ctx) {
         if (StmtPtr st = statement(ctx)) block.push_back(std::move(st));
         if (peek().kind == Tok::Colon) {
             next();
-            if (peek().kind == Tok::Newline || peek().kind == Tok::End || isKw(Kw::Else)) return;
+            if (peek().kind == Tok::Newline || peek().kind == Tok::End || atSingleLineEnd()) return;
             continue;
         }
-        if (!atSeparator() && !isKw(Kw::Else)) fail(1025, peek());
+        if (!atSeparator() && !atSingleLineEnd()) fail(1025, peek());
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ast.h"
@@ -30,6 +31,8 @@ struct RaisedError {
     int line;     // 0-based line of `chunk`
     int column;
     const Chunk* chunk;
+    std::string helpFile = {};
+    int32_t helpContext = 0;
 };
 
 // The host's interrupt check answered stop: not catchable by the script.
@@ -44,6 +47,7 @@ struct Frame {
     ClassInstance* me = nullptr;
     const ProcDecl* proc = nullptr;
     bool resumeNext = false;
+    bool usedResumeNext = false;  // Err is cleared when such a procedure returns
 };
 
 struct GlobalEntry {
@@ -55,7 +59,7 @@ struct GlobalEntry {
 // Rnd's state: VBScript's 24-bit linear congruential generator.
 struct RndState {
     uint32_t seed = 0x50000;
-    double last = 0;
+    double last = 0x50000 / 16777216.0;  // Rnd(0) before any Rnd
 };
 
 class Runtime {
@@ -79,12 +83,14 @@ public:
     std::vector<ProcedureInfo> procInfos;
     std::vector<ClassDecl*> classes;
     std::optional<ErrorInfo> lastError;
+    // Constants and procedures a later text may not declare again (lower names).
+    std::unordered_set<std::string> sealedNames;
 
     // --- Execution state -------------------------------------------------------
     static constexpr size_t kStackSize = 1 << 16;
     static constexpr int kMaxDepth = 1000;
     // A script asking for more array elements gets "Out of memory" instead.
-    static constexpr int64_t kMaxArrayElements = 1 << 24;
+    static constexpr int64_t kMaxArrayElements = static_cast<int64_t>(kMaxScriptSize);
     // C++ stack a running script may use, whatever its depth in calls.
     static constexpr size_t kMaxStackBytes = 2u << 20;
     const char* stackTop = nullptr;  // set when the host enters the script
@@ -116,6 +122,12 @@ public:
     // Expressions.
     Value eval(const Expr& e);
     bool condition(const Expr& e);  // If/While test: Null counts as False
+    // Runs `f` (a block header's test). An error it raises, also from a
+    // procedure it calls, goes to Err under On Error Resume Next and the
+    // answer is false; without it the error goes on.
+    template <class F>
+    bool resumable(F&& f);
+    void recordError(const ScriptError& e);
 
     // Calls. The frame of a script procedure starts at `base`: slot 0 the
     // result, then the arguments; the callee adds its locals.
@@ -174,10 +186,17 @@ public:
 // Built-in functions and constants.
 using BuiltinFn = Value (*)(Runtime& rt, Args args);
 struct Builtin {
+    enum Flags : uint8_t {
+        KeepsObjects = 1,  // gets objects as they are, not their default values
+        Conversion = 2,    // CInt, CStr ...: refused as a statement (458)
+    };
+    Builtin(const char* n, int lo, int hi, BuiltinFn f, uint8_t fl = 0)
+        : name(n), minArgs(lo), maxArgs(hi), fn(f), flags(fl) {}
     const char* name;
     int minArgs;
     int maxArgs;
     BuiltinFn fn;
+    uint8_t flags;
 };
 const Builtin* findBuiltin(std::string_view lowerName);
 const Value* findConstant(std::string_view lowerName);

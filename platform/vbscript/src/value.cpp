@@ -9,7 +9,12 @@
 
 namespace vbs {
 
+void checkSize(size_t size) {
+    if (size > kMaxScriptSize) throw ScriptError(err::OutOfMemory);
+}
+
 Value::Value(std::string_view s) : type_(VarType::String) {
+    checkSize(s.size());
     u_.s = new StringData{1, std::string(s)};
 }
 
@@ -23,6 +28,13 @@ Value Value::array(ArrayData* a) noexcept {
     v.type_ = VarType::Array;
     v.u_.a = a;
     return v;
+}
+
+Value Value::currency(double v) noexcept {
+    Value r;
+    r.type_ = VarType::Currency;
+    r.u_.d = detail::roundHalfEven(v * 10000.0) / 10000.0;
+    return r;
 }
 
 bool Value::isNumber() const noexcept {
@@ -102,8 +114,11 @@ bool Value::toBool() const {
     case VarType::Single: return u_.f != 0;
     case VarType::Double: case VarType::Date: case VarType::Currency: return u_.d != 0;
     case VarType::String: {
-        if (detail::equalsIgnoreCase(u_.s->text, "true")) return true;
-        if (detail::equalsIgnoreCase(u_.s->text, "false")) return false;
+        // "True", and the "#TRUE#" form VBScript also writes and reads.
+        if (detail::equalsIgnoreCase(u_.s->text, "true") || detail::equalsIgnoreCase(u_.s->text, "#true#"))
+            return true;
+        if (detail::equalsIgnoreCase(u_.s->text, "false") || detail::equalsIgnoreCase(u_.s->text, "#false#"))
+            return false;
         auto v = detail::parseNumber(u_.s->text);
         if (!v) throw ScriptError(err::TypeMismatch);
         return *v != 0;

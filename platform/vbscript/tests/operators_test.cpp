@@ -38,7 +38,7 @@ const Case kArithmetic[] = {
     {"7.5 Mod 2", "Long:0"},
     {"2 ^ 10", "Double:1024"},
     {"2 ^ 3 ^ 2", "Double:64"},
-    {"-2 ^ 2", "Double:-4"},
+    {"-2 ^ 2", "Double:4"},  // VBScript negates before it raises
     {"2 ^ -1", "Double:0.5"},
     {"1 / 0", "error 11"},
     {"1 \\ 0", "error 11"},

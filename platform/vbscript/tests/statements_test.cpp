@@ -5,23 +5,12 @@
 
 namespace {
 
-struct ScriptCase {
-    const char* name;
-    const char* script;
-    const char* output;
-};
+using vbs::testing::caseName;
+using vbs::testing::ScriptCase;
 
 class StatementTest : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(StatementTest, PrintsExpectedOutput) {
-    const ScriptCase& c = GetParam();
-    auto r = vbs::testing::run(c.script);
-    ASSERT_TRUE(r.ok) << c.name << ": " << (r.errors.empty() ? "" : r.errors[0].description) << " line "
-                      << (r.errors.empty() ? 0 : r.errors[0].line);
-    EXPECT_EQ(r.output, c.output) << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
+TEST_P(StatementTest, PrintsExpectedOutput) { vbs::testing::expectOutput(GetParam()); }
 
 const ScriptCase kDeclarations[] = {
     {"DimScalarStartsEmpty", "Dim a\nPrint TypeName(a)", "Empty"},
@@ -41,7 +30,7 @@ const ScriptCase kDeclarations[] = {
     {"ImplicitVariableInSubIsLocal", "Sub S() : temp = 5 : End Sub\nS\nPrint TypeName(temp)", "Empty"},
     {"ArraysAreCopiedOnAssignment", "Dim a(1)\na(0) = 1\nb = a\nb(0) = 2\nPrint a(0) & b(0)", "12"},
 };
-INSTANTIATE_TEST_SUITE_P(Declarations, StatementTest, ::testing::ValuesIn(kDeclarations), caseName);
+INSTANTIATE_TEST_SUITE_P(Declarations, StatementTest, ::testing::ValuesIn(kDeclarations), caseName<ScriptCase>);
 
 const ScriptCase kAssignment[] = {
     {"LetKeyword", "Let x = 4\nPrint x", "4"},
@@ -50,7 +39,7 @@ const ScriptCase kAssignment[] = {
     {"LetUsesDefaultMember",
      "Class C\nPublic Default Property Get V : V = 9 : End Property\nEnd Class\nSet o = New C\nx = o\nPrint x", "9"},
 };
-INSTANTIATE_TEST_SUITE_P(Assignment, StatementTest, ::testing::ValuesIn(kAssignment), caseName);
+INSTANTIATE_TEST_SUITE_P(Assignment, StatementTest, ::testing::ValuesIn(kAssignment), caseName<ScriptCase>);
 
 const ScriptCase kConditionals[] = {
     {"BlockIf", "x = 5\nIf x > 3 Then\nPrint \"big\"\nEnd If", "big"},
@@ -74,7 +63,7 @@ const ScriptCase kConditionals[] = {
     {"SelectCaseFirstMatchOnly", "Select Case 5\nCase 5\nPrint 1\nCase 5\nPrint 2\nEnd Select", "1"},
     {"SelectCaseNoMatch", "Select Case 5\nCase 1\nPrint 1\nEnd Select\nPrint \"after\"", "after"},
 };
-INSTANTIATE_TEST_SUITE_P(Conditionals, StatementTest, ::testing::ValuesIn(kConditionals), caseName);
+INSTANTIATE_TEST_SUITE_P(Conditionals, StatementTest, ::testing::ValuesIn(kConditionals), caseName<ScriptCase>);
 
 const ScriptCase kLoops[] = {
     {"ForStep", "For i = 1 To 10 Step 3 : s = s & i & \" \" : Next\nPrint s", "1 4 7 10 "},
@@ -98,7 +87,7 @@ const ScriptCase kLoops[] = {
     {"WhileWend", "While i < 4\ni = i + 1\nWend\nPrint i", "4"},
     {"ExitDoFromInsideFor", "Do\nFor i = 1 To 5\nIf i = 3 Then Exit Do\nNext\nLoop\nPrint i", "3"},
 };
-INSTANTIATE_TEST_SUITE_P(Loops, StatementTest, ::testing::ValuesIn(kLoops), caseName);
+INSTANTIATE_TEST_SUITE_P(Loops, StatementTest, ::testing::ValuesIn(kLoops), caseName<ScriptCase>);
 
 const ScriptCase kProcedures[] = {
     {"SubCallWithoutParentheses", "Sub Hi(n) : Print \"hi \" & n : End Sub\nHi \"bob\"", "hi bob"},
@@ -138,7 +127,7 @@ const ScriptCase kProcedures[] = {
      "a\nb"},
     {"FunctionCalledAsStatement", "Function F(x) : Print x : End Function\nF 5", "5"},
 };
-INSTANTIATE_TEST_SUITE_P(Procedures, StatementTest, ::testing::ValuesIn(kProcedures), caseName);
+INSTANTIATE_TEST_SUITE_P(Procedures, StatementTest, ::testing::ValuesIn(kProcedures), caseName<ScriptCase>);
 
 const ScriptCase kWithAndClasses[] = {
     {"WithMembers",
@@ -188,7 +177,7 @@ const ScriptCase kWithAndClasses[] = {
     {"ObjectsPassedToProceduresShareState",
      "Class C\nPublic N\nEnd Class\nSub Bump(ByVal o) : o.N = o.N + 1 : End Sub\nSet x = New C\nBump x : Bump x\nPrint x.N", "2"},
 };
-INSTANTIATE_TEST_SUITE_P(WithAndClasses, StatementTest, ::testing::ValuesIn(kWithAndClasses), caseName);
+INSTANTIATE_TEST_SUITE_P(WithAndClasses, StatementTest, ::testing::ValuesIn(kWithAndClasses), caseName<ScriptCase>);
 
 const ScriptCase kDictionary[] = {
     {"AddItemCountExists",
@@ -211,13 +200,13 @@ const ScriptCase kDictionary[] = {
     {"RenameKey",
      "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"a\", 1\nd.Key(\"a\") = \"b\"\nPrint d.Exists(\"a\") & d(\"b\")", "False1"},
 };
-INSTANTIATE_TEST_SUITE_P(Dictionary, StatementTest, ::testing::ValuesIn(kDictionary), caseName);
+INSTANTIATE_TEST_SUITE_P(Dictionary, StatementTest, ::testing::ValuesIn(kDictionary), caseName<ScriptCase>);
 
 const ScriptCase kDialogs[] = {
     {"MsgBoxWritesAndAnswersOk", "r = MsgBox(\"Hello\", vbOKOnly, \"Title\")\nPrint r", "Hello\n1"},
     {"MsgBoxAsStatement", "MsgBox \"note\"", "note"},
     {"InputBoxGivesDefault", "r = InputBox(\"Amount?\", \"T\", \"25\")\nPrint r", "Amount?\n25"},
 };
-INSTANTIATE_TEST_SUITE_P(Dialogs, StatementTest, ::testing::ValuesIn(kDialogs), caseName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, StatementTest, ::testing::ValuesIn(kDialogs), caseName<ScriptCase>);
 
 }  // namespace

@@ -49,6 +49,13 @@ void expectEval(const EvalCase& row) {
     EXPECT_EQ(evalText(row.expression), row.expected) << row.expression;
 }
 
+void expectOutput(const ScriptCase& row) {
+    RunResult r = run(row.script);
+    ASSERT_TRUE(r.ok) << row.name << ": " << (r.errors.empty() ? "" : r.errors[0].description) << " line "
+                      << (r.errors.empty() ? 0 : r.errors[0].line);
+    EXPECT_EQ(r.output, row.output) << row.name;
+}
+
 void expectError(const ErrorInfo& reported, ErrorKind kind, const ErrorCase& expected) {
     EXPECT_EQ(reported.kind, kind) << expected.script;
     EXPECT_EQ(reported.code, expected.code) << expected.script;

@@ -1,6 +1,8 @@
 // Runs script texts in an interpreter and collects what they print.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,20 @@ struct ErrorCase {
     int column;
     const char* sourceLine;
 };
+
+// One row of a table of scripts and what they print; `name` names the case.
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    const char* output;
+};
+
+// Runs the row's script: it must succeed and print the row's output.
+void expectOutput(const ScriptCase& row);
+
+// The row's name, for INSTANTIATE_TEST_SUITE_P.
+template <class Row>
+std::string caseName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 // Checks every field of `reported` against the row, naming the script on failure.
 void expectError(const ErrorInfo& reported, ErrorKind kind, const ErrorCase& expected);

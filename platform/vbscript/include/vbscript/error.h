@@ -26,6 +26,7 @@ inline constexpr int32_t NoSuchMember = 438;        // "Object doesn't support t
 inline constexpr int32_t WrongArgumentCount = 450;
 inline constexpr int32_t NotACollection = 451;
 inline constexpr int32_t KeyExists = 457;
+inline constexpr int32_t UnsupportedType = 458;     // "Variable uses an Automation type not supported in VBScript"
 inline constexpr int32_t VariableUndefined = 500;
 inline constexpr int32_t IllegalAssignment = 501;
 inline constexpr int32_t ClassNotDefined = 506;
@@ -48,10 +49,20 @@ public:
         : std::runtime_error(description), code_(code), source_(std::move(source)) {}
     int32_t code() const noexcept { return code_; }
     const std::string& source() const noexcept { return source_; }
+    // Err.Raise's help file and context, kept for Err.HelpFile and Err.HelpContext.
+    const std::string& helpFile() const noexcept { return helpFile_; }
+    int32_t helpContext() const noexcept { return helpContext_; }
+    ScriptError& withHelp(std::string file, int32_t context) {
+        helpFile_ = std::move(file);
+        helpContext_ = context;
+        return *this;
+    }
 
 private:
     int32_t code_;
     std::string source_;
+    std::string helpFile_;
+    int32_t helpContext_ = 0;
 };
 
 enum class ErrorKind { Compile, Runtime };

@@ -60,6 +60,12 @@ public:
     // run-time error (what ran stays).
     bool load(std::string_view text, int firstLine = 1);
 
+    // The constants, Subs, Functions and classes loaded so far may not be
+    // declared again: a later text that does is refused with the compile
+    // error "Name redefined" at its line (a host's prefix and the user's file
+    // then behave as one script).
+    void sealDeclarations();
+
     // Subs and Functions of all loaded texts, in declaration order.
     const std::vector<ProcedureInfo>& procedures() const;
     // Id of a procedure by name; exact case when `caseSensitive`.

@@ -32,6 +32,12 @@ enum class VarType : uint16_t {
 class Object;
 struct ArrayData;
 
+// The largest string (in bytes) and array (in elements) a script may build;
+// every operation that builds one refuses more with "Out of memory".
+inline constexpr size_t kMaxScriptSize = size_t{1} << 24;
+// Throws ScriptError "Out of memory" when `size` is over kMaxScriptSize.
+void checkSize(size_t size);
+
 // A shared immutable string; Values share it by counting references.
 struct StringData {
     int32_t refs = 1;
@@ -92,6 +98,8 @@ public:
     static Value byte(uint8_t v) noexcept { Value r; r.type_ = VarType::Byte; r.u_.l = v; return r; }
     static Value single(float v) noexcept { Value r; r.type_ = VarType::Single; r.u_.f = v; return r; }
     static Value date(double oleDate) noexcept { Value r; r.type_ = VarType::Date; r.u_.d = oleDate; return r; }
+    // Currency keeps four decimals; the caller has checked the range (CCur).
+    static Value currency(double v) noexcept;
     static Value array(ArrayData* a) noexcept;  // takes one reference of `a`
     static Value reference(Value* target) noexcept { Value r; r.type_ = VarType::Reference; r.u_.ref = target; return r; }
 

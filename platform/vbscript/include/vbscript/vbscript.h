@@ -53,8 +53,10 @@
 //   A host object that is a collection for For Each overrides
 //   Object::enumerate.
 //
-// Strings are byte strings (Len counts bytes); numbers are read and
-// written with the C locale, dates in the US form m/d/yyyy.
+// Strings hold UTF-8 text and the string functions (Len, Mid, InStr, Asc,
+// Chr ...) count characters; numbers are read and written with the C locale,
+// dates in the US form m/d/yyyy. No string may exceed kMaxScriptSize bytes and
+// no array kMaxScriptSize elements: building a larger one is "Out of memory".
 #pragma once
 
 #include "vbscript/error.h"
