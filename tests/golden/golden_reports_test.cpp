@@ -33,6 +33,8 @@ struct GoldenCase {
   int32_t result;
 };
 
+void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
+
 const fs::path kGoldenDir = ROLVANE_GOLDEN_DIR;
 
 std::string ReadFile(const fs::path& path) {
