@@ -3,6 +3,7 @@
 #include "bets/bet_resolution.h"
 #include "dice/throw_dice.h"
 #include "run/dice_set_guard.h"
+#include "run/run_clock.h"
 #include "run/run_control.h"
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
@@ -54,6 +55,23 @@ bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
   outputs.rightDie = context.rightDie;
   outputs.srrRollType = context.srrRollType;
   return answer != 0;
+}
+
+// A walkup subroutine reads the shooter and the game through the published
+// context, as a betting call does: each system's own, with its value.
+void PublishContext(RunState& run, HandBettor& bettor) {
+  bettor.context->walkupValue = bettor.walkupValue;
+  run.setup.currentContext = bettor.context;
+}
+
+int32_t CallStartWalkup(RunState& run, HandBettor& bettor) {
+  PublishContext(run, bettor);
+  return bettor.system->module->StartWalkup(bettor.system, &run.sim);
+}
+
+void CallEndWalkup(RunState& run, HandBettor& bettor) {
+  PublishContext(run, bettor);
+  bettor.system->module->EndWalkup(bettor.system, bettor.walkupValue, &run.sim);
 }
 
 // A session ends when it passes one of its limits, tested in this order.
@@ -111,6 +129,7 @@ bool PlayHand(RunState& run) {
   if (alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
 
   bool stop = false;
+  bool cutShort = false;  // cancelled between two throws of the hand
   for (bool firstThrow = true;; firstThrow = false) {
     DebugThrowStart(report, game);
     // The come-out level is closed by the resolution when the come-out or
@@ -120,8 +139,8 @@ bool PlayHand(RunState& run) {
     if (report.Mode() != OUTPUT_NONE && game.comeOut) report.Indent();
 
     if (firstThrow) {
-      shooterBettor.walkupValue = shooterBettor.system->module->StartWalkup(shooterBettor.system, &sim);
-      if (alternate) altBettor.walkupValue = altBettor.system->module->StartWalkup(altBettor.system, &sim);
+      shooterBettor.walkupValue = CallStartWalkup(run, shooterBettor);
+      if (alternate) altBettor.walkupValue = CallStartWalkup(run, altBettor);
     }
 
     // With alternate betting the shooter's own system bets for the shooter
@@ -154,11 +173,14 @@ bool PlayHand(RunState& run) {
     const bool handGoesOn = ResolveRoll(sim, sim.playerBook, shooter, die1, die2) != 0;
     if (!handGoesOn || stop) break;
 
-    if (HasErrors(sim) || CancelRequested(setup)) {
+    if (HasErrors(sim)) {
       stop = true;
       break;
     }
-    if (PauseRequested(setup) && WaitWhilePaused(setup)) {
+    // A long hand at a slow table must not hold the time figure back.
+    if (!run.session && run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
+    if (CancelRequested(setup) || (PauseRequested(setup) && WaitWhilePaused(setup))) {
+      cutShort = true;
       stop = true;
       break;
     }
@@ -173,8 +195,9 @@ bool PlayHand(RunState& run) {
   }
 
   while (report.IndentLevel() > handLevel) report.Outdent();
-  shooterBettor.system->module->EndWalkup(shooterBettor.system, shooterBettor.walkupValue, &sim);
-  if (alternate) altBettor.system->module->EndWalkup(altBettor.system, altBettor.walkupValue, &sim);
-  RecordHandLength(run, shooter);
+  CallEndWalkup(run, shooterBettor);
+  if (alternate) CallEndWalkup(run, altBettor);
+  // An unfinished hand is no hand: its length would only shorten the figures.
+  if (!cutShort) RecordHandLength(run, shooter);
   return stop;
 }

@@ -2,6 +2,7 @@
 // contexts, and the counters of the main loop and of the hand.
 #pragma once
 
+#include "run/clock_pacer.h"
 #include "sim/craps_sim.h"
 
 #include <rolvane/bet_module.h>
@@ -33,10 +34,10 @@ struct RunState {
   // session limit.
   int32_t handCode = SIM_RESULT_DONE;
 
-  // Run throw count at the latest snapshot check and at the latest clock
-  // reading.
+  // Run throw count at the latest snapshot check.
   int64_t lastCheckThrows = 0;
-  int64_t lastClockThrows = 0;
+  // When a normal run reads its clock next.
+  ClockPacer clockPacer;
 
   // Pro Test shooters: per shooter index, per dice set, what the weight
   // table allows (see throw_guard.h); empty for other shooters.

@@ -28,6 +28,10 @@ TEST(RunAlternateBetting, ShooterSystemBetsAloneAndTheAlternateSystemForThePlaye
   EXPECT_EQ(alternate.endWalkups, s.handStats.count);
   EXPECT_EQ(own.walkupValueMismatches, 0);
   EXPECT_EQ(alternate.walkupValueMismatches, 0);
+  // Each walkup call finds its own system's context published, also at the
+  // run's first hand.
+  EXPECT_EQ(own.walkupContextMismatches, 0);
+  EXPECT_EQ(alternate.walkupContextMismatches, 0);
 
   // The shooter's own bets are never resolved; the player's results are the
   // alternate system's bets alone.
@@ -45,6 +49,24 @@ TEST(RunAlternateBetting, ShooterSystemBetsAloneAndTheAlternateSystemForThePlaye
   EXPECT_TRUE(std::all_of(own.leftDieSeen.begin(), own.leftDieSeen.end(),
                           [](int32_t left) { return left == 0 || left == 7; }));
   EXPECT_NE(std::find(own.leftDieSeen.begin(), own.leftDieSeen.end(), 7), own.leftDieSeen.end());
+}
+
+// An SRR ratio of 1 where only point rolls use it: every point throw is a
+// seven, so every hand ends at its first point throw, and the run goes on.
+TEST(RunSrrShooter, RatioOfOneOnPointRollsEndsEveryPointAtOnce) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.shooterSpecs[0].throwStyle = THROW_SRR;
+  run.shooterSpecs[0].srr = 1.0;
+  run.shooterSpecs[0].srrMax = 6.0;
+  run.scripts[0].writesSrrRollType = SRR_ROLL_MAXIMUM;
+  run.scripts[0].writesPointSrrRollType = SRR_ROLL_MINIMUM;
+  run.setup->num_rounds = 5'000;
+  ASSERT_EQ(run.Run(), SIM_RESULT_DONE) << (run.Errors().empty() ? "" : run.Errors().front());
+  const Shooter& shooter = run.shooters[0];
+  EXPECT_GT(shooter.pointDice.total, 500);
+  EXPECT_EQ(shooter.pointDice.bySum[7 - 2], shooter.pointDice.total);
+  EXPECT_EQ(run.setup->handStats.count, shooter.pointDice.total);
 }
 
 // A bet left up from one hand into another's is reported to the system that
