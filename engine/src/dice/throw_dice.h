@@ -32,5 +32,10 @@ inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32
     ThrowFairDice(sim.random, firstDie, secondDie);
     return;
   }
-  ThrowDice(sim, shooter, diceSet, firstDie, secondDie, srrRollType);
+  // Through locals, so that the caller's dice stay in registers.
+  int32_t first = 1;
+  int32_t second = 1;
+  ThrowDice(sim, shooter, diceSet, &first, &second, srrRollType);
+  *firstDie = first;
+  *secondDie = second;
 }

@@ -29,6 +29,7 @@ struct HandOutputs {
 struct HandBettor {
   BetSystem* system = nullptr;
   BetContext* context = nullptr;
+  const RunState::SystemPlan* plan = nullptr;
   int32_t walkupValue = 0;
 };
 
@@ -37,11 +38,24 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
   bettor.system = system;
   bettor.context = &ContextOf(run, system);
   bettor.context->shooter = &shooter;
+  bettor.plan = PlanOf(run, system);
   return bettor;
 }
 
-// The InstBet call of one system; false when the system answers 0.
+// The InstBet call of one system; false when the system answers 0. A call
+// that the system's plan says would only set the outputs is not made: the
+// outputs are set as it would have set them.
 bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+  if (bettor.plan != nullptr) {
+    const int32_t step = PlanStepOf(run.setup.gameState);
+    if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
+      const BetPlanStep& planned = bettor.plan->steps[step];
+      outputs.leftDie = planned.leftDie;
+      outputs.rightDie = planned.rightDie;
+      outputs.srrRollType = planned.srrRollType;
+      return true;
+    }
+  }
   BetContext& context = *bettor.context;
   context.walkupValue = bettor.walkupValue;
   context.leftDie = outputs.leftDie;

@@ -102,10 +102,13 @@ void PrepareContexts(RunState& run) {
 
 bool StartBettingSystems(RunState& run) {
   SimSetup& setup = run.setup;
+  run.plans.assign(static_cast<size_t>(setup.betSystemCount), RunState::SystemPlan{});
   for (int32_t i = 0; i < setup.betSystemCount; ++i) {
     BetSystem& system = setup.betSystems[i];
     if (!BetSystemInUse(setup, &system)) continue;
     if (system.module->StartSim(&system, &run.sim) == 0) return false;
+    RunState::SystemPlan& plan = run.plans[static_cast<size_t>(i)];
+    if (system.module->BettingPlan != nullptr) plan.planned = system.module->BettingPlan(&system, plan.steps) != 0;
   }
   return true;
 }

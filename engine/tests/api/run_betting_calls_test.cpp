@@ -51,6 +51,27 @@ TEST(RunAlternateBetting, ShooterSystemBetsAloneAndTheAlternateSystemForThePlaye
   EXPECT_NE(std::find(own.leftDieSeen.begin(), own.leftDieSeen.end(), 7), own.leftDieSeen.end());
 }
 
+// A system with a betting plan is called only where its plan needs the call;
+// a skipped call leaves the outputs the plan names, which the next call sees.
+TEST(RunBettingPlan, SkipsTheCallsThePlanDoesNotNeed) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.scripts[0].plansComeOutOnly = true;
+  run.setup->num_rounds = 5'000;
+  ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
+  const ScriptedSystem& script = run.scripts[0];
+  EXPECT_EQ(script.betCalls, run.shooters[0].comeOutDice.total);
+  EXPECT_LT(script.betCalls, run.setup->runDice.total);
+  EXPECT_EQ(script.startWalkups, run.setup->handStats.count);
+  // A come-out after a point made follows that point's skipped call.
+  bool afterAPoint = false;
+  for (const int32_t left : script.leftDieSeen) {
+    EXPECT_TRUE(left == 0 || (left >= 11 && left <= 16)) << left;
+    afterAPoint = afterAPoint || left != 0;
+  }
+  EXPECT_TRUE(afterAPoint);
+}
+
 // An SRR ratio of 1 where only point rolls use it: every point throw is a
 // seven, so every hand ends at its first point throw, and the run goes on.
 TEST(RunSrrShooter, RatioOfOneOnPointRollsEndsEveryPointAtOnce) {

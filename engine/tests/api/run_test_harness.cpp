@@ -84,6 +84,15 @@ int32_t ScriptedInstBet(BetContext* context) {
 
 void ScriptedBetResolved(BetContext* context) { ++ScriptOf(context->system).betsResolved; }
 
+int32_t ScriptedBettingPlan(BetSystem* system, BetPlanStep* steps) {
+  const ScriptedSystem& script = ScriptOf(system);
+  if (!script.plansComeOutOnly) return 0;
+  for (int32_t step = 0; step < RV_PLAN_STEP_COUNT; ++step) {
+    steps[step] = BetPlanStep{step == 0 ? 1 : 0, 10 + step, 0, SRR_ROLL_RANDOM};
+  }
+  return 1;
+}
+
 std::string UniqueReportPath() {
   static int counter = 0;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -109,6 +118,7 @@ RunHarness::RunHarness() : reportPath_(UniqueReportPath()) {
   module.StartWalkup = ScriptedStartWalkup;
   module.EndWalkup = ScriptedEndWalkup;
   module.BetResolved = ScriptedBetResolved;
+  module.BettingPlan = ScriptedBettingPlan;
   setup->reportPath = reportPath_.c_str();
   setup->num_rounds = 10'000;
 }

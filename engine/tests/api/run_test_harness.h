@@ -31,6 +31,9 @@ struct ScriptedSystem {
   int32_t writesRightDie = -1;
   int32_t writesSrrRollType = -1;
   int32_t writesPointSrrRollType = -1; // on point rolls instead, when not -1
+  // Offers a betting plan: the call is needed on come-out rolls only, and a
+  // point roll's skipped call leaves left die 10 + the plan step.
+  bool plansComeOutOnly = false;
 
   // Observations.
   int64_t startSims = 0;
