@@ -41,7 +41,8 @@ void PrepareCellSearch(CachedDiceSet& cached) {
   for (int32_t bucket = 1; bucket < CachedDiceSet::kCellBuckets; ++bucket) {
     const double lowest = cached.bucketScale > 0.0 ? 1.0 + bucket / cached.bucketScale - margin : 1.0 - margin;
     while (cell < kOutcomeCount && cached.runningSum[cell] < lowest) ++cell;
-    cached.firstCellOfBucket[bucket] = static_cast<uint8_t>(cell);
+    // At most the last cell, which the search then tests itself.
+    cached.firstCellOfBucket[bucket] = static_cast<uint8_t>(std::min(cell, kOutcomeCount - 1));
   }
 }
 

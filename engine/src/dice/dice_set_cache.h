@@ -39,6 +39,9 @@ struct CachedDiceSet {
                              : position >= kCellBuckets - 1.0 ? kCellBuckets - 1
                                                                 : static_cast<int32_t>(position);
       int32_t cell = firstCellOfBucket[bucket];
+      // The bucket's first cell or the next one nearly always: that step is
+      // taken without a branch, any further one by the walk.
+      cell += runningSum[cell] < x ? 1 : 0;
       while (cell < kOutcomeCount && runningSum[cell] < x) ++cell;
       return cell;
     }
