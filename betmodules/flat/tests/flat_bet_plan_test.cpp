@@ -1,6 +1,7 @@
 // The flat module's betting plan: per table state, whether its betting call
 // is needed, and the outputs the call would leave when it is not.
 #include "flat_bet.h"
+#include "flat_bet_test_support.h"
 
 #include <module_support/module_entries.h>
 
@@ -9,24 +10,6 @@
 namespace {
 
 constexpr int32_t kStepPoints[RV_PLAN_STEP_COUNT] = {0, 4, 5, 6, 8, 9, 10};
-
-// A flat system with distinct dice sets for every phase.
-RVFlatBet DistinctSets() {
-  RVFlatBet bet;
-  bet.single_left = 1;
-  bet.single_right = 2;
-  bet.come_out_left = 3;
-  bet.come_out_right = 4;
-  bet.point_410_left = 5;
-  bet.point_410_right = 6;
-  bet.point_59_left = 7;
-  bet.point_59_right = 8;
-  bet.point_68_left = 9;
-  bet.point_68_right = 10;
-  bet.srr_come_out = SRR_ROLL_MAXIMUM;
-  bet.srr_point = SRR_ROLL_RANDOM;
-  return bet;
-}
 
 struct PlanCase {
   const char* what;
@@ -43,7 +26,7 @@ class FlatBetPlan : public ::testing::TestWithParam<PlanCase> {};
 // planned outputs and place nothing.
 TEST_P(FlatBetPlan, SkipsOnlyCallsThatPlaceNothingAndKnowsTheirOutputs) {
   const PlanCase& c = GetParam();
-  RVFlatBet bet = DistinctSets();
+  RVFlatBet bet = NonDefaultFlatBet();  // distinct dice sets for every phase
   bet.bet_type = c.betType;
   bet.bet_always = c.betAlways;
   bet.use_single_set = c.singleSet;
@@ -78,7 +61,7 @@ TEST_P(FlatBetPlan, SkipsOnlyCallsThatPlaceNothingAndKnowsTheirOutputs) {
   // The come-out step's outputs are those of a come-out call.
   EXPECT_EQ(steps[0].leftDie, c.singleSet ? 1 : 3);
   EXPECT_EQ(steps[0].rightDie, c.singleSet ? 2 : 4);
-  EXPECT_EQ(steps[0].srrRollType, SRR_ROLL_MAXIMUM);
+  EXPECT_EQ(steps[0].srrRollType, SRR_ROLL_RANDOM);
 }
 
 INSTANTIATE_TEST_SUITE_P(

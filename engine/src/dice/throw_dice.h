@@ -29,7 +29,10 @@ inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32
                          int32_t srrRollType) {
   const int32_t style = shooter.shooter_throw_type;
   if (style != THROW_SRR && style != THROW_PRO_TEST && !sim.report.DebugOn()) {
-    ThrowFairDice(sim.random, firstDie, secondDie);
+    // The generator's state stays in a register for both dice.
+    RandomGenerator random = sim.random;
+    ThrowFairDice(random, firstDie, secondDie);
+    sim.random = random;
     return;
   }
   // Through locals, so that the caller's dice stay in registers.

@@ -42,20 +42,8 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
   return bettor;
 }
 
-// The InstBet call of one system; false when the system answers 0. A call
-// that the system's plan says would only set the outputs is not made: the
-// outputs are set as it would have set them.
-bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
-  if (bettor.plan != nullptr) {
-    const int32_t step = PlanStepOf(run.setup.gameState);
-    if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
-      const BetPlanStep& planned = bettor.plan->steps[step];
-      outputs.leftDie = planned.leftDie;
-      outputs.rightDie = planned.rightDie;
-      outputs.srrRollType = planned.srrRollType;
-      return true;
-    }
-  }
+// The InstBet call of one system; false when the system answers 0.
+[[gnu::noinline]] bool MakeInstBetCall(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
   BetContext& context = *bettor.context;
   context.walkupValue = bettor.walkupValue;
   context.leftDie = outputs.leftDie;
@@ -69,6 +57,23 @@ bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
   outputs.rightDie = context.rightDie;
   outputs.srrRollType = context.srrRollType;
   return answer != 0;
+}
+
+// The betting call of one system for the coming throw. A call that the
+// system's plan says would only set the outputs is not made: the outputs are
+// set as it would have set them.
+inline bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+  if (bettor.plan != nullptr) {
+    const int32_t step = PlanStepOf(run.setup.gameState);
+    if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
+      const BetPlanStep& planned = bettor.plan->steps[step];
+      outputs.leftDie = planned.leftDie;
+      outputs.rightDie = planned.rightDie;
+      outputs.srrRollType = planned.srrRollType;
+      return true;
+    }
+  }
+  return MakeInstBetCall(run, bettor, outputs);
 }
 
 // A walkup subroutine reads the shooter and the game through the published
@@ -142,15 +147,19 @@ bool PlayHand(RunState& run) {
   HandBettor altBettor;
   if (alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
 
+  // Neither the output nor the debug switch changes during a run.
+  const bool debug = report.DebugOn();
+  const bool writes = report.Mode() != OUTPUT_NONE;
+  // Without alternate betting every bet of the hand is the player's.
+  if (!alternate) sim.betsToPlayer = 1;
+
   bool stop = false;
   bool cutShort = false;  // cancelled between two throws of the hand
   for (bool firstThrow = true;; firstThrow = false) {
-    DebugThrowStart(report, game);
+    if (debug) DebugThrowStart(report, game);
     // The come-out level is closed by the resolution when the come-out or
-    // the point round ends.
-    // Levels matter only with output, which never changes during a run;
-    // the come-out flag changes at random.
-    if (report.Mode() != OUTPUT_NONE && game.comeOut) report.Indent();
+    // the point round ends. Levels matter only with output.
+    if (writes && game.comeOut) report.Indent();
 
     if (firstThrow) {
       shooterBettor.walkupValue = CallStartWalkup(run, shooterBettor);
@@ -162,8 +171,6 @@ bool PlayHand(RunState& run) {
     if (alternate) {
       sim.shooterBook.Clear();
       sim.betsToPlayer = 0;
-    } else {
-      sim.betsToPlayer = 1;
     }
     if (!CallInstBet(run, shooterBettor, outputs)) {
       run.handCode = SIM_RESULT_ERRORS;

@@ -61,18 +61,23 @@ TEST(RunCancel, RiskOfRuinSessionsWithoutLimitsEndOnlyByCancel) {
   EXPECT_EQ(run.ReportText().find("ROR Simulation setup:"), std::string::npos);
 }
 
-// A cancel that arrives in the middle of a hand stops the run after that
-// throw: no further betting call is made in the hand.
-TEST(RunCancel, IsPolledAfterEveryThrow) {
-  RunHarness run;
+// An SRR shooter who rarely sevens makes hands of hundreds of throws; the
+// system cancels the run at its betting call `call`.
+void CancelInALongHandAt(RunHarness& run, int64_t call) {
   run.UsePassLineGame();
-  run.scripts[0].cancelAtCall = 50;
-  // An SRR shooter who rarely sevens makes hands of hundreds of throws.
+  run.scripts[0].cancelAtCall = call;
   run.shooterSpecs[0].throwStyle = THROW_SRR;
   run.shooterSpecs[0].srr = 5000.0;
   run.shooterSpecs[0].srrMax = 5000.0;
   run.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
   run.setup->num_rounds = INT64_MAX;
+}
+
+// A cancel that arrives in the middle of a hand stops the run after that
+// throw: no further betting call is made in the hand.
+TEST(RunCancel, IsPolledAfterEveryThrow) {
+  RunHarness run;
+  CancelInALongHandAt(run, 50);
   EXPECT_EQ(run.Run(), SIM_RESULT_CANCELLED);
   EXPECT_EQ(run.scripts[0].betCalls, 50);
   EXPECT_EQ(run.setup->runDice.total, 50);
@@ -82,13 +87,7 @@ TEST(RunCancel, IsPolledAfterEveryThrow) {
 // of hands by length leave it out, while its throws still count as throws.
 TEST(RunCancel, AHandCutShortIsLeftOutOfTheHandStatistics) {
   RunHarness run;
-  run.UsePassLineGame();
-  run.scripts[0].cancelAtCall = 50;
-  run.shooterSpecs[0].throwStyle = THROW_SRR;
-  run.shooterSpecs[0].srr = 5000.0;
-  run.shooterSpecs[0].srrMax = 5000.0;
-  run.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
-  run.setup->num_rounds = INT64_MAX;
+  CancelInALongHandAt(run, 50);
   EXPECT_EQ(run.Run(), SIM_RESULT_CANCELLED);
   ASSERT_EQ(run.setup->runDice.total, 50);
   ASSERT_EQ(run.scripts[0].startWalkups, 1) << "the first hand is the one cut short";

@@ -26,17 +26,22 @@ struct MaxOddsCase {
   int32_t expected;
 };
 
-class MaxOddsTest : public BetPlacementTest, public ::testing::WithParamInterface<MaxOddsCase> {};
-
-TEST_P(MaxOddsTest, LargestOddsTheTableAllows) {
-  const MaxOddsCase& c = GetParam();
-  sim_.setup.tableRules.odds_allowed = c.oddsAllowed;
-  sim_.setup.tableRules.round_odds = c.roundOdds;
+// The book's answer for a case, under the case's table rules.
+int32_t MaxOddsUnder(CrapsSim& sim, const MaxOddsCase& c) {
+  sim.setup.tableRules.odds_allowed = c.oddsAllowed;
+  sim.setup.tableRules.round_odds = c.roundOdds;
   BetRecord bet{};
   bet.betType = c.betType;
   bet.amount = c.amount;
   bet.number = c.number;
-  EXPECT_EQ(sim_.playerBook.MaxOddsFor(bet), c.expected);
+  return sim.playerBook.MaxOddsFor(bet);
+}
+
+class MaxOddsTest : public BetPlacementTest, public ::testing::WithParamInterface<MaxOddsCase> {};
+
+TEST_P(MaxOddsTest, LargestOddsTheTableAllows) {
+  const MaxOddsCase& c = GetParam();
+  EXPECT_EQ(MaxOddsUnder(sim_, c), c.expected);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -78,16 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a question that differs in the amount, the number, the side or the rules.
 TEST_F(BetPlacementTest, MaxOddsAskedAgainAndAgainKeepsEveryAnswer) {
   for (int pass = 0; pass < 2; ++pass) {
-    for (const MaxOddsCase& c : kMaxOddsCases) {
-      SCOPED_TRACE(c.name);
-      sim_.setup.tableRules.odds_allowed = c.oddsAllowed;
-      sim_.setup.tableRules.round_odds = c.roundOdds;
-      BetRecord bet{};
-      bet.betType = c.betType;
-      bet.amount = c.amount;
-      bet.number = c.number;
-      EXPECT_EQ(sim_.playerBook.MaxOddsFor(bet), c.expected);
-    }
+    for (const MaxOddsCase& c : kMaxOddsCases) EXPECT_EQ(MaxOddsUnder(sim_, c), c.expected) << c.name;
   }
   EXPECT_TRUE(Errors().empty());
 }
