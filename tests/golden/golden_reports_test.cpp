@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,7 +92,8 @@ class WorkFolder {
  public:
   explicit WorkFolder(const std::string& name) {
     previous_ = fs::current_path();
-    path_ = fs::path(TestTempPath("rolvane_golden_", "")) / name;
+    // The process id too: two builds may run these tests at the same time.
+    path_ = fs::path(TestTempPath("rolvane_golden_" + std::to_string(::getpid()) + "_", "")) / name;
     fs::remove_all(path_);
     fs::create_directories(path_);
     fs::copy_file(kGoldenDir / "settings" / "golden_bets.vbs", path_ / "golden_bets.vbs");
