@@ -26,6 +26,9 @@ struct CachedDiceSet {
   // each, the first cell that a draw in it can reach. A throw starts its walk
   // there, and the walk nearly always ends on that cell.
   static constexpr int32_t kCellBuckets = 256;
+  // Which phases of a hand the set can end, once the run has looked (0: not
+  // yet); kept by the run's guard against hands that never end.
+  uint8_t phaseCheck = 0;
   double bucketScale = 0.0;  // buckets per unit of the draw
   uint8_t firstCellOfBucket[kCellBuckets] = {};
 

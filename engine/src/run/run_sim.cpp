@@ -6,7 +6,6 @@
 #include "report/report_open_error.h"
 #include "report/report_sections.h"
 #include "report/setup_in_use.h"
-#include "run/dice_set_guard.h"
 #include "run/main_loop.h"
 #include "run/risk_of_ruin.h"
 #include "run/run_checks.h"
@@ -66,7 +65,6 @@ void PrepareShooters(RunState& run) {
     }
     shooter.handTally = CreateTally();
   }
-  PrepareDiceSetGuard(run);
   run.shootersPrepared = true;
 }
 

@@ -47,10 +47,6 @@ struct RunState {
   int64_t lastCheckThrows = 0;
   // When a normal run reads its clock next.
   ClockPacer clockPacer;
-
-  // Pro Test shooters: per shooter index, per dice set, what the weight
-  // table allows (see throw_guard.h); empty for other shooters.
-  std::vector<std::vector<uint8_t>> diceSetChecks;
 };
 
 // The context of a betting system that the run checks at its start: the
