@@ -6,6 +6,7 @@
 #include "run/run_clock.h"
 #include "run/run_control.h"
 #include "run/run_state.h"
+#include "sim/shared_fields.h"
 #include "sim/sim_messages.h"
 #include "stats/dice_histogram.h"
 #include "stats/hand_length_tally.h"
@@ -53,9 +54,11 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
   run.sim.insideBetCall = 1;
   const int32_t answer = bettor.system->module->InstBet(&context);
   run.sim.insideBetCall = 0;
-  outputs.leftDie = context.leftDie;
-  outputs.rightDie = context.rightDie;
-  outputs.srrRollType = context.srrRollType;
+  // Read one by one, as the module stored them: a single wide load of both
+  // dice would wait until both stores had left the processor's store queue.
+  outputs.leftDie = LoadShared(context.leftDie);
+  outputs.rightDie = LoadShared(context.rightDie);
+  outputs.srrRollType = LoadShared(context.srrRollType);
   return answer != 0;
 }
 
