@@ -21,8 +21,8 @@ struct RunResultTexts {
   const char* warningsHeader;  // followed by the engine's warnings, a line each
 };
 
-// The result dialog's text for a run's result; none for a cancelled run or
-// an unknown result, which show no dialog.
+// The result dialog's text for a run's result; none for an unknown result
+// or a cancelled run without warnings, which show no dialog.
 std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const RunResultTexts& texts);
 
 // Blocks until the run has ended; returns its SimResult. With showResult

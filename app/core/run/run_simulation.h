@@ -17,8 +17,8 @@ class WinStart;
 // the result dialog follows for results 0, 2 and 3.
 int32_t RunSimulationAndReport(WinSimulation& window, WinStart& mainWindow, bool showResult);
 
-// The result dialog's text for a run's result; none for a cancelled run or
-// an unknown result, which show no dialog.
+// The result dialog's text for a run's result; none for an unknown result
+// or a cancelled run without warnings, which show no dialog.
 std::optional<QString> SimDoneMessage(int32_t result, CrapsSim* sim);
 
 }  // namespace rolvane

@@ -84,6 +84,12 @@ TEST(RorDoneMessage, TextsByResult) {
   EXPECT_EQ(*RorDoneMessage(SIM_RESULT_WARNINGS, sim),
             "The ROR simulation had warnings, which are shown below.\nWhile the simulation completed, you should "
             "read and fix\nthe warnings.\nWarnings:\n=============\nWarning: a warning\n");
+  // Cancelled sessions answer 1 whatever was listed; their warnings are
+  // still shown.
+  EXPECT_EQ(RorDoneMessage(SIM_RESULT_CANCELLED, sim), RorDoneMessage(SIM_RESULT_WARNINGS, sim));
+  CrapsSim* quiet = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  EXPECT_FALSE(RorDoneMessage(SIM_RESULT_CANCELLED, quiet).has_value());
+  RVDeleteCrapsSim(quiet);
   RVDeleteCrapsSim(sim);
 }
 

@@ -28,6 +28,9 @@ class RVFlatBet {
 
   // Bets for one roll; 0 only when the engine refused the bet.
   int32_t Bet(BetContext& context);
+  // What Bet does in each table state, for the engine to skip the calls
+  // that place nothing; false when every call is needed.
+  bool Plan(BetPlanStep steps[RV_PLAN_STEP_COUNT]) const;
   // A bet this system placed was settled.
   void BetResolved(CrapsSim* sim);
   // A run starts: no bet of this system is open.
@@ -83,5 +86,8 @@ class RVFlatBet {
   void ChooseDiceSet(BetContext& context) const;
   bool PlacesBetThisRoll(const GameState& state) const;
 };
+
+// The betting plan entry of the module record (see RVFlatBet::Plan).
+extern "C" RV_MODULE_API int32_t RVBetSystemBettingPlan(BetSystem* system, BetPlanStep* steps);
 
 #endif

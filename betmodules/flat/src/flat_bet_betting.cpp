@@ -85,6 +85,24 @@ int32_t RVFlatBet::Bet(BetContext& context) {
   return 1;
 }
 
+// Bet chooses the dice set and the roll type from the settings and the table
+// state alone, and counts the open bets only to refuse a bet; so on a roll
+// where it places nothing the call changes nothing but those outputs. A
+// come or don't come system is refused at its first call, which must be made.
+bool RVFlatBet::Plan(BetPlanStep steps[RV_PLAN_STEP_COUNT]) const {
+  if (IsComeBet(bet_type)) return false;
+  constexpr int32_t kStepPoints[RV_PLAN_STEP_COUNT] = {0, 4, 5, 6, 8, 9, 10};
+  for (int step = 0; step < RV_PLAN_STEP_COUNT; ++step) {
+    const GameState state{step == 0 ? 1 : 0, kStepPoints[step]};
+    const int phase = use_single_set ? 0 : (step == 0 ? 1 : kPointPhase[kStepPoints[step]]);
+    steps[step].needsCall = PlacesBetThisRoll(state) ? 1 : 0;
+    steps[step].leftDie = this->*kLeftSlot[phase];
+    steps[step].rightDie = this->*kRightSlot[phase];
+    steps[step].srrRollType = step == 0 ? srr_come_out : srr_point;
+  }
+  return true;
+}
+
 void RVFlatBet::BetResolved(CrapsSim* sim) {
   if (openBets <= 0) {
     RVAddError(sim, "internal flat bet error: invalid open bets");

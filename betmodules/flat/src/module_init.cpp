@@ -1,7 +1,11 @@
+#include "flat_bet.h"
 #include "module_info.h"
 
 #include <module_support/module_record.h>
 
 extern "C" int32_t RVBetSystemInit(int32_t interfaceVersion, BetModule* module) {
-  return module_support::FillBetModule(interfaceVersion, module, kFlatModuleName, RVBetSystemBetResolved);
+  const int32_t answer =
+      module_support::FillBetModule(interfaceVersion, module, kFlatModuleName, RVBetSystemBetResolved);
+  if (answer == RV_BET_MODULE_ACCEPTED) module->BettingPlan = RVBetSystemBettingPlan;
+  return answer;
 }

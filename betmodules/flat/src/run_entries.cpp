@@ -35,3 +35,8 @@ extern "C" int32_t RVBetSystemEndWalkup(BetSystem*, int32_t, CrapsSim*) { return
 extern "C" void RVBetSystemBetResolved(BetContext* context) {
   InstanceOf(context->system).BetResolved(context->sim);
 }
+
+extern "C" int32_t RVBetSystemBettingPlan(BetSystem* system, BetPlanStep* steps) {
+  if (system == nullptr || system->instance == nullptr || steps == nullptr) return 0;
+  return InstanceOf(system).Plan(steps) ? 1 : 0;
+}

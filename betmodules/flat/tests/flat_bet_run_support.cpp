@@ -32,6 +32,8 @@ FlatBetRun::FlatBetRun(int32_t systemCount, int32_t betMethod) : systems_(static
   setup_ = RVGetSimSetup(sim_);
   RVBetSystemInit(RV_INTERFACE_VERSION, &module_);
   module_.InstBet = RecordingInstBet;
+  // Every roll's call is recorded: without the plan the engine makes them all.
+  module_.BettingPlan = nullptr;
 
   for (std::size_t i = 0; i < systems_.size(); ++i) {
     BetSystem& system = systems_[i];

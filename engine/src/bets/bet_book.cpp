@@ -12,17 +12,6 @@ namespace {
 constexpr size_t kReservedBets = 64;
 } // namespace
 
-bool TrueOdds(int32_t number, OddsPair& odds) {
-  switch (number) {
-    case 4: case 10: odds = {2, 1}; return true;
-    case 5: case 9: odds = {3, 2}; return true;
-    case 6: case 8: odds = {6, 5}; return true;
-    case 2: case 12: odds = {6, 1}; return true;
-    case 3: case 11: odds = {3, 1}; return true;
-    default: odds = {1, 1}; return false;
-  }
-}
-
 void BetBook::Bind(CrapsSim* owner, SimSetup* ownerSetup) {
   sim = owner;
   setup = ownerSetup;
@@ -48,6 +37,7 @@ void BetBook::RemoveAt(size_t index) {
 void BetBook::Clear() {
   bets.clear();
   nextBetId = 0;
+  for (OddsMemo& memo : oddsMemo) memo.valid = false;
 }
 
 namespace {
@@ -75,6 +65,25 @@ int64_t RoundedOdds(int64_t base, OddsPair odds, int32_t roundOdds) {
 } // namespace
 
 int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
+  const TableRules& rules = setup->tableRules;
+  // Every contract bet that moves to its number asks; a table mostly sees
+  // the same few amounts on the same six numbers, with the same rules.
+  const bool doSide = bet.betType == BET_PASS || bet.betType == BET_COME;
+  OddsMemo& memo = oddsMemo[static_cast<uint32_t>(bet.number) % kOddsMemoSlots];
+  if (memo.valid && memo.number == bet.number && memo.amount == bet.amount && memo.doSide == doSide &&
+      memo.oddsAllowed == rules.odds_allowed && memo.roundOdds == rules.round_odds && IsContractBet(bet.betType)) {
+    return memo.maximum;
+  }
+  const int32_t maximum = ComputeMaxOdds(bet);
+  // Only a sound answer is kept: an invalid number lists its error each time.
+  OddsPair odds{};
+  if (IsContractBet(bet.betType) && TrueOdds(bet.number, odds)) {
+    memo = OddsMemo{true, doSide, bet.number, bet.amount, rules.odds_allowed, rules.round_odds, maximum};
+  }
+  return maximum;
+}
+
+int32_t BetBook::ComputeMaxOdds(const BetRecord& bet) {
   const TableRules& rules = setup->tableRules;
   if (rules.odds_allowed == 0) return 0;
   if (!IsContractBet(bet.betType)) return 0;

@@ -17,7 +17,17 @@ struct OddsPair {
 
 // The true odds of a number against a seven. A number without true odds
 // (anything but 2, 3, 4, 5, 6, 8, 9, 10, 11, 12) gives 1 to 1 and false.
-bool TrueOdds(int32_t number, OddsPair& odds);
+// Looked up rather than switched on: the number is the random point.
+inline bool TrueOdds(int32_t number, OddsPair& odds) {
+  static constexpr OddsPair kTrueOdds[13] = {{1, 1}, {1, 1}, {6, 1}, {3, 1}, {2, 1}, {3, 2}, {6, 5},
+                                             {1, 1}, {6, 5}, {3, 2}, {2, 1}, {3, 1}, {6, 1}};
+  if (number < 2 || number > 12 || number == 7) {
+    odds = {1, 1};
+    return false;
+  }
+  odds = kTrueOdds[number];
+  return true;
+}
 
 // Contract bets (pass, don't pass, come, don't come) carry odds and cannot
 // be taken down.
@@ -54,7 +64,25 @@ struct BetBook {
   // 64 bits and capped at the largest 32-bit amount.
   int32_t MaxOddsFor(const BetRecord& bet);
 
+private:
+  int32_t ComputeMaxOdds(const BetRecord& bet);
+
+public:
   std::vector<BetRecord> bets; // storage order, not placement order
+
+  // The latest MaxOddsFor answer per number, with what it was worked out
+  // from; emptied with the book.
+  struct OddsMemo {
+    bool valid = false;
+    bool doSide = false;
+    int32_t number = 0;
+    int32_t amount = 0;
+    int32_t oddsAllowed = 0;
+    int32_t roundOdds = 0;
+    int32_t maximum = 0;
+  };
+  static constexpr uint32_t kOddsMemoSlots = 13;
+  OddsMemo oddsMemo[kOddsMemoSlots];
   uint32_t nextBetId = 0;
   SimSetup* setup = nullptr;
   CrapsSim* sim = nullptr;

@@ -7,8 +7,13 @@
 
 #include <cinttypes>
 
-int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
-  if (to <= 0) return 0;
+namespace {
+
+CrapsSim::PayoutMemo& MemoSlot(CrapsSim& sim, int64_t wager, int32_t from, int32_t to) {
+  return sim.payoutMemo[static_cast<uint64_t>(wager * 31 + from * 7 + to) % CrapsSim::kPayoutMemoSlots];
+}
+
+int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
   // Reduced, so that 14 to 12 pays the same as 7 to 6.
   const int64_t divisor = Gcd(from, to);
   const int64_t reducedFrom = SmallQuotient(from, divisor);
@@ -17,6 +22,7 @@ int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool w
   const int64_t units = SmallQuotient(wager, reducedTo);
   const int64_t remainder = wager - units * reducedTo;
   int64_t payout = units * reducedFrom;
+  if (remainder == 0 && payout != 0) MemoSlot(sim, wager, from, to) = CrapsSim::PayoutMemo{wager, from, to, payout};
   if (remainder != 0) {
     payout += WholeQuotient(reducedFrom, reducedTo) * remainder;
     if (warn) {
@@ -32,4 +38,15 @@ int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool w
     AddWarningUnique(sim, "A lay bet was made that was not high enough to cover the odds. No win added to bankroll");
   }
   return payout;
+}
+
+}  // namespace
+
+int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
+  if (to <= 0) return 0;
+  // A table pays the same few wagers at the same few odds again and again.
+  // Only even payouts are kept: an uneven one warns and writes debug lines.
+  const CrapsSim::PayoutMemo& memo = MemoSlot(sim, wager, from, to);
+  if (memo.wager == wager && memo.from == from && memo.to == to) return memo.payout;
+  return ComputePayout(sim, wager, from, to, warn);
 }

@@ -1,5 +1,7 @@
 #include "dice/dice_set_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,6 +19,32 @@ CachedDiceSet* StorageBlock(Shooter& shooter) {
 }
 
 }  // namespace
+
+void PrepareCellSearch(CachedDiceSet& cached) {
+  double runningSum = 0.0;
+  cached.sumsRise = true;
+  for (int32_t i = 0; i < kOutcomeCount; ++i) {
+    runningSum += cached.table.weight[i];
+    cached.runningSum[i] = runningSum;
+    if (!(cached.table.weight[i] >= 0.0)) cached.sumsRise = false;
+  }
+  // Draws run from 1 to the total. A bucket's first cell is the first whose
+  // sum reaches the bucket's lowest draw, less a margin far above the
+  // rounding of the bucket number, so that no draw of the bucket lies below
+  // it; the first bucket also takes every draw below 1 and starts at cell 0.
+  const double total = cached.table.total;
+  const double span = total - 1.0;
+  cached.bucketScale = span > 0.0 && std::isfinite(span) ? CachedDiceSet::kCellBuckets / span : 0.0;
+  const double margin = 1e-9 * std::max(1.0, std::fabs(total));
+  int32_t cell = 0;
+  cached.firstCellOfBucket[0] = 0;
+  for (int32_t bucket = 1; bucket < CachedDiceSet::kCellBuckets; ++bucket) {
+    const double lowest = cached.bucketScale > 0.0 ? 1.0 + bucket / cached.bucketScale - margin : 1.0 - margin;
+    while (cell < kOutcomeCount && cached.runningSum[cell] < lowest) ++cell;
+    // At most the last cell, which the search then tests itself.
+    cached.firstCellOfBucket[bucket] = static_cast<uint8_t>(std::min(cell, kOutcomeCount - 1));
+  }
+}
 
 void AllocateDiceSetCache(Shooter& shooter) {
   ReleaseDiceSetCache(shooter);
@@ -39,13 +67,7 @@ const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet
   if (!entry) {
     CachedDiceSet& cached = StorageBlock(shooter)[index];
     BuildOutcomeWeights(shooter.proTest, diceSet, cached.table);
-    double runningSum = 0.0;
-    cached.sumsRise = true;
-    for (int32_t i = 0; i < kOutcomeCount; ++i) {
-      runningSum += cached.table.weight[i];
-      cached.runningSum[i] = runningSum;
-      if (!(cached.table.weight[i] >= 0.0)) cached.sumsRise = false;
-    }
+    PrepareCellSearch(cached);
     const double total = cached.table.total;
     const bool wholeRange = total >= 1.0 && total < std::numeric_limits<int32_t>::max();
     cached.wholeDraw = wholeRange ? RandomGenerator::PrepareRange(1, static_cast<int32_t>(total))

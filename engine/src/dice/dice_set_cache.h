@@ -8,6 +8,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+#include <cstdint>
+
 // A dice set's table with the running sums of its weights, cell by cell in
 // the order a throw walks them: worked out once, when the table is built,
 // rather than added up again on every throw.
@@ -20,21 +22,31 @@ struct CachedDiceSet {
   // largest int32 (an empty range otherwise).
   RandomGenerator::PreparedRange wholeDraw;
 
+  // The draws from 1 to the total fall into kCellBuckets equal buckets; for
+  // each, the first cell that a draw in it can reach. A throw starts its walk
+  // there, and the walk nearly always ends on that cell.
+  static constexpr int32_t kCellBuckets = 256;
+  // Which phases of a hand the set can end, once the run has looked (0: not
+  // yet); kept by the run's guard against hands that never end.
+  uint8_t phaseCheck = 0;
+  double bucketScale = 0.0;  // buckets per unit of the draw
+  uint8_t firstCellOfBucket[kCellBuckets] = {};
+
   // The first cell whose running sum reaches x (is x or more); kOutcomeCount
-  // when none does. The draw lands anywhere, so a walk cell by cell, or a
-  // search that branches on each comparison, mispredicts; with rising sums
-  // the search halves the cells without branching (the same first cell, as
-  // the cells that reach x then follow each other to the end).
+  // when none does: the cell a walk over the running sums from the first
+  // cell finds, for every x.
   int32_t FirstCellReaching(double x) const {
     if (sumsRise && x == x) {  // x == x: not NaN, which no sum reaches
-      const double* base = runningSum;
-      int32_t count = kOutcomeCount;
-      while (count > 1) {
-        const int32_t half = count / 2;
-        base = base[half] < x ? base + half : base;
-        count -= half;
-      }
-      return static_cast<int32_t>(base - runningSum) + (*base < x ? 1 : 0);
+      const double position = (x - 1.0) * bucketScale;
+      const int32_t bucket = !(position > 0.0)                  ? 0
+                             : position >= kCellBuckets - 1.0 ? kCellBuckets - 1
+                                                                : static_cast<int32_t>(position);
+      int32_t cell = firstCellOfBucket[bucket];
+      // The bucket's first cell or the next one nearly always: that step is
+      // taken without a branch, any further one by the walk.
+      cell += runningSum[cell] < x ? 1 : 0;
+      while (cell < kOutcomeCount && runningSum[cell] < x) ++cell;
+      return cell;
     }
     for (int32_t i = 0; i < kOutcomeCount; ++i) {
       if (runningSum[i] >= x) return i;
@@ -42,6 +54,10 @@ struct CachedDiceSet {
     return kOutcomeCount;
   }
 };
+
+// Works out the running sums, whether they rise and the buckets of the
+// search from the table's weights and total.
+void PrepareCellSearch(CachedDiceSet& cached);
 
 // Start of a run: every entry empty. All 576 tables are reserved in one
 // block here, so building one during a throw allocates nothing.

@@ -32,10 +32,6 @@ bool EqualInEitherOrder(DieOrientation first, DieOrientation second, const DiceS
 
 }  // namespace
 
-bool IsValidDiceSet(const DiceSet& diceSet) {
-  return IsValidOrientation(diceSet.left) && IsValidOrientation(diceSet.right);
-}
-
 bool SameDiceSet(const DiceSet& a, const DiceSet& b) {
   for (int32_t frontTurns = 0; frontTurns < 4; ++frontTurns) {
     const DieOrientation rolledLeft = TurnFront(b.left, frontTurns);

@@ -211,7 +211,12 @@ int32_t FindMaxPro3Failures(int32_t pro1Passes) {
   const CountWindow window =
       SearchWindow(n, [n] { return n / 4.0 - kOnePercentZ * std::sqrt(kPro2VarianceFactor / n) * n; });
   const auto passes = [n](int32_t count) { return Pro3Tail(count, n) <= kPassingScore; };
-  return FirstPassingDownward(BisectHighestPassing(window, passes), n, -1, passes);
+  const int32_t found = BisectHighestPassing(window, passes);
+  // A long test's answer is the search among the three counts around the
+  // estimate as it stands, the count the published thresholds give; the
+  // walk is for the exact tests, whose search can end on an untested bound.
+  if (n > kLargestExactTrials) return found;
+  return FirstPassingDownward(found, n, -1, passes);
 }
 
 int32_t FindRollsToPassPro1(int32_t passes, int32_t throws) {

@@ -29,8 +29,16 @@ inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32
                          int32_t srrRollType) {
   const int32_t style = shooter.shooter_throw_type;
   if (style != THROW_SRR && style != THROW_PRO_TEST && !sim.report.DebugOn()) {
-    ThrowFairDice(sim.random, firstDie, secondDie);
+    // The generator's state stays in a register for both dice.
+    RandomGenerator random = sim.random;
+    ThrowFairDice(random, firstDie, secondDie);
+    sim.random = random;
     return;
   }
-  ThrowDice(sim, shooter, diceSet, firstDie, secondDie, srrRollType);
+  // Through locals, so that the caller's dice stay in registers.
+  int32_t first = 1;
+  int32_t second = 1;
+  ThrowDice(sim, shooter, diceSet, &first, &second, srrRollType);
+  *firstDie = first;
+  *secondDie = second;
 }

@@ -1,5 +1,6 @@
 #include "run/dice_set_guard.h"
 
+#include "dice/dice_set_cache.h"
 #include "dice/die_orientation.h"
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
@@ -41,25 +42,17 @@ uint8_t CheckTable(const OutcomeWeightTable& table) {
 
 } // namespace
 
-void PrepareDiceSetGuard(RunState& run) {
-  SimSetup& setup = run.setup;
-  run.diceSetChecks.assign(static_cast<size_t>(setup.shooterCount), {});
-  for (int32_t i = 0; i < setup.shooterCount; ++i) {
-    if (setup.shooters[i].shooter_throw_type == THROW_PRO_TEST) {
-      run.diceSetChecks[static_cast<size_t>(i)].assign(RV_DICE_SET_COUNT, 0);
-    }
-  }
-}
-
 bool DiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, int32_t right, bool comeOut) {
   // Invalid orientations are the dice code's to report.
   if (!IsValidOrientation(left) || !IsValidOrientation(right) || shooter.diceSetCache == nullptr) return true;
   const size_t setIndex = static_cast<size_t>(left * kOrientationCount + right);
-  const OutcomeWeightTable* table = shooter.diceSetCache[setIndex];
+  OutcomeWeightTable* table = shooter.diceSetCache[setIndex];
   // A table without weight is the dice code's to report.
   if (table == nullptr || !(table->total > 0.0)) return true;
 
-  uint8_t& check = run.diceSetChecks[static_cast<size_t>(&shooter - run.setup.shooters)][setIndex];
+  // The entry points at the table that starts its cached set; the set's
+  // check lasts as long as the run's cache.
+  uint8_t& check = reinterpret_cast<CachedDiceSet*>(table)->phaseCheck;
   if (check == 0) check = CheckTable(*table);
   // The flag is picked by a shift, not a branch: come-out and point throws
   // alternate at random.

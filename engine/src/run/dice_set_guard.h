@@ -11,9 +11,6 @@
 
 struct RunState;
 
-// Makes room for the checks of every Pro Test shooter (start of the run).
-void PrepareDiceSetGuard(RunState& run);
-
 // After a throw by a Pro Test shooter with the dice set (left, right), made
 // on a come-out roll or a point roll: false, with an error listed, when the
 // set's weight table can never end that phase.

@@ -3,8 +3,10 @@
 #include "bets/bet_resolution.h"
 #include "dice/throw_dice.h"
 #include "run/dice_set_guard.h"
+#include "run/run_clock.h"
 #include "run/run_control.h"
 #include "run/run_state.h"
+#include "sim/shared_fields.h"
 #include "sim/sim_messages.h"
 #include "stats/dice_histogram.h"
 #include "stats/hand_length_tally.h"
@@ -28,6 +30,7 @@ struct HandOutputs {
 struct HandBettor {
   BetSystem* system = nullptr;
   BetContext* context = nullptr;
+  const RunState::SystemPlan* plan = nullptr;
   int32_t walkupValue = 0;
 };
 
@@ -36,11 +39,12 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
   bettor.system = system;
   bettor.context = &ContextOf(run, system);
   bettor.context->shooter = &shooter;
+  bettor.plan = PlanOf(run, system);
   return bettor;
 }
 
 // The InstBet call of one system; false when the system answers 0.
-bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+[[gnu::noinline]] bool MakeInstBetCall(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
   BetContext& context = *bettor.context;
   context.walkupValue = bettor.walkupValue;
   context.leftDie = outputs.leftDie;
@@ -50,10 +54,46 @@ bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
   run.sim.insideBetCall = 1;
   const int32_t answer = bettor.system->module->InstBet(&context);
   run.sim.insideBetCall = 0;
-  outputs.leftDie = context.leftDie;
-  outputs.rightDie = context.rightDie;
-  outputs.srrRollType = context.srrRollType;
+  // Read one by one, as the module stored them: a single wide load of both
+  // dice would wait until both stores had left the processor's store queue.
+  outputs.leftDie = LoadShared(context.leftDie);
+  outputs.rightDie = LoadShared(context.rightDie);
+  outputs.srrRollType = LoadShared(context.srrRollType);
   return answer != 0;
+}
+
+// The betting call of one system for the coming throw. A call that the
+// system's plan says would only set the outputs is not made: the outputs are
+// set as it would have set them.
+inline bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+  if (bettor.plan != nullptr) {
+    const int32_t step = PlanStepOf(run.setup.gameState);
+    if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
+      const BetPlanStep& planned = bettor.plan->steps[step];
+      outputs.leftDie = planned.leftDie;
+      outputs.rightDie = planned.rightDie;
+      outputs.srrRollType = planned.srrRollType;
+      return true;
+    }
+  }
+  return MakeInstBetCall(run, bettor, outputs);
+}
+
+// A walkup subroutine reads the shooter and the game through the published
+// context, as a betting call does: each system's own, with its value.
+void PublishContext(RunState& run, HandBettor& bettor) {
+  bettor.context->walkupValue = bettor.walkupValue;
+  run.setup.currentContext = bettor.context;
+}
+
+int32_t CallStartWalkup(RunState& run, HandBettor& bettor) {
+  PublishContext(run, bettor);
+  return bettor.system->module->StartWalkup(bettor.system, &run.sim);
+}
+
+void CallEndWalkup(RunState& run, HandBettor& bettor) {
+  PublishContext(run, bettor);
+  bettor.system->module->EndWalkup(bettor.system, bettor.walkupValue, &run.sim);
 }
 
 // A session ends when it passes one of its limits, tested in this order.
@@ -110,18 +150,23 @@ bool PlayHand(RunState& run) {
   HandBettor altBettor;
   if (alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
 
+  // Neither the output nor the debug switch changes during a run.
+  const bool debug = report.DebugOn();
+  const bool writes = report.Mode() != OUTPUT_NONE;
+  // Without alternate betting every bet of the hand is the player's.
+  if (!alternate) sim.betsToPlayer = 1;
+
   bool stop = false;
+  bool cutShort = false;  // cancelled between two throws of the hand
   for (bool firstThrow = true;; firstThrow = false) {
-    DebugThrowStart(report, game);
+    if (debug) DebugThrowStart(report, game);
     // The come-out level is closed by the resolution when the come-out or
-    // the point round ends.
-    // Levels matter only with output, which never changes during a run;
-    // the come-out flag changes at random.
-    if (report.Mode() != OUTPUT_NONE && game.comeOut) report.Indent();
+    // the point round ends. Levels matter only with output.
+    if (writes && game.comeOut) report.Indent();
 
     if (firstThrow) {
-      shooterBettor.walkupValue = shooterBettor.system->module->StartWalkup(shooterBettor.system, &sim);
-      if (alternate) altBettor.walkupValue = altBettor.system->module->StartWalkup(altBettor.system, &sim);
+      shooterBettor.walkupValue = CallStartWalkup(run, shooterBettor);
+      if (alternate) altBettor.walkupValue = CallStartWalkup(run, altBettor);
     }
 
     // With alternate betting the shooter's own system bets for the shooter
@@ -129,8 +174,6 @@ bool PlayHand(RunState& run) {
     if (alternate) {
       sim.shooterBook.Clear();
       sim.betsToPlayer = 0;
-    } else {
-      sim.betsToPlayer = 1;
     }
     if (!CallInstBet(run, shooterBettor, outputs)) {
       run.handCode = SIM_RESULT_ERRORS;
@@ -154,11 +197,14 @@ bool PlayHand(RunState& run) {
     const bool handGoesOn = ResolveRoll(sim, sim.playerBook, shooter, die1, die2) != 0;
     if (!handGoesOn || stop) break;
 
-    if (HasErrors(sim) || CancelRequested(setup)) {
+    if (HasErrors(sim)) {
       stop = true;
       break;
     }
-    if (PauseRequested(setup) && WaitWhilePaused(setup)) {
+    // A long hand at a slow table must not hold the time figure back.
+    if (!run.session && run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
+    if (CancelRequested(setup) || (PauseRequested(setup) && WaitWhilePaused(setup))) {
+      cutShort = true;
       stop = true;
       break;
     }
@@ -173,8 +219,9 @@ bool PlayHand(RunState& run) {
   }
 
   while (report.IndentLevel() > handLevel) report.Outdent();
-  shooterBettor.system->module->EndWalkup(shooterBettor.system, shooterBettor.walkupValue, &sim);
-  if (alternate) altBettor.system->module->EndWalkup(altBettor.system, altBettor.walkupValue, &sim);
-  RecordHandLength(run, shooter);
+  CallEndWalkup(run, shooterBettor);
+  if (alternate) CallEndWalkup(run, altBettor);
+  // An unfinished hand is no hand: its length would only shorten the figures.
+  if (!cutShort) RecordHandLength(run, shooter);
   return stop;
 }

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int64_t kDebugThrowLimit = 10'000;
 constexpr int64_t kSnapshotCheckThrows = 10'000;
-// The clock is read after about this many throws rather than after every
-// hand: a clock read costs as much as a throw, and the progress window polls
-// only twice a second.
-constexpr int64_t kClockReadThrows = 1 << 16;
-constexpr int32_t kClockSettleMilliseconds = 1000;
 
 void ResetRun(RunState& run) {
   CrapsSim& sim = run.sim;
@@ -52,7 +47,7 @@ void ResetRun(RunState& run) {
   ClearTally(*setup.handTally);
   for (int32_t s = 0; s < setup.spotCount; ++s) setup.spots[s].currentWalkup = -1;
   run.lastCheckThrows = 0;
-  run.lastClockThrows = 0;
+  run.clockPacer.Start(0, RunClockMilliseconds());
 }
 
 void UpdateProgress(SimSetup& setup) {
@@ -78,18 +73,12 @@ bool NormalRunDone(RunState& run) {
   return false;
 }
 
-void UpdateClock(RunState& run, bool stopping) {
-  SimSetup& setup = run.setup;
-  const int64_t throws = RunThrowCount(setup);
-  if (!stopping && throws - run.lastClockThrows < kClockReadThrows) return;
-  run.lastClockThrows = throws;
-  const int32_t now = RunClockMilliseconds();
-  if (now - setup.clockStart > kClockSettleMilliseconds) StoreShared(setup.clockLast, now);
-}
-
+// A normal run that was cancelled still answers its warnings, so that the
+// user is shown them; a session answers its cancel, which ends the sessions.
 int32_t LoopResult(RunState& run) {
   CrapsSim& sim = run.sim;
   if (HasErrors(sim) || run.handCode == SIM_RESULT_ERRORS) return SIM_RESULT_ERRORS;
+  if (!run.session && HasWarnings(sim)) return SIM_RESULT_WARNINGS;
   if (CancelRequested(run.setup)) return SIM_RESULT_CANCELLED;
   if (run.session && run.handCode != SIM_RESULT_DONE) return run.handCode;
   if (HasWarnings(sim)) return SIM_RESULT_WARNINGS;
@@ -108,7 +97,7 @@ int32_t RunMainLoop(RunState& run) {
     if (CancelRequested(setup)) stop = true;
     if (!run.session) {
       if (!stop) stop = NormalRunDone(run);
-      UpdateClock(run, stop);
+      if (stop || run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
     }
     if (PauseRequested(setup) && WaitWhilePaused(setup)) break;
     if (stop) break;

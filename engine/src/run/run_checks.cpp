@@ -120,23 +120,13 @@ bool CheckSystemModules(RunState& run) {
 
 // A throw is a seven when a uniform draw from [0, 1] is at most 1 / ratio.
 // A ratio that makes 1 / ratio 0 or less (negative, infinite, not a number)
-// never throws a seven, so the shooter never sevens out; a ratio of 1 or
-// less makes every throw a seven, so a come-out roll never sets a point.
-// Either way a hand thrown at that ratio never ends. Any roll type other
-// than random may pick either ratio, so both must be sound.
-bool CheckSrrRatio(RunState& run, const Shooter& shooter, double ratio) {
-  if (!(1.0 / ratio > 0.0)) {
-    AddError(run.sim, "Simulation stopped: shooter '%s' has an SRR ratio of %g, which never throws a seven, so the shooter's hand would never end",
-             shooter.shooter_name, ratio);
-    return false;
-  }
-  if (ratio <= 1.0) {
-    AddError(run.sim, "Simulation stopped: shooter '%s' has an SRR ratio of %g, which makes every throw a seven, so the shooter's come-out roll would never end (the ratio must be above 1)",
-             shooter.shooter_name, ratio);
-    return false;
-  }
-  return true;
-}
+// never throws a seven, so it never sevens out; a ratio of 1 or less makes
+// every throw a seven, so it never sets a point. The betting system picks
+// either ratio for each throw, so a hand can end as long as one of the two
+// can set a point and one can seven out (a ratio of 1 for the point rolls
+// only ends every point at its first throw).
+bool NeverSevens(double ratio) { return !(1.0 / ratio > 0.0); }
+bool NeverSetsAPoint(double ratio) { return ratio <= 1.0; }
 
 bool CheckSrrShooters(RunState& run) {
   SimSetup& setup = run.setup;
@@ -144,8 +134,20 @@ bool CheckSrrShooters(RunState& run) {
   for (int32_t i = 0; i < setup.shooterCount; ++i) {
     const Shooter& shooter = setup.shooters[i];
     if (shooter.shooter_throw_type != THROW_SRR || !ShooterInUse(setup, &shooter)) continue;
-    sound = CheckSrrRatio(run, shooter, shooter.shooter_srr) && sound;
-    sound = CheckSrrRatio(run, shooter, shooter.shooter_srr_max) && sound;
+    const double ratios[2] = {shooter.shooter_srr, shooter.shooter_srr_max};
+    if (NeverSevens(ratios[0]) && NeverSevens(ratios[1])) {
+      for (const double ratio : ratios) {
+        AddError(run.sim, "Simulation stopped: shooter '%s' has an SRR ratio of %g, which never throws a seven, so the shooter's hand would never end",
+                 shooter.shooter_name, ratio);
+      }
+      sound = false;
+    } else if (NeverSetsAPoint(ratios[0]) && NeverSetsAPoint(ratios[1])) {
+      for (const double ratio : ratios) {
+        AddError(run.sim, "Simulation stopped: shooter '%s' has an SRR ratio of %g, which makes every throw a seven, so the shooter's come-out roll would never end (the ratio must be above 1)",
+                 shooter.shooter_name, ratio);
+      }
+      sound = false;
+    }
   }
   return sound;
 }

@@ -1,5 +1,8 @@
 #include "run/run_clock.h"
 
+#include "run/run_state.h"
+#include "sim/shared_fields.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -11,3 +14,14 @@ int32_t RunClockMilliseconds() {
 }
 
 int32_t CalendarSeconds() { return static_cast<int32_t>(std::time(nullptr)); }
+
+namespace {
+constexpr int32_t kClockSettleMilliseconds = 1000;
+}  // namespace
+
+void ReadRunClock(RunState& run) {
+  SimSetup& setup = run.setup;
+  const int32_t now = RunClockMilliseconds();
+  run.clockPacer.Read(RunThrowCount(setup), now);
+  if (now - setup.clockStart > kClockSettleMilliseconds) StoreShared(setup.clockLast, now);
+}

@@ -10,3 +10,9 @@ int32_t RunClockMilliseconds();
 
 // Seconds since the epoch, as the report prints start and end times.
 int32_t CalendarSeconds();
+
+struct RunState;
+
+// A normal run reads the clock: clockLast follows it once the run has gone
+// on for a second, and the pacer sets the next reading.
+void ReadRunClock(RunState& run);

@@ -6,7 +6,6 @@
 #include "report/report_open_error.h"
 #include "report/report_sections.h"
 #include "report/setup_in_use.h"
-#include "run/dice_set_guard.h"
 #include "run/main_loop.h"
 #include "run/risk_of_ruin.h"
 #include "run/run_checks.h"
@@ -66,7 +65,6 @@ void PrepareShooters(RunState& run) {
     }
     shooter.handTally = CreateTally();
   }
-  PrepareDiceSetGuard(run);
   run.shootersPrepared = true;
 }
 
@@ -102,10 +100,13 @@ void PrepareContexts(RunState& run) {
 
 bool StartBettingSystems(RunState& run) {
   SimSetup& setup = run.setup;
+  run.plans.assign(static_cast<size_t>(setup.betSystemCount), RunState::SystemPlan{});
   for (int32_t i = 0; i < setup.betSystemCount; ++i) {
     BetSystem& system = setup.betSystems[i];
     if (!BetSystemInUse(setup, &system)) continue;
     if (system.module->StartSim(&system, &run.sim) == 0) return false;
+    RunState::SystemPlan& plan = run.plans[static_cast<size_t>(i)];
+    if (system.module->BettingPlan != nullptr) plan.planned = system.module->BettingPlan(&system, plan.steps) != 0;
   }
   return true;
 }

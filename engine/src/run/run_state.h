@@ -2,6 +2,7 @@
 // contexts, and the counters of the main loop and of the hand.
 #pragma once
 
+#include "run/clock_pacer.h"
 #include "sim/craps_sim.h"
 
 #include <rolvane/bet_module.h>
@@ -22,6 +23,15 @@ struct RunState {
   // three outputs in and out around every betting call.
   std::vector<BetContext> contexts;
 
+  // The betting plan of each system, at the same index: the table states
+  // in which its InstBet call is needed, and the outputs of the calls that
+  // are not. A system without a plan is called on every roll.
+  struct SystemPlan {
+    bool planned = false;
+    BetPlanStep steps[RV_PLAN_STEP_COUNT] = {};
+  };
+  std::vector<SystemPlan> plans;
+
   // The shooters' hand tallies and dice-set caches are this run's.
   bool shootersPrepared = false;
 
@@ -33,20 +43,29 @@ struct RunState {
   // session limit.
   int32_t handCode = SIM_RESULT_DONE;
 
-  // Run throw count at the latest snapshot check and at the latest clock
-  // reading.
+  // Run throw count at the latest snapshot check.
   int64_t lastCheckThrows = 0;
-  int64_t lastClockThrows = 0;
-
-  // Pro Test shooters: per shooter index, per dice set, what the weight
-  // table allows (see throw_guard.h); empty for other shooters.
-  std::vector<std::vector<uint8_t>> diceSetChecks;
+  // When a normal run reads its clock next.
+  ClockPacer clockPacer;
 };
 
 // The context of a betting system that the run checks at its start: the
 // system lies in the betting system array.
 inline BetContext& ContextOf(RunState& run, const BetSystem* system) {
   return run.contexts[static_cast<size_t>(system - run.setup.betSystems)];
+}
+
+inline const RunState::SystemPlan* PlanOf(const RunState& run, const BetSystem* system) {
+  const RunState::SystemPlan& plan = run.plans[static_cast<size_t>(system - run.setup.betSystems)];
+  return plan.planned ? &plan : nullptr;
+}
+
+// The plan step of a table state: 0 the come-out, 1 to 6 the points 4, 5,
+// 6, 8, 9, 10; -1 for a point no plan covers.
+inline int32_t PlanStepOf(const GameState& game) {
+  static constexpr int8_t kStepOfPoint[13] = {-1, -1, -1, -1, 1, 2, 3, -1, 4, 5, 6, -1, -1};
+  if (game.comeOut != 0) return 0;
+  return game.point >= 0 && game.point <= 12 ? kStepOfPoint[game.point] : -1;
 }
 
 inline int64_t RunThrowCount(const SimSetup& setup) { return setup.runDice.total; }

@@ -33,6 +33,16 @@ struct CrapsSim {
   uint8_t insideBetCall = 0; // 1 only while a betting system's InstBet runs
   BetBook shooterBook;
   RandomGenerator random;
+
+  // Even payouts already worked out, by wager and odds (see PayoutFor).
+  struct PayoutMemo {
+    int64_t wager = 0;
+    int32_t from = 0;
+    int32_t to = 0;
+    int64_t payout = 0;
+  };
+  static constexpr uint64_t kPayoutMemoSlots = 32;
+  PayoutMemo payoutMemo[kPayoutMemoSlots];
 };
 
 // The handle is the object's address.

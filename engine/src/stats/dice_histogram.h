@@ -13,8 +13,22 @@
 inline void ResetHistogram(DiceHistogram& histogram) { std::memset(&histogram, 0, sizeof histogram); }
 
 // Counts and total to 0; the roll log keeps its storage and starts again at
-// its first entry.
-inline void ResetHistogram(HandDiceHistogram& histogram) { ResetHistogram(histogram.counts); }
+// its first entry. Every hand starts so: a short hand's counts are cleared
+// cell by cell from its log (a few stores rather than all 48 counts).
+inline void ResetHistogram(HandDiceHistogram& histogram) {
+  constexpr int64_t kClearedByLog = 16;
+  const int64_t logged = histogram.counts.total;
+  if (logged > kClearedByLog || logged > histogram.rollLogCapacity || logged < 0) {
+    ResetHistogram(histogram.counts);
+    return;
+  }
+  for (int64_t i = 0; i < logged; ++i) {
+    const ThrowRecord& thrown = histogram.rollLog[i];
+    histogram.counts.bySum[thrown.sumIndex] = 0;
+    histogram.counts.byOutcome[(thrown.die1 - 1) * 6 + (thrown.die2 - 1)] = 0;
+  }
+  StoreShared(histogram.counts.total, int64_t{0});
+}
 
 // Counts one throw by its outcome index ((die1 - 1) * 6 + die2 - 1) and sum
 // index (total - 2). Four histograms count every throw: the caller works

@@ -92,6 +92,7 @@ TEST(ReportWholeRun, HtmlReportEscapesNamesInListedMessages) {
   run.UsePassLineGame();
   run.AddShooter("<i>Sly</i>", 0).throwStyle = THROW_SRR;
   run.shooterSpecs.back().srr = 1.0;
+  run.shooterSpecs.back().srrMax = 0.5;
   run.AddSpot({WalkupSpec{1}});
   run.setup->output_type = OUTPUT_HTML;
   ASSERT_EQ(run.Run(), SIM_RESULT_ERRORS);

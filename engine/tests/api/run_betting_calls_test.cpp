@@ -28,6 +28,10 @@ TEST(RunAlternateBetting, ShooterSystemBetsAloneAndTheAlternateSystemForThePlaye
   EXPECT_EQ(alternate.endWalkups, s.handStats.count);
   EXPECT_EQ(own.walkupValueMismatches, 0);
   EXPECT_EQ(alternate.walkupValueMismatches, 0);
+  // Each walkup call finds its own system's context published, also at the
+  // run's first hand.
+  EXPECT_EQ(own.walkupContextMismatches, 0);
+  EXPECT_EQ(alternate.walkupContextMismatches, 0);
 
   // The shooter's own bets are never resolved; the player's results are the
   // alternate system's bets alone.
@@ -45,6 +49,45 @@ TEST(RunAlternateBetting, ShooterSystemBetsAloneAndTheAlternateSystemForThePlaye
   EXPECT_TRUE(std::all_of(own.leftDieSeen.begin(), own.leftDieSeen.end(),
                           [](int32_t left) { return left == 0 || left == 7; }));
   EXPECT_NE(std::find(own.leftDieSeen.begin(), own.leftDieSeen.end(), 7), own.leftDieSeen.end());
+}
+
+// A system with a betting plan is called only where its plan needs the call;
+// a skipped call leaves the outputs the plan names, which the next call sees.
+TEST(RunBettingPlan, SkipsTheCallsThePlanDoesNotNeed) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.scripts[0].plansComeOutOnly = true;
+  run.setup->num_rounds = 5'000;
+  ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
+  const ScriptedSystem& script = run.scripts[0];
+  EXPECT_EQ(script.betCalls, run.shooters[0].comeOutDice.total);
+  EXPECT_LT(script.betCalls, run.setup->runDice.total);
+  EXPECT_EQ(script.startWalkups, run.setup->handStats.count);
+  // A come-out after a point made follows that point's skipped call.
+  bool afterAPoint = false;
+  for (const int32_t left : script.leftDieSeen) {
+    EXPECT_TRUE(left == 0 || (left >= 11 && left <= 16)) << left;
+    afterAPoint = afterAPoint || left != 0;
+  }
+  EXPECT_TRUE(afterAPoint);
+}
+
+// An SRR ratio of 1 where only point rolls use it: every point throw is a
+// seven, so every hand ends at its first point throw, and the run goes on.
+TEST(RunSrrShooter, RatioOfOneOnPointRollsEndsEveryPointAtOnce) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.shooterSpecs[0].throwStyle = THROW_SRR;
+  run.shooterSpecs[0].srr = 1.0;
+  run.shooterSpecs[0].srrMax = 6.0;
+  run.scripts[0].writesSrrRollType = SRR_ROLL_MAXIMUM;
+  run.scripts[0].writesPointSrrRollType = SRR_ROLL_MINIMUM;
+  run.setup->num_rounds = 5'000;
+  ASSERT_EQ(run.Run(), SIM_RESULT_DONE) << (run.Errors().empty() ? "" : run.Errors().front());
+  const Shooter& shooter = run.shooters[0];
+  EXPECT_GT(shooter.pointDice.total, 500);
+  EXPECT_EQ(shooter.pointDice.bySum[7 - 2], shooter.pointDice.total);
+  EXPECT_EQ(run.setup->handStats.count, shooter.pointDice.total);
 }
 
 // A bet left up from one hand into another's is reported to the system that

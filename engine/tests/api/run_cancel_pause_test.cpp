@@ -30,7 +30,6 @@ TEST(RunCancel, CancelFromAnotherThreadEndsAnEndlessRun) {
   RunHarness run;
   run.UsePassLineGame();
   run.setup->num_rounds = INT64_MAX;
-  run.scripts[0].warningAtCall = 1; // a cancel is reported as such, not as warnings
   run.Build();
   int32_t result = -1;
   std::thread worker([&] { result = RVRunSim(run.sim); });
@@ -50,6 +49,7 @@ TEST(RunCancel, RiskOfRuinSessionsWithoutLimitsEndOnlyByCancel) {
   run.setup->ror_lower_limit = -1;
   run.setup->ror_upper_limit = -1;
   run.setup->rounds_type = ROUNDS_BETS;
+  run.scripts[0].warningAtCall = 1; // sessions answer their cancel even with warnings listed
   run.Build();
   int32_t result = -1;
   std::thread worker([&] { result = RVRunSim(run.sim); });
@@ -61,21 +61,47 @@ TEST(RunCancel, RiskOfRuinSessionsWithoutLimitsEndOnlyByCancel) {
   EXPECT_EQ(run.ReportText().find("ROR Simulation setup:"), std::string::npos);
 }
 
-// A cancel that arrives in the middle of a hand stops the run after that
-// throw: no further betting call is made in the hand.
-TEST(RunCancel, IsPolledAfterEveryThrow) {
-  RunHarness run;
+// An SRR shooter who rarely sevens makes hands of hundreds of throws; the
+// system cancels the run at its betting call `call`.
+void CancelInALongHandAt(RunHarness& run, int64_t call) {
   run.UsePassLineGame();
-  run.scripts[0].cancelAtCall = 50;
-  // An SRR shooter who rarely sevens makes hands of hundreds of throws.
+  run.scripts[0].cancelAtCall = call;
   run.shooterSpecs[0].throwStyle = THROW_SRR;
   run.shooterSpecs[0].srr = 5000.0;
   run.shooterSpecs[0].srrMax = 5000.0;
   run.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
   run.setup->num_rounds = INT64_MAX;
+}
+
+// A cancel that arrives in the middle of a hand stops the run after that
+// throw: no further betting call is made in the hand.
+TEST(RunCancel, IsPolledAfterEveryThrow) {
+  RunHarness run;
+  CancelInALongHandAt(run, 50);
   EXPECT_EQ(run.Run(), SIM_RESULT_CANCELLED);
   EXPECT_EQ(run.scripts[0].betCalls, 50);
   EXPECT_EQ(run.setup->runDice.total, 50);
+}
+
+// A hand cut short by a cancel is no hand: the hand counts and the tables
+// of hands by length leave it out, while its throws still count as throws.
+TEST(RunCancel, AHandCutShortIsLeftOutOfTheHandStatistics) {
+  RunHarness run;
+  CancelInALongHandAt(run, 50);
+  EXPECT_EQ(run.Run(), SIM_RESULT_CANCELLED);
+  ASSERT_EQ(run.setup->runDice.total, 50);
+  ASSERT_EQ(run.scripts[0].startWalkups, 1) << "the first hand is the one cut short";
+  EXPECT_EQ(run.scripts[0].endWalkups, 1);
+  EXPECT_EQ(run.setup->handStats.count, 0);
+  EXPECT_EQ(run.shooters[0].handStats.count, 0);
+  const std::string report = run.ReportText();
+  EXPECT_NE(report.find("Total # of hands: 0\n"), std::string::npos) << report;
+  size_t tables = 0;
+  for (size_t at = report.find("Distribution table of hands by length (0 hands in total):");
+       at != std::string::npos; at = report.find("Distribution table of hands by length (0 hands", at + 1)) {
+    ++tables;
+  }
+  EXPECT_EQ(tables, 2u) << "the run's table and the shooter's";
 }
 
 TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {

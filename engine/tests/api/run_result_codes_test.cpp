@@ -61,12 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    SIM_RESULT_ERRORS, ""},
         ResultCase{"Cancelled", [](RunHarness& r) { r.scripts[0].cancelAtCall = 5; }, SIM_RESULT_CANCELLED, ""},
-        ResultCase{"CancelIsNotHiddenByWarnings",
+        // The warnings must reach the user, and only a result of 3 shows them.
+        ResultCase{"CancelledRunWithWarningsAnswersItsWarnings",
                    [](RunHarness& r) {
                      r.scripts[0].warningAtCall = 1;
                      r.scripts[0].cancelAtCall = 5;
                    },
-                   SIM_RESULT_CANCELLED, ""},
+                   SIM_RESULT_WARNINGS, ""},
         ResultCase{"StartSimRefused", [](RunHarness& r) { r.scripts[0].failStartSim = true; },
                    SIM_RESULT_ERRORS, ""},
         ResultCase{"AlternateSystemFailsItsBettingCall",
@@ -128,16 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "unknown type of round"},
         ResultCase{"ZeroPayoutDivisor", [](RunHarness& r) { r.setup->tableRules.place_68_odds_to = 0; },
                    SIM_RESULT_ERRORS, "ERROR"},
-        ResultCase{"SrrNeverSevens", [](RunHarness& r) { UseSrr(r, -2.0, 8.0); }, SIM_RESULT_ERRORS,
-                   "never throws a seven"},
-        ResultCase{"SrrInfiniteNeverSevens", [](RunHarness& r) { UseSrr(r, 6.0, kInfinity); },
+        // Refused only when neither ratio can seven out, or neither can set a
+        // point: the betting system picks one of the two for every throw.
+        ResultCase{"SrrNeitherRatioSevens", [](RunHarness& r) { UseSrr(r, -2.0, kInfinity); },
                    SIM_RESULT_ERRORS, "never throws a seven"},
-        ResultCase{"SrrNotANumber", [](RunHarness& r) { UseSrr(r, kNotANumber, 8.0); }, SIM_RESULT_ERRORS,
-                   "never throws a seven"},
-        ResultCase{"SrrOfOneSevensEveryThrow", [](RunHarness& r) { UseSrr(r, 1.0, 8.0); }, SIM_RESULT_ERRORS,
+        ResultCase{"SrrNotANumberAndNegative", [](RunHarness& r) { UseSrr(r, kNotANumber, -8.0); },
+                   SIM_RESULT_ERRORS, "never throws a seven"},
+        ResultCase{"SrrBothRatiosSevenEveryThrow", [](RunHarness& r) { UseSrr(r, 1.0, 0.0); }, SIM_RESULT_ERRORS,
                    "makes every throw a seven"},
-        ResultCase{"SrrOfZeroSevensEveryThrow", [](RunHarness& r) { UseSrr(r, 7.0, 0.0); }, SIM_RESULT_ERRORS,
-                   "makes every throw a seven"},
+        ResultCase{"SrrOneRatioNeverSevensRuns", [](RunHarness& r) { UseSrr(r, 6.0, kInfinity); }, SIM_RESULT_DONE,
+                   ""},
+        ResultCase{"SrrOfOneBesideASoundRatioRuns", [](RunHarness& r) { UseSrr(r, 1.0, 8.0); }, SIM_RESULT_DONE,
+                   ""},
         ResultCase{"SrrJustAboveOneRuns", [](RunHarness& r) { UseSrr(r, 1.01, 1e9); }, SIM_RESULT_DONE, ""}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 

@@ -25,9 +25,18 @@ int32_t ScriptedEndSim(BetSystem* system, CrapsSim*) {
   return 1;
 }
 
-int32_t ScriptedStartWalkup(BetSystem* system, CrapsSim*) {
+// A walkup subroutine may read the shooter and the game through the
+// published context, as a script does.
+bool PublishedContextIsFor(CrapsSim* sim, const BetSystem* system) {
+  const BetContext* context = RVGetSimSetup(sim)->currentContext;
+  return context != nullptr && context->system == system && context->shooter != nullptr &&
+         context->gameState != nullptr && context->diceHistogram != nullptr;
+}
+
+int32_t ScriptedStartWalkup(BetSystem* system, CrapsSim* sim) {
   ScriptedSystem& script = ScriptOf(system);
   ++script.startWalkups;
+  if (!PublishedContextIsFor(sim, system)) ++script.walkupContextMismatches;
   script.currentWalkupValue = script.nextWalkupValue++;
   return script.currentWalkupValue;
 }
@@ -37,6 +46,9 @@ int32_t ScriptedEndWalkup(BetSystem* system, int32_t walkupValue, CrapsSim* sim)
   ++script.endWalkups;
   if (script.endWalkups == script.errorAtEndWalkup) RVAddError(sim, "scripted error at the end of a hand");
   if (walkupValue != script.currentWalkupValue) ++script.walkupValueMismatches;
+  if (!PublishedContextIsFor(sim, system) || RVGetSimSetup(sim)->currentContext->walkupValue != walkupValue) {
+    ++script.walkupContextMismatches;
+  }
   script.throwsAtHandEndBefore = script.throwsAtLastHandEnd;
   script.throwsAtLastHandEnd = RVGetSimSetup(sim)->runDice.total;
   return 1;
@@ -56,6 +68,9 @@ int32_t ScriptedInstBet(BetContext* context) {
   if (script.writesLeftDie != -1) context->leftDie = script.writesLeftDie;
   if (script.writesRightDie != -1) context->rightDie = script.writesRightDie;
   if (script.writesSrrRollType != -1) context->srrRollType = script.writesSrrRollType;
+  if (script.writesPointSrrRollType != -1 && !context->gameState->comeOut) {
+    context->srrRollType = script.writesPointSrrRollType;
+  }
 
   if (!script.placesBets || (script.betsOnce && script.betsPlaced > 0)) return 1;
   if (!script.betsEveryRoll && !context->gameState->comeOut) return 1;
@@ -68,6 +83,15 @@ int32_t ScriptedInstBet(BetContext* context) {
 }
 
 void ScriptedBetResolved(BetContext* context) { ++ScriptOf(context->system).betsResolved; }
+
+int32_t ScriptedBettingPlan(BetSystem* system, BetPlanStep* steps) {
+  const ScriptedSystem& script = ScriptOf(system);
+  if (!script.plansComeOutOnly) return 0;
+  for (int32_t step = 0; step < RV_PLAN_STEP_COUNT; ++step) {
+    steps[step] = BetPlanStep{step == 0 ? 1 : 0, 10 + step, 0, SRR_ROLL_RANDOM};
+  }
+  return 1;
+}
 
 std::string UniqueReportPath() {
   static int counter = 0;
@@ -94,6 +118,7 @@ RunHarness::RunHarness() : reportPath_(UniqueReportPath()) {
   module.StartWalkup = ScriptedStartWalkup;
   module.EndWalkup = ScriptedEndWalkup;
   module.BetResolved = ScriptedBetResolved;
+  module.BettingPlan = ScriptedBettingPlan;
   setup->reportPath = reportPath_.c_str();
   setup->num_rounds = 10'000;
 }

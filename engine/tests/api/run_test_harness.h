@@ -30,6 +30,10 @@ struct ScriptedSystem {
   int32_t writesLeftDie = -1; // written into the context when not -1
   int32_t writesRightDie = -1;
   int32_t writesSrrRollType = -1;
+  int32_t writesPointSrrRollType = -1; // on point rolls instead, when not -1
+  // Offers a betting plan: the call is needed on come-out rolls only, and a
+  // point roll's skipped call leaves left die 10 + the plan step.
+  bool plansComeOutOnly = false;
 
   // Observations.
   int64_t startSims = 0;
@@ -40,6 +44,9 @@ struct ScriptedSystem {
   int64_t betsPlaced = 0;
   int64_t betsResolved = 0;
   int64_t walkupValueMismatches = 0; // EndWalkup value or InstBet walkupValue off
+  // StartWalkup or EndWalkup calls that found no published context, or
+  // another system's, or (EndWalkup) one without this hand's walkup value.
+  int64_t walkupContextMismatches = 0;
   int64_t throwsAtLastHandEnd = 0;   // run throw count at the latest EndWalkup
   int64_t throwsAtHandEndBefore = 0; // ... and at the one before
   std::vector<int32_t> leftDieSeen; // context leftDie at the start of the first calls

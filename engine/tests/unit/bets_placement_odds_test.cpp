@@ -26,23 +26,26 @@ struct MaxOddsCase {
   int32_t expected;
 };
 
-class MaxOddsTest : public BetPlacementTest, public ::testing::WithParamInterface<MaxOddsCase> {};
-
-TEST_P(MaxOddsTest, LargestOddsTheTableAllows) {
-  const MaxOddsCase& c = GetParam();
-  sim_.setup.tableRules.odds_allowed = c.oddsAllowed;
-  sim_.setup.tableRules.round_odds = c.roundOdds;
+// The book's answer for a case, under the case's table rules.
+int32_t MaxOddsUnder(CrapsSim& sim, const MaxOddsCase& c) {
+  sim.setup.tableRules.odds_allowed = c.oddsAllowed;
+  sim.setup.tableRules.round_odds = c.roundOdds;
   BetRecord bet{};
   bet.betType = c.betType;
   bet.amount = c.amount;
   bet.number = c.number;
-  EXPECT_EQ(sim_.playerBook.MaxOddsFor(bet), c.expected);
+  return sim.playerBook.MaxOddsFor(bet);
+}
+
+class MaxOddsTest : public BetPlacementTest, public ::testing::WithParamInterface<MaxOddsCase> {};
+
+TEST_P(MaxOddsTest, LargestOddsTheTableAllows) {
+  const MaxOddsCase& c = GetParam();
+  EXPECT_EQ(MaxOddsUnder(sim_, c), c.expected);
   EXPECT_TRUE(Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundingRules, MaxOddsTest,
-    ::testing::Values(
+const MaxOddsCase kMaxOddsCases[] = {
         // Up to a payout that is a multiple of $5: $15 on 6 pays $18; $25 pays $30.
         MaxOddsCase{"pass_15_on_6_up_to_5", BET_PASS, 15, 6, 1, 5, 25},
         // $30 pays $36; no whole wager pays $40, $45, $50 or $55: $50 pays $60.
@@ -69,8 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         MaxOddsCase{"pass_largest_on_5_up_to_5_capped", BET_PASS, INT32_MAX, 5, INT32_MAX, 5, INT32_MAX},
         MaxOddsCase{"dont_pass_largest_on_5_capped", BET_DONT_PASS, INT32_MAX, 5, INT32_MAX, 0, INT32_MAX},
         MaxOddsCase{"no_odds_allowed", BET_PASS, 30, 6, 0, 0, 0},
-        MaxOddsCase{"place_bet_has_no_odds", BET_PLACE, 30, 6, 1, 0, 0}),
+        MaxOddsCase{"place_bet_has_no_odds", BET_PLACE, 30, 6, 1, 0, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundingRules, MaxOddsTest, ::testing::ValuesIn(kMaxOddsCases),
     [](const ::testing::TestParamInfo<MaxOddsCase>& info) { return std::string(info.param.name); });
+
+// One book answers every case in turn, twice over, with the rules changing
+// between them: an answer kept from an earlier question never stands in for
+// a question that differs in the amount, the number, the side or the rules.
+TEST_F(BetPlacementTest, MaxOddsAskedAgainAndAgainKeepsEveryAnswer) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const MaxOddsCase& c : kMaxOddsCases) EXPECT_EQ(MaxOddsUnder(sim_, c), c.expected) << c.name;
+  }
+  EXPECT_TRUE(Errors().empty());
+}
 
 TEST_F(BetPlacementTest, MaxOddsOnAnInvalidNumberIsAnInternalErrorAtOneToOne) {
   sim_.setup.tableRules.round_odds = 0;

@@ -3,6 +3,8 @@
 #include "bets/vig.h"
 #include "resolution_table.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kTruncatedAt76 = "Warning: A $10 wager is being paid out and truncated at 7 to 6 odds";
@@ -38,6 +40,27 @@ TEST(ResolutionPayout, PaysWholeUnitsAndTheRemainderAtTheWholeRatio) {
     const bool warnedTruncation = !table.sim().warnings.empty() &&
                                   table.sim().warnings.front().find("truncated") != std::string::npos;
     EXPECT_EQ(warnedTruncation, c.truncated);
+  }
+}
+
+// Payouts asked again and again on one table (as a run asks them) come out
+// the same, and an uneven one still warns after even ones at its odds.
+TEST(ResolutionPayout, RepeatedPayoutsKeepTheirAnswersAndWarnings) {
+  ResolutionTable table;
+  EXPECT_EQ(PayoutFor(table.sim(), 12, 7, 6, true), 14);
+  EXPECT_EQ(PayoutFor(table.sim(), 12, 7, 6, true), 14);
+  EXPECT_TRUE(table.sim().warnings.empty());
+  EXPECT_EQ(PayoutFor(table.sim(), 10, 7, 6, true), 11);
+  ASSERT_EQ(table.sim().warnings.size(), 1u);
+  EXPECT_EQ(table.sim().warnings[0], kTruncatedAt76);
+  for (int round = 0; round < 3; ++round) {
+    for (int64_t wager = 1; wager <= 60; ++wager) {
+      for (const auto& [from, to] : {std::pair{6, 5}, std::pair{3, 2}, std::pair{2, 1}, std::pair{1, 2}}) {
+        const int64_t units = wager / to;
+        const int64_t expected = units * from + (wager - units * to) * (from / to);
+        ASSERT_EQ(PayoutFor(table.sim(), wager, from, to, false), expected) << wager << " at " << from << ":" << to;
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <numeric>
 
 namespace {
@@ -57,6 +59,23 @@ TEST(DiceHistogram, ResetKeepsTheLogStorageAndStartsAtTheFirstEntry) {
   EXPECT_EQ(hand.rollLog[0].die2, 5);
   EXPECT_EQ(hand.counts.total, 1);
   ReleaseRollLog(hand);
+}
+
+// Short hands are cleared from their log, long ones as a whole: either way
+// every count is 0 afterwards, and the next hand counts from nothing.
+TEST(DiceHistogram, ResetClearsEveryCountWhateverTheHandsLength) {
+  for (const int length : {1, 3, 16, 17, 250}) {
+    SCOPED_TRACE(length);
+    HandDiceHistogram hand{};
+    for (int i = 0; i < length; ++i) RecordLoggedThrow(hand, (i * 5) % 6 + 1, (i * 7 + 3) % 6 + 1);
+    ResetHistogram(hand);
+    const DiceHistogram cleared{};
+    EXPECT_EQ(std::memcmp(&hand.counts, &cleared, sizeof cleared), 0);
+    RecordLoggedThrow(hand, 1, 1);
+    EXPECT_EQ(hand.counts.bySum[0], 1);
+    EXPECT_EQ(hand.counts.byOutcome[0], 1);
+    ReleaseRollLog(hand);
+  }
 }
 
 } // namespace

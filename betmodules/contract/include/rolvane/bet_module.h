@@ -51,6 +51,26 @@ typedef void (*BetResolvedFn)(BetContext* context);
  * succeeded. */
 typedef int32_t (*BetLoadErrorFn)(char* buffer, int32_t bufferSize);
 
+/* What a system's InstBet call does in one table state, for a module that
+ * can tell before a run: whether the call is needed at all (it places or
+ * changes bets, or reads the game), and the dice set and SRR roll type it
+ * leaves in the context. */
+typedef struct BetPlanStep {
+  int32_t needsCall;   /* nonzero: make the call */
+  int32_t leftDie;     /* the outputs of the call when it is not made */
+  int32_t rightDie;
+  int32_t srrRollType;
+} BetPlanStep;
+
+/* The table states of a plan: the come-out roll, then the points 4, 5, 6,
+ * 8, 9 and 10. */
+#define RV_PLAN_STEP_COUNT 7
+
+/* Fills one step per table state for a system and answers nonzero; answers
+ * 0 when the system must be called on every roll. Called once per run for
+ * every system in use, after its StartSim; the plan holds for that run. */
+typedef int32_t (*BetPlanFn)(BetSystem* system, BetPlanStep steps[RV_PLAN_STEP_COUNT]);
+
 /* One loaded module. The fourteen entries stand in this order; only
  * BetResolved may be null. */
 struct BetModule {
@@ -73,6 +93,10 @@ struct BetModule {
   /* Optional, after the fourteen entries: lets the host name the line that
    * failed a load. Null when the module keeps no such text. */
   BetLoadErrorFn LoadError;
+  /* Optional, after LoadError: the module's betting plan, by which the
+   * engine skips the InstBet calls that would change nothing but the dice
+   * set and the roll type. Null: InstBet is called on every roll. */
+  BetPlanFn BettingPlan;
 };
 
 /* A named configuration of one module. */
