@@ -1,6 +1,7 @@
 #include "setup_wizard.h"
 
 #include "mainwindow/win_start.h"
+#include "pro_test/dice_set_optimizer.h"
 #include "shell/contact_addresses.h"
 #include "shell/message_box.h"
 #include "win_wizard_done.h"
@@ -94,6 +95,19 @@ bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
   return true;
 }
 
-WizardDiceSetOptimizer SetupWizard::ProTestDiceSetOptimizer() { return {}; }
+WizardDiceSetOptimizer SetupWizard::ProTestDiceSetOptimizer() {
+  return [](const ProTestRecord& record, int32_t betType, int32_t oddsMultiple, WizardDiceSets& sets) {
+    // The options' dice-set keys are written when the wizard's settings
+    // replace the current ones, not while it builds them.
+    RolvaneOptions scratch;
+    ProTestRecord copy = record;
+    OptimizeResults results;
+    results.oddsMultiple = oddsMultiple;
+    if (betType == BET_DONT_PASS) OptimizeDontPassForWizard(scratch, copy, &results);
+    else OptimizePassLineForWizard(scratch, copy, &results);
+    sets = results.orientations;
+    return true;
+  };
+}
 
 }  // namespace rolvane

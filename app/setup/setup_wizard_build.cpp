@@ -66,11 +66,11 @@ bool WritesOptimisedSets(const WizardShooter& w) {
 }  // namespace
 
 bool ConfigureFlatBetSystem(BetSystem& system, const WizardShooter& w, const SimSetup& setup, const Shooter& shooter,
-                            const WizardDiceSetOptimizer& optimize, std::optional<PhaseDiceSets>& optimisedSets) {
-  std::optional<PhaseDiceSets> sets;
+                            const WizardDiceSetOptimizer& optimize, std::optional<WizardDiceSets>& optimisedSets) {
+  std::optional<WizardDiceSets> sets;
   if (WritesOptimisedSets(w)) {
     // The sets are chosen for the odds this system will bet.
-    PhaseDiceSets chosen{};
+    WizardDiceSets chosen{};
     if (!optimize || !optimize(shooter.proTest, w.betType, setup.tableRules.odds_allowed, chosen)) return false;
     sets = chosen;
   }

@@ -20,13 +20,13 @@ inline constexpr const char* kFlatBetModuleName = "Flat Betting Module";
 
 // The eight dice-set orientations of the come-out, 4/10, 5/9 and 6/8 phases,
 // left and right, in the order of the options come_out_left .. point_68_right.
-using PhaseDiceSets = std::array<DieOrientation, 8>;
+using WizardDiceSets = std::array<DieOrientation, 8>;
 
 // Picks the best dice set of each phase for a Pro Test shooter betting
 // betType (pass or don't pass) with oddsMultiple times odds; false when it
 // could not.
 using WizardDiceSetOptimizer =
-    std::function<bool(const ProTestRecord& record, int32_t betType, int32_t oddsMultiple, PhaseDiceSets& sets)>;
+    std::function<bool(const ProTestRecord& record, int32_t betType, int32_t oddsMultiple, WizardDiceSets& sets)>;
 
 // Writes a flat betting system's instance lines for shooter answer w and
 // loads them into system through the module's InstLoad. A Pro Test shooter
@@ -34,14 +34,14 @@ using WizardDiceSetOptimizer =
 // are also handed back in optimisedSets. False when the lines cannot be
 // written, the optimiser fails, or InstLoad refuses them.
 bool ConfigureFlatBetSystem(BetSystem& system, const WizardShooter& w, const SimSetup& setup, const Shooter& shooter,
-                            const WizardDiceSetOptimizer& optimize, std::optional<PhaseDiceSets>& optimisedSets);
+                            const WizardDiceSetOptimizer& optimize, std::optional<WizardDiceSets>& optimisedSets);
 
 struct WizardBuildResult {
   bool ok = false;
   // When a betting system could not be configured: its shooter's name.
   std::string failedShooter;
   // The sets of the last optimised Pro Test shooter, for the options.
-  std::optional<PhaseDiceSets> optimisedSets;
+  std::optional<WizardDiceSets> optimisedSets;
 };
 
 // Fills the empty simulation fresh (no shooters, systems or spots; its

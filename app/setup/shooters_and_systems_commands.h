@@ -7,10 +7,11 @@
 namespace rolvane {
 
 class MainWindowCommands;
+class WinStart;
 
 // The Pro Test summary, edge calculator and Tossbook import as the shooter
 // editor opens them.
-ShooterEditorTools ProgramShooterEditorTools();
+ShooterEditorTools ProgramShooterEditorTools(WinStart& window);
 
 // Creates both editors as children of the main window and provides their
 // commands.

@@ -66,7 +66,7 @@ class WizardBuild : public ::testing::Test {
 
 TEST_F(WizardBuild, TheDefaultAnswersMakeOneRandomShooterBettingThePassLine) {
   int optimiserCalls = 0;
-  const WizardDiceSetOptimizer optimizer = [&](const ProTestRecord&, int32_t, int32_t, PhaseDiceSets&) {
+  const WizardDiceSetOptimizer optimizer = [&](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) {
     ++optimiserCalls;
     return true;
   };
@@ -114,10 +114,10 @@ TEST_F(WizardBuild, AnOptimisedProTestShooterCarriesTheOptimisersSetsForTheWizar
   SetNumberOfShooters(answers, 2);
   answers.shooters[0] = {THROW_PRO_TEST, 3, BET_DONT_PASS, 6, 7, 7, true};
   answers.shooters[1] = {THROW_PRO_TEST, 0, BET_FIELD, 6, 2, 9, true};
-  const PhaseDiceSets sets = {1, 2, 3, 4, 5, 6, 8, 9};
+  const WizardDiceSets sets = {1, 2, 3, 4, 5, 6, 8, 9};
   std::vector<std::pair<int32_t, int32_t>> calls;  // bet type, odds
   const WizardDiceSetOptimizer optimizer = [&](const ProTestRecord& record, int32_t betType, int32_t odds,
-                                               PhaseDiceSets& out) {
+                                               WizardDiceSets& out) {
     EXPECT_EQ(record.shooter_k2_pass, 38);  // the expert row
     calls.emplace_back(betType, odds);
     out = sets;
@@ -163,7 +163,7 @@ TEST_F(WizardBuild, AFailingOptimiserFailsTheShooter) {
   SetupWizardAnswers answers;
   answers.shooters[0].throwStyle = THROW_PRO_TEST;
   const WizardBuildResult result =
-      BuildWizardSetup(answers, *setup, Flat(), [](const ProTestRecord&, int32_t, int32_t, PhaseDiceSets&) { return false; });
+      BuildWizardSetup(answers, *setup, Flat(), [](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.failedShooter, "Shooter 1 - Pro Test, fair");
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/first_activation.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
+#include "pro_test/dice_set_optimizer.h"
 #include "run/run_simulation.h"
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
@@ -252,12 +253,27 @@ TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSetting
   const CrapsSim* simBefore = window.Simulation();
   SetupWizard wizard;
   wizard.Answers().shooters[0].throwStyle = THROW_PRO_TEST;
-  wizard.SetDiceSetOptimizer([](const ProTestRecord&, int32_t, int32_t, PhaseDiceSets&) { return false; });
+  wizard.SetDiceSetOptimizer([](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   EXPECT_FALSE(wizard.Apply(window, &window));
   EXPECT_EQ(window.Simulation(), simBefore);
   EXPECT_FALSE(window.SettingsModified());
   ASSERT_TRUE(boxes.Shown("Internal error"));
   EXPECT_NE(boxes.Boxes().back().text.indexOf("Shooter 1 - Pro Test, fair"), -1);
+}
+
+TEST_F(SetupWizardWindow, AProTestShootersSystemCarriesTheOptimisersSetsForTheWizardsOdds) {
+  SetupWizard wizard;
+  wizard.Answers().oddsMultiple = 2;
+  wizard.Answers().shooters[0] = {THROW_PRO_TEST, 3, BET_PASS, 6, 7, 7, true};
+  ASSERT_TRUE(wizard.Apply(window, &window));
+  const Shooter& shooter = window.CurrentSimSetup()->shooters[0];
+  RolvaneOptions scratch;
+  ProTestRecord record = shooter.proTest;
+  OptimizeResults expected;
+  expected.oddsMultiple = 2;
+  OptimizePassLineForWizard(scratch, record, &expected);
+  EXPECT_EQ(window.Options().optDiceSets, expected.orientations);
+  EXPECT_TRUE(window.SettingsModified());
 }
 
 TEST_F(SetupWizardWindow, TheDiceSetPageOffersOptimisingOnlyForPassAndDontPass) {

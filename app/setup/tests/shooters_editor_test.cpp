@@ -87,6 +87,7 @@ TEST_F(ShootersEditor, EditAndDeleteWithoutASelectionWarn) {
 
 TEST_F(ShootersEditor, OkStoresEveryFieldWhichASaveAndReloadKeep) {
   BuildThreeOfEach();
+  window.Options().warnProTest = false;  // the shooter is stored whatever the summary says
   WithShooterList([](WinShooters& list) {
     SelectShooterNamed(list, "C");
     WhenShown<WinEditShooter>([](WinEditShooter& editor) {
