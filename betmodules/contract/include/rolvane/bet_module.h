@@ -11,6 +11,7 @@
 
 #include <stdint.h>
 #include <tumblecore/tumblecore.h>
+#include <rolvane/host_services.h>
 #include <rolvane/line_callbacks.h>
 
 #ifdef __cplusplus
@@ -73,6 +74,10 @@ struct BetModule {
   /* Optional, after the fourteen entries: lets the host name the line that
    * failed a load. Null when the module keeps no such text. */
   BetLoadErrorFn LoadError;
+  /* Optional: takes the host's services (help, message boxes, folders) for
+   * the module's dialogs. The host calls it once after RVBetSystemInit
+   * accepted; null when the module has no dialogs. */
+  BetSetHostServicesFn SetHostServices;
 };
 
 /* A named configuration of one module. */
