@@ -9,6 +9,18 @@ function(rolvane_add_gtests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# rolvane_add_qt_tests(<name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable for dialogs: it runs under a QApplication on the
+# offscreen platform.
+function(rolvane_add_qt_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rolvane_dialog_test_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # rolvane_add_bet_module(<target> SOURCES <files...> LIBS <targets...> [UI_DIR <dir>]):
 # a plug-in BetModules/<target>.so that finds the program's libraries in lib/.
 # The sources are compiled once into <target>_objects (include dir src/),
