@@ -18,3 +18,13 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_dialogs_test.cpp)
   gtest_discover_tests(module_dialogs_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# Pictures of the modules' dialogs for a look by eye: not a test, run by hand
+# under a display (xvfb-run) with a folder for the pictures.
+if(TARGET module_dialogs_tests)
+  add_executable(module_screenshots EXCLUDE_FROM_ALL tests/module_screenshots.cpp)
+  target_include_directories(module_screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(module_screenshots PRIVATE rolvane_module_loader Qt6::Widgets Qt6::Test)
+  set_target_properties(module_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(module_screenshots pondrel velmora)
+endif()
