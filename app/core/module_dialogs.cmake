@@ -28,3 +28,6 @@ if(TARGET module_dialogs_tests)
   set_target_properties(module_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(module_screenshots pondrel velmora)
 endif()
+
+# The services hand texts out by the modules' own buffer rule.
+target_link_libraries(rolvane_app PRIVATE rolvane_module_support)

@@ -7,13 +7,13 @@
 #include "shell/program_paths.h"
 #include "shell/program_start.h"
 
+#include <module_support/text_copy.h>
 #include <modules/program_folder.h>
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,13 +23,10 @@ namespace {
 
 constexpr int kDesktopQueryTimeoutMs = 3000;
 
+// Texts go out as the modules hand theirs to the host: cut to the buffer,
+// zero-terminated, answering the full length.
 int32_t CopyOut(const std::string& text, char* buffer, int32_t bufferSize) {
-  if (buffer != nullptr && bufferSize > 0) {
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(bufferSize) - 1);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-  }
-  return static_cast<int32_t>(text.size());
+  return module_support::CopyText(text.c_str(), buffer, bufferSize);
 }
 
 QString Text(const char* text) { return text != nullptr ? QString::fromUtf8(text) : QString(); }

@@ -209,11 +209,7 @@ TEST_F(WinFlatBetTest, F1AndHelpShowTheModulesTopicOverTheDialog) {
     dialog.cb_Help->click();
     dialog.cb_Cancel->click();
   });
-  ASSERT_EQ(TheFakeHost().helps.size(), 2u);
-  for (const FakeHost::Help& help : TheFakeHost().helps) {
-    EXPECT_EQ(help.topic, 123);
-    EXPECT_EQ(help.owner, shownDialog);
-  }
+  ExpectHelpShown(123, shownDialog, 2);
 }
 
 }  // namespace

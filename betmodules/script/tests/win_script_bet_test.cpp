@@ -402,11 +402,7 @@ TEST_F(WinScriptBetTest, F1AndHelpShowTheModulesTopicOverTheDialog) {
     dialog.cb_Help->click();
     dialog.cb_Cancel->click();
   });
-  ASSERT_EQ(TheFakeHost().helps.size(), 2u);
-  for (const FakeHost::Help& help : TheFakeHost().helps) {
-    EXPECT_EQ(help.topic, 152);
-    EXPECT_EQ(help.owner, shownDialog);
-  }
+  ExpectHelpShown(152, shownDialog, 2);
 }
 
 // A new script made by Edit checks clean, is stored by OK and runs in a

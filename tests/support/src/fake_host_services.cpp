@@ -1,19 +1,15 @@
 #include "test_support/fake_host_services.h"
 
-#include <algorithm>
-#include <cstring>
+#include <gtest/gtest.h>
+
+#include <module_support/text_copy.h>
 
 namespace {
 
 FakeHost host;
 
 int32_t CopyOut(const std::string& text, char* buffer, int32_t bufferSize) {
-  if (buffer != nullptr && bufferSize > 0) {
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(bufferSize) - 1);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-  }
-  return static_cast<int32_t>(text.size());
+  return module_support::CopyText(text.c_str(), buffer, bufferSize);
 }
 
 void ShowHelpTopic(void* owner, int32_t topic) { host.helps.push_back({owner, topic}); }
@@ -57,3 +53,11 @@ FakeHost& TheFakeHost() { return host; }
 void ResetFakeHost() { host = FakeHost(); }
 
 const RVHostServices* FakeHostServices() { return &kServices; }
+
+void ExpectHelpShown(int32_t topic, const void* owner, std::size_t times) {
+  ASSERT_EQ(host.helps.size(), times);
+  for (const FakeHost::Help& help : host.helps) {
+    EXPECT_EQ(help.topic, topic);
+    EXPECT_EQ(help.owner, owner);
+  }
+}

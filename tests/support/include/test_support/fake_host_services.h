@@ -6,6 +6,7 @@
 
 #include <rolvane/host_services.h>
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -45,5 +46,8 @@ void ResetFakeHost();
 
 // The table whose entries record into TheFakeHost().
 const RVHostServices* FakeHostServices();
+
+// Expects exactly `times` help requests, each for `topic` over `owner`.
+void ExpectHelpShown(int32_t topic, const void* owner, std::size_t times);
 
 #endif
