@@ -45,7 +45,8 @@ class ModuleDialogsTest : public ::testing::Test {
     BetSystem system{};
     system.module = &module;
     module.InstNew(&system);
-    BetSystemEditContext context{&main.window, &main.window, 0};
+    QWidget* window = &main.window;
+    BetSystemEditContext context{window, window, 0};
     bool shown = false;
     WhenShown<QDialog>([&](QDialog& dialog) {
       shown = true;

@@ -24,6 +24,8 @@ extern "C" {
 #  define RV_MODULE_API __attribute__((visibility("default")))
 #endif
 
+/* The two windows are the host's QWidget pointers, handed as void* (the host
+ * and its modules share one Qt in the process); either may be null. */
 typedef struct BetSystemEditContext {
   void* mainWindow; /* the host's main window */
   void* ownerForm;  /* the dialog that asks for the edit; owner of the module's dialog */
