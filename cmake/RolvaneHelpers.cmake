@@ -9,16 +9,40 @@ function(rolvane_add_gtests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# rolvane_add_bet_module(<target> SOURCES <files...> LIBS <targets...>):
+# rolvane_add_qt_tests(<name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable for dialogs: it runs under a QApplication on the
+# offscreen platform.
+function(rolvane_add_qt_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rolvane_dialog_test_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# rolvane_add_bet_module(<target> SOURCES <files...> LIBS <targets...> [UI_DIR <dir>]):
 # a plug-in BetModules/<target>.so that finds the program's libraries in lib/.
 # The sources are compiled once into <target>_objects (include dir src/),
 # linked as the plug-in and as the static archive <target>_static that the
-# tests use to reach the instance class behind the entries.
+# tests use to reach the instance class behind the entries. With UI_DIR the
+# module has dialogs: their .ui files there are built into the module.
 function(rolvane_add_bet_module target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UI_DIR" "SOURCES;LIBS" ${ARGN})
   add_library(${target}_objects OBJECT ${ARG_SOURCES})
   target_include_directories(${target}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target}_objects PUBLIC ${ARG_LIBS})
+  if(ARG_UI_DIR)
+    if(NOT TARGET Qt6::Widgets)
+      message(FATAL_ERROR "The betting module ${target} needs Qt 6 Widgets for its dialogs")
+    endif()
+    set_target_properties(${target}_objects PROPERTIES
+      AUTOMOC ON
+      AUTOUIC ON
+      AUTOUIC_SEARCH_PATHS ${ARG_UI_DIR})
+    # The dialogs' headers include their generated ui_*.h; tests reach them too.
+    target_include_directories(${target}_objects PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects_autogen/include)
+  endif()
 
   add_library(${target} MODULE $<TARGET_OBJECTS:${target}_objects>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})

@@ -1,5 +1,7 @@
 #include "mainwindow/win_start.h"
 
+#include "mainwindow/module_host_services.h"
+
 #include "run/run_simulation.h"
 #include "run/win_simulation.h"
 #include "shell/help_topic.h"
@@ -90,6 +92,7 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
 }
 
 bool WinStart::LoadBetModules() {
+  modules_.SetHostServices(&ModuleHostServices());
   const std::size_t filesFound = modules_.LoadFrom(programFolder_);
   SimSetup& setup = *CurrentSimSetup();
   if (filesFound == 0) {

@@ -96,8 +96,9 @@ class DialogsDrivenByTest {
 // A main window with its commands, started on a fresh program folder with
 // the shipped settings.
 struct StartedMainWindow {
-  explicit StartedMainWindow(const std::string& commandLine = "")
-      : commands(InstallMainWindowCommands(window)) {
+  explicit StartedMainWindow(const std::string& commandLine = "",
+                             const std::vector<std::filesystem::path>& modules = {ROLVANE_PONDREL_PATH})
+      : folder(modules), commands(InstallMainWindowCommands(window)) {
     // The shipped help pages, where the program folder keeps them.
     std::filesystem::create_directory_symlink(ROLVANE_HELP_SOURCE_DIR, folder.Root() / "help");
     start = window.StartUp(commandLine, folder.ExecutablePath());

@@ -12,9 +12,6 @@ using module_support::InstanceOf;
 
 extern "C" int32_t RVBetSystemInstNew(BetSystem* system) { return module_support::NewInstance<RVFlatBet>(system); }
 
-// The configuration dialog comes later; until then nothing is ever confirmed.
-extern "C" int32_t RVBetSystemInstEdit(intptr_t, BetSystem*, BetSystemEditContext*) { return 1; }
-
 extern "C" int32_t RVBetSystemInstSave(BetSystem* system, void* userData, WriteLineCallback writeLine) {
   return module_support::SaveInstance<RVFlatBet>(system, userData, writeLine, kFlatBetLines);
 }

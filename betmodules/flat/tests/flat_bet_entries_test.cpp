@@ -112,10 +112,10 @@ TEST_F(FlatSystemTest, DiceSetSlotNamesEachPhasesFields) {
   }
 }
 
-TEST_F(FlatSystemTest, EditIsNotConfirmedWhileThereIsNoDialog) {
-  const RVFlatBet before = bet();
-  EXPECT_EQ(RVBetSystemInstEdit(0, &system_, nullptr), 1);
-  EXPECT_EQ(bet().bet_type, before.bet_type);
+TEST_F(FlatSystemTest, EditOfASystemWithoutSettingsIsNeverConfirmed) {
+  BetSystem empty{};
+  EXPECT_EQ(RVBetSystemInstEdit(0, &empty, nullptr), 1);
+  EXPECT_EQ(empty.instance, nullptr);
 }
 
 TEST_F(FlatSystemTest, RunEntries) {

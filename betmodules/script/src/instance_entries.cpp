@@ -10,9 +10,6 @@
 
 extern "C" int32_t RVBetSystemInstNew(BetSystem* system) { return module_support::NewInstance<BetScript>(system); }
 
-// The configuration dialogs come later; until then nothing is ever confirmed.
-extern "C" int32_t RVBetSystemInstEdit(intptr_t, BetSystem*, BetSystemEditContext*) { return 1; }
-
 extern "C" int32_t RVBetSystemInstSave(BetSystem* system, void* userData, WriteLineCallback writeLine) {
   return module_support::SaveInstance<BetScript>(system, userData, writeLine, kBetScriptLines);
 }

@@ -35,7 +35,7 @@ TEST(ScriptModuleInfoTest, ASmallBufferGetsATruncatedTextAndTheFullLength) {
   EXPECT_EQ(std::string(whole.c_str()), kDescription);
 }
 
-TEST(ScriptModuleSystemTest, ANewSystemHasEmptyNamesAndTakesNoDiceSetsOrEdits) {
+TEST(ScriptModuleSystemTest, ANewSystemHasEmptyNamesAndTakesNoDiceSets) {
   BetSystem system{};
   ASSERT_EQ(RVBetSystemInstNew(&system), 1);
   BetScript& script = *static_cast<BetScript*>(system.instance);
@@ -46,9 +46,9 @@ TEST(ScriptModuleSystemTest, ANewSystemHasEmptyNamesAndTakesNoDiceSetsOrEdits) {
   EXPECT_EQ(script.errorInfo.text, script.errorBuffer);
   EXPECT_EQ(script.errorInfo.textSize, 5000);
   EXPECT_EQ(RVBetSystemSets(&system, 1, 2, 3, 4, 5, 6, 7, 8), 0);
-  EXPECT_EQ(RVBetSystemInstEdit(0, &system, nullptr), 1);
   EXPECT_EQ(RVBetSystemInstDel(&system), 1);
   EXPECT_EQ(system.instance, nullptr);
+  EXPECT_EQ(RVBetSystemInstEdit(0, &system, nullptr), 1) << "a system without settings is never edited";
   EXPECT_EQ(RVBetSystemInstDel(&system), 1) << "deleting twice is harmless";
 }
 

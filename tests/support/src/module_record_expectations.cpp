@@ -33,6 +33,7 @@ void ExpectRecordHoldsTheEntries(const BetModule& record) {
   EXPECT_EQ(record.StartWalkup, &RVBetSystemStartWalkup);
   EXPECT_EQ(record.EndWalkup, &RVBetSystemEndWalkup);
   EXPECT_EQ(record.LoadError, &RVBetSystemLoadError);
+  EXPECT_EQ(record.SetHostServices, &RVBetSystemSetHostServices);
 }
 
 void ExpectASmallBufferGetsATruncatedText(BetInfoFn info, const std::string& description) {

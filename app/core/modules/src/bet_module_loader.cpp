@@ -64,6 +64,7 @@ bool BetModuleLibraries::LoadOne(const std::filesystem::path& libraryPath) {
   BetSystemInitFn init = FindInitFunction(library);
   if (init != nullptr && init(RV_INTERFACE_VERSION, &record) == RV_BET_MODULE_ACCEPTED) {
     handles_.push_back(library);
+    if (hostServices_ != nullptr && record.SetHostServices != nullptr) record.SetHostServices(hostServices_);
     return true;
   }
   // Rejected: the record is reused for the next library.

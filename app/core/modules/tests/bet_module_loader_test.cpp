@@ -53,7 +53,8 @@ void ExpectFlatModule(const BetModule& module) {
       reinterpret_cast<const void*>(module.Info),        reinterpret_cast<const void*>(module.Sets),
       reinterpret_cast<const void*>(module.InstReport),  reinterpret_cast<const void*>(module.StartSim),
       reinterpret_cast<const void*>(module.EndSim),      reinterpret_cast<const void*>(module.StartWalkup),
-      reinterpret_cast<const void*>(module.EndWalkup),   reinterpret_cast<const void*>(module.BetResolved)};
+      reinterpret_cast<const void*>(module.EndWalkup),   reinterpret_cast<const void*>(module.BetResolved),
+      reinterpret_cast<const void*>(module.SetHostServices)};
   for (std::size_t i = 0; i < entries.size(); ++i) {
     EXPECT_NE(entries[i], nullptr) << "entry " << i;
   }
@@ -136,6 +137,39 @@ TEST(BetModuleLoaderTest, UnloadAllReleasesTheLibraries) {
   EXPECT_EQ(libraries.Count(), 0);
   EXPECT_EQ(libraries.Table(), nullptr);
   EXPECT_FALSE(IsLoaded(folder.ModulePath(ROLVANE_PONDREL_PATH)));
+}
+
+// The host's services reach every module it accepts, once, right after the
+// module's init; a loader without services hands none.
+std::vector<std::string> editorCalls;
+
+int32_t RecordEditorCall(const char* path) {
+  editorCalls.emplace_back(path);
+  return 1;
+}
+
+TEST(BetModuleLoaderTest, HandsTheHostServicesToTheModulesItAccepts) {
+  ProgramFolder folder("services");
+  folder.AddModule(ROLVANE_SERVICES_MODULE_PATH);
+  folder.AddModule(ROLVANE_REFUSING_MODULE_PATH);
+  RVHostServices services{};
+  services.size = sizeof services;
+  services.OpenTextEditor = RecordEditorCall;
+
+  editorCalls.clear();
+  {
+    rolvane::BetModuleLibraries withoutServices;
+    ASSERT_EQ(withoutServices.LoadFrom(folder.root()), 2u);
+    ASSERT_EQ(withoutServices.Count(), 1);
+  }
+  EXPECT_TRUE(editorCalls.empty());
+
+  rolvane::BetModuleLibraries libraries;
+  libraries.SetHostServices(&services);
+  ASSERT_EQ(libraries.LoadFrom(folder.root()), 2u);
+  ASSERT_EQ(libraries.Count(), 1);
+  EXPECT_STREQ(libraries.Table()[0].name, "Services Module");
+  EXPECT_EQ(editorCalls, std::vector<std::string>{"services module"});
 }
 
 }  // namespace

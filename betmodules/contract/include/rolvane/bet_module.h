@@ -11,6 +11,7 @@
 
 #include <stdint.h>
 #include <tumblecore/tumblecore.h>
+#include <rolvane/host_services.h>
 #include <rolvane/line_callbacks.h>
 
 #ifdef __cplusplus
@@ -23,6 +24,8 @@ extern "C" {
 #  define RV_MODULE_API __attribute__((visibility("default")))
 #endif
 
+/* The two windows are the host's QWidget pointers, handed as void* (the host
+ * and its modules share one Qt in the process); either may be null. */
 typedef struct BetSystemEditContext {
   void* mainWindow; /* the host's main window */
   void* ownerForm;  /* the dialog that asks for the edit; owner of the module's dialog */
@@ -97,6 +100,10 @@ struct BetModule {
    * engine skips the InstBet calls that would change nothing but the dice
    * set and the roll type. Null: InstBet is called on every roll. */
   BetPlanFn BettingPlan;
+  /* Optional: takes the host's services (help, message boxes, folders) for
+   * the module's dialogs. The host calls it once after RVBetSystemInit
+   * accepted; null when the module has no dialogs. */
+  BetSetHostServicesFn SetHostServices;
 };
 
 /* A named configuration of one module. */

@@ -22,6 +22,8 @@ RV_MODULE_API int32_t RVBetSystemSets(BetSystem* system, DieOrientation comeOutL
                                       DieOrientation left410, DieOrientation right410, DieOrientation left59,
                                       DieOrientation right59, DieOrientation left68, DieOrientation right68);
 RV_MODULE_API int32_t RVBetSystemLoadError(char* buffer, int32_t bufferSize);
+// Keeps the host's services for the module's dialogs (module support).
+RV_MODULE_API void RVBetSystemSetHostServices(const RVHostServices* services);
 
 // A run, on the engine's thread.
 RV_MODULE_API int32_t RVBetSystemInstBet(BetContext* context);

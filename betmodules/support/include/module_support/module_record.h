@@ -38,6 +38,7 @@ inline int32_t FillBetModule(int32_t interfaceVersion, BetModule* module, const 
   module->EndWalkup = RVBetSystemEndWalkup;
   if (betResolved != nullptr) module->BetResolved = betResolved;
   module->LoadError = RVBetSystemLoadError;
+  module->SetHostServices = RVBetSystemSetHostServices;
   return RV_BET_MODULE_ACCEPTED;
 }
 

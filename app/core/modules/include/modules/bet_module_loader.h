@@ -35,6 +35,10 @@ class BetModuleLibraries {
   // holds no modules at all (the caller tells the user).
   std::size_t LoadFrom(const std::filesystem::path& programFolder);
 
+  // The host's services, handed to every module accepted from now on; the
+  // table must outlive the loaded modules. Null hands nothing.
+  void SetHostServices(const RVHostServices* services) { hostServices_ = services; }
+
   // Loads one library into the next free table record; true when accepted.
   // The table must have room (see LoadFrom); used by LoadFrom.
   bool LoadOne(const std::filesystem::path& libraryPath);
@@ -51,6 +55,7 @@ class BetModuleLibraries {
   std::unique_ptr<BetModule[]> table_;
   std::size_t capacity_ = 0;
   std::vector<void*> handles_;  // one per accepted module, same order as the table
+  const RVHostServices* hostServices_ = nullptr;
 };
 
 }  // namespace rolvane
