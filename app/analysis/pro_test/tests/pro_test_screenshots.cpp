@@ -1,0 +1,90 @@
+// Takes pictures of the Pro Test dialogs at their default size and larger,
+// for a look by eye (run under a real display or xvfb-run; not a test):
+// pro_test_screenshots <folder>.
+#include "install_analysis_tools.h"
+#include "pro_test/win_copy_dice_sets.h"
+#include "pro_test/win_ktest_edge_calc.h"
+#include "pro_test/win_pro_test_solver.h"
+#include "pro_test/win_pro_test_summary.h"
+
+#include "dialog_script.h"
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/win_start.h"
+#include "shell/modal_dialog.h"
+#include "test_program_folder.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+QString gFolder;
+
+void Save(QWidget& widget, const char* name) {
+  const QString path = gFolder + "/" + name + ".png";
+  widget.grab().save(path);
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+// The dialog as it opens, then half as large again.
+void SaveBothSizes(QDialog& dialog, const char* name) {
+  QTest::qWait(200);
+  Save(dialog, name);
+  dialog.resize(dialog.size() * 3 / 2);
+  QTest::qWait(200);
+  Save(dialog, (std::string(name) + "_large").c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Rolvane"));
+  std::setlocale(LC_NUMERIC, "C");
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  SetDialogsDrivenByTest(true);
+
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  WinStart window;
+  MainWindowCommands& commands = InstallMainWindowCommands(window);
+  window.StartUp("", folder.ExecutablePath());
+  RolvaneOptions& options = window.Options();
+  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
+  InstallAnalysisTools(commands);
+  window.show();
+
+  WhenShown<WinKTestEdgeCalc>([](WinKTestEdgeCalc& calc) {
+    calc.Controls().cb_Optimize->click();
+    WhenShown<WinCopyDiceSets>([](WinCopyDiceSets& copy) {
+      SaveBothSizes(copy, "copy_dice_sets");
+      copy.reject();
+    });
+    calc.Controls().cb_CopyToSystem->click();
+    SaveBothSizes(calc, "edge_calculator");
+    calc.reject();
+  });
+  commands.Trigger(kCmdDiceSetOptimizer);
+
+  WhenShown<WinProTestSolver>([](WinProTestSolver& solver) {
+    solver.Controls().cb_SolveRolls->click();
+    SaveBothSizes(solver, "pro_test_solver");
+    solver.reject();
+  });
+  commands.Trigger(kCmdProTestSolver);
+
+  WinProTestSummary summary(&window);
+  ProTestRecord record = window.CurrentSimSetup()->shooters[1].proTest;
+  WhenShown<WinProTestSummary>([](WinProTestSummary& dialog) {
+    SaveBothSizes(dialog, "pro_test_summary");
+    dialog.accept();
+  });
+  OpenWinProTestSummary(summary, &window, record);
+  return 0;
+}
