@@ -1,7 +1,11 @@
-# The setup wizard. Its in-memory tag lines serve the Pro Test wizard too,
-# so they are a library of their own that needs nothing of the windows.
-add_library(rolvane_wizard_line STATIC ${CMAKE_CURRENT_LIST_DIR}/wizard_line.cpp)
+# The setup wizard. Its in-memory tag lines and the configuring of a flat
+# betting system through them serve the Pro Test wizard too, so they are a
+# library of their own that needs nothing of the windows.
+add_library(rolvane_wizard_line STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/flat_system_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wizard_line.cpp)
 target_include_directories(rolvane_wizard_line PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(rolvane_wizard_line PUBLIC rolvane_datafile rolvane_contract pondrel_tag_names)
 
 # The wizard's walk, checks and the building of the new setup, without a
 # widget: the GoogleTest tests drive them directly.

@@ -1,6 +1,6 @@
 #include "setup_wizard_build.h"
 
-#include "wizard_line.h"
+#include "flat_system_lines.h"
 
 #include <datafile/data_file.h>
 #include <pondrel/flat_bet_tag_names.h>
@@ -67,26 +67,26 @@ bool WritesOptimisedSets(const WizardShooter& w) {
 
 bool ConfigureFlatBetSystem(BetSystem& system, const WizardShooter& w, const SimSetup& setup, const Shooter& shooter,
                             const WizardDiceSetOptimizer& optimize, std::optional<PhaseDiceSets>& optimisedSets) {
-  WizardLine lines;
-  DataFile file;
-  file.SetScrambleOnWrite(false);
-  if (!file.OpenCallback(&lines, AppendWizardLine, kFlatBetTags)) return false;
-  bool written = file.WriteTag(TAG_FLAT_BET) && file.WriteInt(TAG_VERSION, kFlatBetSettingsVersion) &&
-                 file.WriteInt(TAG_BET_TYPE, w.betType) && file.WriteInt(TAG_BET_AMOUNT, setup.tableRules.table_min) &&
-                 file.WriteInt(TAG_POINT, w.point) && file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) &&
-                 file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) && file.WriteBool(TAG_USE_SINGLE_SET, !w.optimizeDiceSets) &&
-                 file.WriteInt(TAG_SINGLE_LEFT, w.die1) && file.WriteInt(TAG_SINGLE_RIGHT, w.die2);
-  if (written && WritesOptimisedSets(w)) {
+  std::optional<PhaseDiceSets> sets;
+  if (WritesOptimisedSets(w)) {
     // The sets are chosen for the odds this system will bet.
-    PhaseDiceSets sets{};
-    if (!optimize || !optimize(shooter.proTest, w.betType, setup.tableRules.odds_allowed, sets)) return false;
-    for (int i = 0; i < 8 && written; ++i) written = file.WriteInt(TAG_COME_OUT_LEFT + i, sets[static_cast<std::size_t>(i)]);
-    optimisedSets = sets;
+    PhaseDiceSets chosen{};
+    if (!optimize || !optimize(shooter.proTest, w.betType, setup.tableRules.odds_allowed, chosen)) return false;
+    sets = chosen;
   }
-  written = written && file.WriteTag(TAG_FLAT_BET_END) && file.Close();
-  if (!written) return false;
-  lines.position = 0;
-  return system.module->InstLoad(&system, &lines, ReadWizardLine) != 0;
+  const bool loaded = LoadFlatBetLines(system, [&](DataFile& file) {
+    bool written = file.WriteInt(TAG_BET_TYPE, w.betType) && file.WriteInt(TAG_BET_AMOUNT, setup.tableRules.table_min) &&
+                   file.WriteInt(TAG_POINT, w.point) && file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) &&
+                   file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) &&
+                   file.WriteBool(TAG_USE_SINGLE_SET, !w.optimizeDiceSets) && file.WriteInt(TAG_SINGLE_LEFT, w.die1) &&
+                   file.WriteInt(TAG_SINGLE_RIGHT, w.die2);
+    for (std::size_t i = 0; sets && i < sets->size() && written; ++i) {
+      written = file.WriteInt(TAG_COME_OUT_LEFT + static_cast<int>(i), (*sets)[i]);
+    }
+    return written;
+  });
+  if (loaded && sets) optimisedSets = sets;
+  return loaded;
 }
 
 WizardBuildResult BuildWizardSetup(const SetupWizardAnswers& answers, SimSetup& fresh, BetModule& flatModule,
