@@ -10,6 +10,7 @@ target_sources(rolvane_app PRIVATE
   dialogs/win_first_help.cpp
   dialogs/win_first_time.cpp
   dialogs/win_warning.cpp
+  dialogs/wizard_page.cpp
   help/help_topics.cpp
   help/help_window.cpp
   mainwindow/main_menu.cpp

@@ -70,6 +70,12 @@ int SelectedPosition(const QTreeWidget* list) {
   return selected.constFirst()->data(0, Qt::UserRole).toInt();
 }
 
+int SelectedPositionOrWarn(QWidget* owner, const QTreeWidget* list, const QString& title, const QString& text) {
+  const int position = SelectedPosition(list);
+  if (position < 0) WarnOk(owner, title, text);
+  return position;
+}
+
 void SelectPosition(QTreeWidget* list, int position) {
   list->clearSelection();
   if (position < 0 || position >= list->topLevelItemCount()) return;

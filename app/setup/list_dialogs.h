@@ -38,6 +38,8 @@ void AddListCommand(QMenu* menu, int id, const QString& text, const std::functio
 
 // The array position the selected row carries; -1 without a selection.
 int SelectedPosition(const QTreeWidget* list);
+// The same, but without a selection the warning (title, text) is shown.
+int SelectedPositionOrWarn(QWidget* owner, const QTreeWidget* list, const QString& title, const QString& text);
 // Selects and focuses the row at position (none when there is no such row).
 void SelectPosition(QTreeWidget* list, int position);
 // Selects and focuses the row that carries array index (none when no row

@@ -14,7 +14,8 @@ add_library(rolvane_setup_wizard_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/setup_wizard_build.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setup_wizard_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setup_wizard_flow.cpp)
-target_include_directories(rolvane_setup_wizard_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# The page results are the wizard pages' own (a header of the main program's dialogs).
+target_include_directories(rolvane_setup_wizard_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/app/core)
 target_link_libraries(rolvane_setup_wizard_core PUBLIC
   rolvane_wizard_line rolvane_settings rolvane_datafile tumblecore rolvane_contract pondrel_tag_names)
 
@@ -31,7 +32,6 @@ target_compile_definitions(setup_wizard_core_tests PRIVATE ROLVANE_PROGRAM_FOLDE
 # The pages and the wizard that shows them.
 target_sources(rolvane_setup PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/setup_wizard.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/setup_wizard_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win_wizard_done.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win_wizard_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win_wizard_num_shooters.cpp

@@ -5,14 +5,12 @@
 // a scripted opener in tests.
 #pragma once
 
+#include "dialogs/wizard_page_result.h"
 #include "setup_wizard_answers.h"
 
 #include <cstdint>
 
 namespace rolvane {
-
-// What a page answers.
-enum WizardPageResult : int32_t { kWizardNext = 0, kWizardCancel = 1, kWizardPrevious = 2, kWizardFinish = 3 };
 
 enum SetupWizardPageNumber : int32_t {
   kWizardWelcomePage = 0,

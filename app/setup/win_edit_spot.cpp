@@ -7,8 +7,6 @@
 #include "spot_records.h"
 #include "win_edit_walkup.h"
 
-#include <QHeaderView>
-
 namespace rolvane {
 
 namespace {
@@ -45,6 +43,11 @@ void WinEditSpot::FillWalkupList(int row) {
   SelectPosition(list, row);
 }
 
+int WinEditSpot::SelectedWalkup() {
+  return SelectedPositionOrWarn(this, controls_.lv_Walkups, QStringLiteral("No walkup selected"),
+                                QStringLiteral("There is no walkup selected, or none listed.\n"));
+}
+
 void WinEditSpot::AddWalkup() {
   const int selected = SelectedPosition(controls_.lv_Walkups);
   const int added =
@@ -54,22 +57,16 @@ void WinEditSpot::AddWalkup() {
 }
 
 void WinEditSpot::EditWalkup() {
-  const int selected = SelectedPosition(controls_.lv_Walkups);
-  if (selected < 0) {
-    WarnOk(this, QStringLiteral("No walkup selected"), QStringLiteral("There is no walkup selected, or none listed.\n"));
-    return;
-  }
+  const int selected = SelectedWalkup();
+  if (selected < 0) return;
   if (!OpenWinEditWalkup(*walkupEditor_, this, spot_->walkups[selected])) return;
   mainWindow_.SetSettingsModified(true);
   FillWalkupList(selected);
 }
 
 void WinEditSpot::DeleteWalkup() {
-  const int selected = SelectedPosition(controls_.lv_Walkups);
-  if (selected < 0) {
-    WarnOk(this, QStringLiteral("No walkup selected"), QStringLiteral("There is no walkup selected, or none listed.\n"));
-    return;
-  }
+  const int selected = SelectedWalkup();
+  if (selected < 0) return;
   if (!AskOkCancel(this, QStringLiteral("Delete this walkup?"),
                    QStringLiteral("You are about to permanently delete walkup #%1.\n"
                                   "Click on 'OK' if you are sure you\n"

@@ -33,6 +33,8 @@ class WinEditSpot : public QDialog {
   friend void OpenWinEditSpot(WinEditSpot& dialog, QWidget* owner, TableSpot& spot);
 
   void FillWalkupList(int row);
+  // The selected walkup's position; -1 after telling the user there is none.
+  int SelectedWalkup();
   void OnClose();
 
   WinStart& mainWindow_;

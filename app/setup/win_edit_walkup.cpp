@@ -53,8 +53,8 @@ void WinEditWalkup::ShowWalkupValues() {
   c.textb_Duration->setText(form.duration);
   c.checkbox_Duration->setChecked(form.neverLeaves);
   QRadioButton* const methods[] = {c.optb_BetNone, c.optb_BetShooter, c.optb_BetAlt};
-  // A stored method without an option shows none chosen; OK then stores 2, as
-  // for the last option.
+  // A stored method without an option shows none chosen, and OK keeps it
+  // unless the user chooses one.
   for (QRadioButton* option : methods) option->setAutoExclusive(false);
   for (int i = 0; i < 3; ++i) methods[i]->setChecked(i == form.betMethod);
   for (QRadioButton* option : methods) option->setAutoExclusive(true);
@@ -68,9 +68,9 @@ void WinEditWalkup::TakeForm() {
   form.frequency = c.textb_Frequency->text();
   form.duration = c.textb_Duration->text();
   form.neverLeaves = c.checkbox_Duration->isChecked();
-  form.betMethod = c.optb_BetNone->isChecked()      ? BET_METHOD_NONE
-                   : c.optb_BetShooter->isChecked() ? BET_METHOD_WITH_SHOOTER
-                                                    : BET_METHOD_ALTERNATE;
+  if (c.optb_BetNone->isChecked()) form.betMethod = BET_METHOD_NONE;
+  if (c.optb_BetShooter->isChecked()) form.betMethod = BET_METHOD_WITH_SHOOTER;
+  if (c.optb_BetAlt->isChecked()) form.betMethod = BET_METHOD_ALTERNATE;
 }
 
 void WinEditWalkup::OnOk() {

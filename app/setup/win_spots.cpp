@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kHelpTopicSpots = 135;
 
-void WarnNoSpotSelected(QWidget* owner) {
-  WarnOk(owner, QStringLiteral("No spot selected"), QStringLiteral("There is no spot selected, or none listed.\n"));
-}
-
 }  // namespace
 
 WinSpots::WinSpots(WinStart& mainWindow, QWidget* parent)
@@ -50,27 +46,26 @@ void WinSpots::FillSpotList(int row) {
   SelectPosition(list, row);
 }
 
+int WinSpots::SelectedSpot() {
+  return SelectedPositionOrWarn(this, controls_.lv_Spots, QStringLiteral("No spot selected"),
+                                QStringLiteral("There is no spot selected, or none listed.\n"));
+}
+
 void WinSpots::AddSpot() {
   FillSpotList(AppendSpot(*setup_));
   mainWindow_.SetSettingsModified(true);
 }
 
 void WinSpots::EditSpot() {
-  const int selected = SelectedPosition(controls_.lv_Spots);
-  if (selected < 0) {
-    WarnNoSpotSelected(this);
-    return;
-  }
+  const int selected = SelectedSpot();
+  if (selected < 0) return;
   OpenWinEditSpot(*spotEditor_, this, setup_->spots[selected]);
   FillSpotList(selected);
 }
 
 void WinSpots::DeleteSpot() {
-  const int selected = SelectedPosition(controls_.lv_Spots);
-  if (selected < 0) {
-    WarnNoSpotSelected(this);
-    return;
-  }
+  const int selected = SelectedSpot();
+  if (selected < 0) return;
   if (!AskOkCancel(this, QStringLiteral("Delete this spot?"),
                    QStringLiteral("You are about to permanently delete spot #%1.\n"
                                   "All walkups in in this spot will be deleted.\n"

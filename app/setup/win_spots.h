@@ -35,6 +35,8 @@ class WinSpots : public QDialog {
   friend void OpenWinSpots(WinSpots& dialog, QWidget* owner);
 
   void FillSpotList(int row);
+  // The selected spot's position; -1 after telling the user there is none.
+  int SelectedSpot();
 
   WinStart& mainWindow_;
   Ui::ID_WinSpots controls_;

@@ -17,6 +17,7 @@
 
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include <cstring>
 
@@ -39,6 +40,37 @@ void Retype(QLineEdit* box, const char* text) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
   QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+TEST(UpDownWidget, StepsItsBoxByArrowsAndKeysAndSignalsOnlyTheUsersSteps) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  box->setReadOnly(true);
+  auto* upDown = new UpDown(&window);
+  upDown->SetBuddy(box);
+  upDown->SetRange(1, 100);
+  int steps = 0;
+  QObject::connect(upDown, &UpDown::Stepped, [&steps] { ++steps; });
+
+  box->setText("");  // the program's text: no signal
+  EXPECT_EQ(steps, 0);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(box->text(), "1");
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(box->text(), "100");
+  QTest::keyClicks(box, "7");  // no typing
+  EXPECT_EQ(box->text(), "100");
+  const QList<QToolButton*> arrows = upDown->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  for (QToolButton* arrow : arrows) {
+    EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
+    arrow->click();  // up wraps to 1, down back to 100
+  }
+  EXPECT_EQ(box->text(), "100");
+  EXPECT_EQ(steps, 4);
+  box->setText("250");  // a stored value outside the range stays until stepped
+  EXPECT_EQ(box->text(), "250");
+  EXPECT_EQ(steps, 4);
 }
 
 class SimulationSettings : public SetupEditorFixture {};

@@ -40,7 +40,7 @@ namespace {
 // the next step. Steps left over mean the wizard ended early.
 class PageScript {
  public:
-  using Step = std::function<void(SetupWizardPage&)>;
+  using Step = std::function<void(WizardPage&)>;
 
   explicit PageScript(std::deque<Step> steps) : steps_(std::move(steps)) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
@@ -54,7 +54,7 @@ class PageScript {
  private:
   void Poll() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* page = qobject_cast<SetupWizardPage*>(window);
+      auto* page = qobject_cast<WizardPage*>(window);
       if (page == nullptr || !page->isVisible() || page == last_) continue;
       last_ = page;
       titles_.push_back(page->windowTitle());
@@ -70,14 +70,14 @@ class PageScript {
   }
 
   QTimer poll_;
-  QPointer<SetupWizardPage> last_;
+  QPointer<WizardPage> last_;
   std::deque<Step> steps_;
   std::vector<QString> titles_;
 };
 
 template <typename Page>
 PageScript::Step On(std::function<void(Page&)> act) {
-  return [act](SetupWizardPage& shown) {
+  return [act](WizardPage& shown) {
     auto* page = dynamic_cast<Page*>(&shown);
     ASSERT_NE(page, nullptr) << "expected " << typeid(Page).name() << ", shown: "
                              << shown.windowTitle().toStdString();

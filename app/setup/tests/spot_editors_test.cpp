@@ -341,6 +341,16 @@ TEST_F(WalkupEditor, NeverLeavesNoBettingAndTheFrequencyWrap) {
   EXPECT_EQ(walkup.walkup_alt_system, &Sim().betSystems[0]);
 }
 
+TEST_F(WalkupEditor, ABetMethodWithoutOptionIsShownUnchosenAndKept) {
+  Sim().spots[0].walkups[0].walkup_bet_method = 7;
+  EditWalkup(0, [](WinEditWalkup& editor) {
+    Ui::ID_WinEditWalkup& c = editor.Controls();
+    EXPECT_FALSE(c.optb_BetNone->isChecked() || c.optb_BetShooter->isChecked() || c.optb_BetAlt->isChecked());
+    c.cb_OK->click();
+  });
+  EXPECT_EQ(Sim().spots[0].walkups[0].walkup_bet_method, 7);
+}
+
 TEST_F(WalkupEditor, DefaultsThenCancelLeavesTheWalkup) {
   Walkup& walkup = Sim().spots[0].walkups[1];
   walkup.walkup_freq = 9;

@@ -1,4 +1,4 @@
-#include "setup_wizard_page.h"
+#include "dialogs/wizard_page.h"
 
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
@@ -9,20 +9,19 @@
 
 namespace rolvane {
 
-SetupWizardPage::SetupWizardPage(QWidget* owner, SetupWizardAnswers& answers, int helpTopic)
-    : QDialog(owner), answers_(answers) {
+WizardPage::WizardPage(QWidget* owner, int helpTopic) : QDialog(owner) {
+  if (helpTopic < 0) return;
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this, helpTopic] { ShowHelpTopic(this, helpTopic); });
 }
 
-int32_t SetupWizardPage::Run() {
+int32_t WizardPage::Run() {
   result_ = kWizardCancel;
   ExecModal(*this);
   return result_;
 }
 
-void SetupWizardPage::ConnectButtons(QPushButton* previous, QPushButton* next, QPushButton* finish,
-                                     QPushButton* cancel) {
+void WizardPage::ConnectButtons(QPushButton* previous, QPushButton* next, QPushButton* finish, QPushButton* cancel) {
   const std::pair<QPushButton*, int32_t> buttons[] = {
       {previous, kWizardPrevious}, {next, kWizardNext}, {finish, kWizardFinish}, {cancel, kWizardCancel}};
   for (const auto& [button, result] : buttons) {
@@ -31,20 +30,22 @@ void SetupWizardPage::ConnectButtons(QPushButton* previous, QPushButton* next, Q
   }
 }
 
-void SetupWizardPage::Close(int32_t result) {
+bool WizardPage::Store(int32_t) { return true; }
+
+void WizardPage::Close(int32_t result) {
   if (result != kWizardCancel && !Store(result)) return;
   result_ = result;
   if (result == kWizardCancel) reject();
   else accept();
 }
 
-void SetupWizardPage::RefuseAnswer(const std::string& message) {
+void WizardPage::RefuseAnswer(const std::string& message) {
   ShowMessage(this, MessageIcon::Exclamation, windowTitle(), QString::fromStdString(message));
 }
 
-QString ShooterPageTitle(const QString& title, int32_t shooterIndex) {
+QString NumberedTitle(const QString& title, int32_t number) {
   QString text = title;
-  return text.replace(QLatin1String("%d"), QString::number(shooterIndex + 1));
+  return text.replace(QLatin1String("%d"), QString::number(number));
 }
 
 }  // namespace rolvane

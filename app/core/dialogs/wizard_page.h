@@ -1,0 +1,47 @@
+// What every wizard page shares: a result preset to Cancel (a page closed
+// by its frame cancels the wizard), Previous / Next / Finish / Cancel
+// buttons that store the page's answers and close it, and F1 for the
+// page's help topic.
+#pragma once
+
+#include "dialogs/wizard_page_result.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QPushButton;
+
+namespace rolvane {
+
+class WizardPage : public QDialog {
+  Q_OBJECT
+
+ public:
+  // helpTopic below 0: the page has no help.
+  WizardPage(QWidget* owner, int helpTopic);
+
+  // Runs the page modally; answers its result.
+  int32_t Run();
+  int32_t Result() const { return result_; }
+
+ protected:
+  // Connects the page's buttons; any may be null.
+  void ConnectButtons(QPushButton* previous, QPushButton* next, QPushButton* finish, QPushButton* cancel);
+  // Puts the page's answers where they belong before the page closes with
+  // result (Next, Previous or Finish). False keeps the page open: a check
+  // failed and said so.
+  virtual bool Store(int32_t result);
+  // Shows why an answer cannot be taken, titled after the page.
+  void RefuseAnswer(const std::string& message);
+  void Close(int32_t result);
+
+ private:
+  int32_t result_ = kWizardCancel;
+};
+
+// A page title with %d replaced by number.
+QString NumberedTitle(const QString& title, int32_t number);
+
+}  // namespace rolvane
