@@ -1,0 +1,111 @@
+// The roll import: source, handheld user, recordings, shooter, counts.
+#include "rollimport/handheld_roll_database.h"
+#include "rollimport/handheld_users.h"
+#include "rollimport/recorder_file.h"
+#include "rollimport/win_import_shooter.h"
+
+#include "mainwindow/win_start.h"
+#include "shell/message_box.h"
+#include "shell/tossbook.h"
+
+#include <settings/rolvane_options.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace rolvane {
+
+namespace {
+
+// Reads the Windows Tossbook's data file into data; false when the Tossbook
+// is not installed, or its file failed to load (said in a message box).
+bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
+  fs::path folder;
+  if (!GetTossbookDir(folder)) return false;
+  if (ReadRecorderFile(data, folder / kRecorderFileName)) return true;
+  ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("Options failed to load"),
+              QStringLiteral("The Windows Tossbook options could not be loaded.\r\n"
+                             "Make sure you have run the Tossbook and created a\r\n"
+                             "roll set for at least one shooter.\r\n"
+                             "The error was:\r\n%1")
+                  .arg(QString::fromStdString(data.errorText)));
+  return false;
+}
+
+}  // namespace
+
+bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
+                           int32_t& pro2, int32_t& pro3, bool allowWindows, bool allowHandheld) {
+  form.ownsList_ = false;
+  form.shooters_ = nullptr;
+  form.handheldList_.clear();
+  form.windowsData_.shooters.clear();
+
+  const bool windows = allowWindows && ReadWindowsTossbook(form.windowsData_, owner);
+  HotSyncUserList users;
+  const bool handheld = allowHandheld && FindHotSyncUsers(users);
+  if (!windows && !handheld) {
+    ShowMessage(owner, MessageIcon::Error, QStringLiteral("Tossbook not installed"),
+                QStringLiteral("The Tossbook program for Palm and/or Windows\r\n"
+                               "was not found on your computer. Re-run the Rolvane\r\n"
+                               "installation program and install and run the Tossbook."));
+    return false;
+  }
+
+  bool useWindows = windows;
+  if (windows && handheld) {
+    RolvaneOptions fallback;
+    RolvaneOptions& options = TheOptions() ? *TheOptions() : fallback;
+    if (!OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, options)) return false;
+  }
+
+  if (useWindows) {
+    form.shooters_ = &form.windowsData_.shooters;
+  } else {
+    const int32_t user = users.names.size() == 1 ? 0 : OpenPalmUser(form.palmUser_, owner, users.names, users.folders, 0);
+    if (user < 0) return false;
+    const fs::path database = fs::path(users.folders[static_cast<std::size_t>(user)]) / kHandheldRollDatabaseName;
+    std::string why;
+    std::optional<RecShooterList> list = ReadHandheldRollDatabase(database, &why);
+    if (!list) {
+      // The fixed advice, then what was wrong with the file.
+      ShowMessage(owner, MessageIcon::Error, QStringLiteral("Could not read Palm Tossbook"),
+                  QStringLiteral("The Palm Tossbook database was not valid. Make sure\r\n"
+                                 "that you installed the Palm Tossbook program,\r\n"
+                                 "created a shooter and roll set with it, then synchronized\r\n"
+                                 "with this desktop computer.") +
+                      QStringLiteral("\r\n\r\n") + QString::fromStdString(why));
+      return false;
+    }
+    form.handheldList_ = std::move(*list);
+    form.shooters_ = &form.handheldList_;
+    form.ownsList_ = true;
+  }
+
+  form.chosen_ = false;
+  form.chosenIndex_ = -1;
+  if (!form.shooters_->empty()) {
+    form.ShowShooters(owner);
+  } else {
+    ShowMessage(owner, MessageIcon::Error, QStringLiteral("No shooters defined"),
+                QStringLiteral("There are no shooters yet defined in the Tossbook.\r\n"
+                               "Run the Tossbook, create a shooter and a roll set,\r\n"
+                               "then you will be able to import data."));
+  }
+
+  const bool chosen = form.chosen_;
+  if (chosen) {
+    const RecShooter& shooter = *(*form.shooters_)[static_cast<std::size_t>(form.chosenIndex_)];
+    rolls = CountProResults(shooter, pro3, pro1, pro2);
+    name = shooter.name;
+  }
+  if (form.ownsList_) {
+    form.handheldList_.clear();
+    form.ownsList_ = false;
+  }
+  form.shooters_ = nullptr;
+  return chosen;
+}
+
+}  // namespace rolvane

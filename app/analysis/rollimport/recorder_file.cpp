@@ -1,0 +1,249 @@
+#include "rollimport/recorder_file.h"
+
+#include <datafile/data_file.h>
+
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace rolvane {
+
+namespace {
+
+// The data file's keyword table: a tag's number is its position.
+enum RecorderTag {
+  TAG_TOSSBOOK_V_1_0,
+  TAG_PRODUCT_VERSION,
+  TAG_SHOW_HTML_SEPARATE,
+  TAG_ROLLS_ADDED,
+  TAG_EXPORT_FILE,
+  TAG_EXPORT_HEADER,
+  TAG_EXPORT_SEPARATOR,
+  TAG_EXPORT_QUALIFIER,
+  TAG_DEFAULT_SHOOTER_NAME,
+  TAG_CURR_SHOOTER,
+  TAG_START_SHOOTERS,
+  TAG_END_SHOOTERS,
+  TAG_START_SHOOTER,
+  TAG_END_SHOOTER,
+  TAG_SHOOTER_NAME,
+  TAG_SHOOTER_NOTES,
+  TAG_START_ROLLSET,
+  TAG_END_ROLLSET,
+  TAG_ROLLSET_DATE,
+  TAG_ROLLSET_TIME,
+  TAG_ROLLSET_INCLUDED,
+  TAG_ROLLSET_NOTES,
+  TAG_DICEROLL,
+  TAG_TOSSBOOK_END,
+};
+
+const char* const kRecorderTags[] = {
+    "tossbook_v_1_0", "product_version", "show_html_separate", "rolls_added", "export_file", "export_header",
+    "export_separator", "export_qualifier", "default_shooter_name", "curr_shooter", "start_shooters",
+    "end_shooters", "start_shooter", "end_shooter", "shooter_name", "shooter_notes", "start_rollset",
+    "end_rollset", "rollset_date", "rollset_time", "rollset_included", "rollset_notes", "diceroll",
+    "tossbook_end", nullptr,
+};
+
+bool IsOptionTag(int tag) { return tag >= TAG_PRODUCT_VERSION && tag <= TAG_CURR_SHOOTER; }
+
+// Walks the file's blocks: the shooter and roll-set cursors and the counts
+// their start tags announced.
+class RecorderReader {
+ public:
+  RecorderReader(DataFile& file, TossbookData& data, bool storeOptions)
+      : file_(file), data_(data), storeOptions_(storeOptions) {}
+
+  // True at tossbook_end.
+  bool Read() {
+    for (;;) {
+      const int tag = file_.ReadTag();
+      if (tag == -2) {
+        if (file_.IsExhausted()) return false;  // ended before tossbook_end
+        continue;                               // a line without a tag
+      }
+      if (tag < 0) return false;
+      if (tag == TAG_TOSSBOOK_END) return true;
+      if (IsOptionTag(tag) && !storeOptions_) continue;
+      if (!Apply(tag)) {
+        if (error_.empty() && *file_.ErrorText() == '\0') Fail("A value could not be read");
+        return false;
+      }
+    }
+  }
+
+ private:
+  bool Fail(const char* what) {
+    error_ = std::string(what) + " in the line '" + file_.Line() + "'";
+    return false;
+  }
+
+  bool ReadChar(char& target) {
+    int32_t value = static_cast<unsigned char>(target);
+    if (!file_.ReadInt(value, 0, 255)) return false;
+    target = static_cast<char>(value);
+    return true;
+  }
+
+  bool ReadCount(int32_t& count, int32_t maximum) {
+    count = -1;
+    if (!file_.ReadInt(count, 0, maximum)) return false;
+    return count >= 0 || Fail("A count is missing");
+  }
+
+  bool Apply(int tag) {
+    switch (tag) {
+      case TAG_PRODUCT_VERSION: return file_.ReadInt(data_.productVersion);
+      case TAG_SHOW_HTML_SEPARATE: return file_.ReadBool(data_.showHtmlSeparate);
+      case TAG_ROLLS_ADDED: return file_.ReadInt(data_.rollsAdded);
+      case TAG_EXPORT_FILE: return file_.ReadString(data_.exportFile);
+      case TAG_EXPORT_HEADER: return file_.ReadBool(data_.exportHeader);
+      case TAG_EXPORT_SEPARATOR: return ReadChar(data_.exportSeparator);
+      case TAG_EXPORT_QUALIFIER: return ReadChar(data_.exportQualifier);
+      case TAG_DEFAULT_SHOOTER_NAME: return file_.ReadString(data_.defaultShooterName);
+      case TAG_CURR_SHOOTER: return file_.ReadInt(data_.currentShooter);
+      case TAG_START_SHOOTERS: return StartShooters();
+      case TAG_START_SHOOTER: return StartShooter();
+      case TAG_SHOOTER_NAME: return shooter_ ? file_.ReadString(shooter_->name) : Fail("A shooter name outside a shooter");
+      case TAG_SHOOTER_NOTES:
+        return shooter_ ? file_.ReadString(shooter_->notes) : Fail("Shooter notes outside a shooter");
+      case TAG_START_ROLLSET: return StartRollSet();
+      case TAG_ROLLSET_DATE: return ReadThree("A roll set date", true);
+      case TAG_ROLLSET_TIME: return ReadThree("A roll set time", false);
+      case TAG_ROLLSET_INCLUDED: return set_ ? file_.ReadBool(set_->included) : Fail("A flag outside a roll set");
+      case TAG_ROLLSET_NOTES: return set_ ? file_.ReadString(set_->notes) : Fail("Notes outside a roll set");
+      case TAG_DICEROLL: return DiceRoll();
+      default: return true;  // the end tags of the blocks
+    }
+  }
+
+  bool StartShooters() {
+    int32_t count = 0;
+    if (!ReadCount(count, kMaxTossbookShooters)) return false;
+    while (data_.shooters.size() < static_cast<std::size_t>(count)) AddUniqueShooter(data_.shooters);
+    shootersAnnounced_ = count;
+    nextShooter_ = 0;
+    shooter_ = nullptr;
+    set_ = nullptr;
+    return true;
+  }
+
+  bool StartShooter() {
+    int32_t sets = 0;
+    if (!ReadCount(sets, kMaxTossbookRollSets)) return false;
+    if (nextShooter_ >= shootersAnnounced_) return Fail("More shooters than announced");
+    shooter_ = data_.shooters[static_cast<std::size_t>(nextShooter_++)].get();
+    while (shooter_->rollSets.size() < static_cast<std::size_t>(sets)) {
+      shooter_->rollSets.push_back(std::make_unique<RecRollSet>());
+    }
+    setsAnnounced_ = sets;
+    nextSet_ = 0;
+    set_ = nullptr;
+    return true;
+  }
+
+  bool StartRollSet() {
+    int32_t rolls = 0;
+    if (!ReadCount(rolls, kMaxTossbookRollsPerSet)) return false;
+    if (shooter_ == nullptr) return Fail("A roll set outside a shooter");
+    if (nextSet_ >= setsAnnounced_) return Fail("More roll sets than announced");
+    set_ = shooter_->rollSets[static_cast<std::size_t>(nextSet_++)].get();
+    // Only the rolls actually read count: a set that ends early has no
+    // made-up throws.
+    set_->rolls.clear();
+    set_->rolls.reserve(static_cast<std::size_t>(rolls));
+    set_->rollCursor = 0;
+    rollsAnnounced_ = rolls;
+    return true;
+  }
+
+  bool ReadThree(const char* what, bool date) {
+    if (set_ == nullptr) return Fail((std::string(what) + " outside a roll set").c_str());
+    int32_t a = 0, b = 0, c = 0;
+    if (file_.Scan("%d %d %d", &a, &b, &c) != 3) return Fail((std::string(what) + " is not three numbers").c_str());
+    if (date) {
+      set_->year = a, set_->month = b, set_->day = c;
+    } else {
+      set_->hour = a, set_->minute = b, set_->second = c;
+    }
+    return true;
+  }
+
+  bool DiceRoll() {
+    if (set_ == nullptr) return Fail("A roll outside a roll set");
+    if (set_->rollCursor >= rollsAnnounced_) return Fail("More rolls than the roll set announced");
+    int values[5] = {};
+    if (file_.Scan("%d %d %d %d %d", &values[0], &values[1], &values[2], &values[3], &values[4]) != 5) {
+      return Fail("A roll is not five numbers");
+    }
+    if (!IsDieValue(values[0]) || !IsDieValue(values[1])) return Fail("A die is outside 1 to 6");
+    DiceRollDef roll;
+    roll.die1 = values[0];
+    roll.die2 = values[1];
+    for (int i = 0; i < 3; ++i) {
+      const int value = values[2 + i];
+      if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+        return Fail("A roll value is out of range");
+      }
+      roll.further[i] = static_cast<int16_t>(value);
+    }
+    set_->rolls.push_back(roll);
+    ++set_->rollCursor;
+    return true;
+  }
+
+ public:
+  const std::string& Error() const { return error_; }
+
+ private:
+  DataFile& file_;
+  TossbookData& data_;
+  bool storeOptions_;
+  std::string error_;
+  int32_t shootersAnnounced_ = 0;
+  int32_t nextShooter_ = 0;
+  RecShooter* shooter_ = nullptr;
+  int32_t setsAnnounced_ = 0;
+  int32_t nextSet_ = 0;
+  RecRollSet* set_ = nullptr;
+  int32_t rollsAnnounced_ = 0;
+};
+
+}  // namespace
+
+bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, const fs::path& programFolder) {
+  data.shooters.clear();
+  data.errorText.clear();
+  std::error_code error;
+  fs::path file;
+  if (path) {
+    file = *path;
+  } else {
+    file = kRecorderFileName;
+    if (!fs::exists(file, error)) file = programFolder / kRecorderFileName;
+    if (!fs::exists(file, error)) {
+      AddUniqueShooter(data.shooters).name = data.defaultShooterName;
+      data.currentShooter = 0;
+      return true;
+    }
+  }
+
+  DataFile tags;
+  if (!tags.OpenRead(file.c_str(), kRecorderTags)) {
+    data.errorText = "Could not open options file: " + file.string();
+    return false;
+  }
+  if (tags.ReadTag() != TAG_TOSSBOOK_V_1_0) {
+    data.errorText = "Invalid Rolvane Tossbook file: " + file.string();
+    return false;
+  }
+  RecorderReader reader(tags, data, !path.has_value());
+  if (reader.Read()) return true;
+  data.errorText = !reader.Error().empty() ? reader.Error() : std::string(tags.ErrorText());
+  return false;
+}
+
+}  // namespace rolvane

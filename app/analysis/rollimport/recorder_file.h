@@ -1,0 +1,21 @@
+// The Windows Tossbook's data file recorder.dat (tag-file text).
+#pragma once
+
+#include "rollimport/tossbook_data.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace rolvane {
+
+inline constexpr const char* kRecorderFileName = "recorder.dat";
+
+// Reads the shooters of the data file at path into data, to the line
+// tossbook_end; false with data.errorText set. Without a path the file is
+// recorder.dat in the current folder, else in programFolder; a file missing
+// there gives one shooter of the default name. A file that was named and is
+// missing is an error. With a path the option lines are passed over.
+bool ReadRecorderFile(TossbookData& data, const std::optional<std::filesystem::path>& path,
+                      const std::filesystem::path& programFolder = {});
+
+}  // namespace rolvane

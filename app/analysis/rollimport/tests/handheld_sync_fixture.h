@@ -1,0 +1,53 @@
+// A handheld-sync folder of the test's own, with the stand-ins of the
+// handheld desktop's libraries placed in a program folder.
+#pragma once
+
+#include <handheld/handheld_desktop.h>
+#include <handheld/sync_folder.h>
+
+#include <QSettings>
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rolvane::testing {
+
+class HandheldSync {
+ public:
+  // The user settings (where the sync root is kept) go below base.
+  explicit HandheldSync(const std::filesystem::path& base) : root_(base / "HotSync") {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((base / "config").string()));
+    std::filesystem::create_directories(root_);
+    handheld::SetSyncRoot(root_);
+  }
+
+  // The stand-ins into folder, under the names the program loads.
+  static void PlaceStandIns(const std::filesystem::path& folder) {
+    std::filesystem::create_symlink(ROLVANE_CONDMGR_PATH, folder / handheld::kCondMgrLibraryName);
+    std::filesystem::create_symlink(ROLVANE_USERDATA_PATH, folder / handheld::kUserDataLibraryName);
+  }
+
+  // A user with a Backup folder, and the database in it when given.
+  std::filesystem::path AddUser(const std::string& folder, const std::string& name,
+                                const std::optional<std::vector<uint8_t>>& database = std::nullopt) {
+    std::ofstream(root_ / handheld::kSyncUsersFileName, std::ios::app) << folder << '\t' << name << '\n';
+    const std::filesystem::path backup = root_ / folder / "Backup";
+    std::filesystem::create_directories(backup);
+    if (database) {
+      std::ofstream out(backup / "TossbookData.PDB", std::ios::binary);
+      out.write(reinterpret_cast<const char*>(database->data()), static_cast<std::streamsize>(database->size()));
+    }
+    return backup;
+  }
+
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace rolvane::testing

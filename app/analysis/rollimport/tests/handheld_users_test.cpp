@@ -1,0 +1,100 @@
+#include "rollimport/handheld_users.h"
+
+#include "handheld_sync_fixture.h"
+#include "pdb_image.h"
+#include "shell_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+class HotSyncLookup : public ::testing::Test {
+ protected:
+  HotSyncLookup() : sync(folder.Path()), program(folder.Path() / "program") { fs::create_directories(program); }
+  glimreel::testing::TempFolder folder;
+  HandheldSync sync;
+  fs::path program;
+  HotSyncUserList users;
+};
+
+TEST_F(HotSyncLookup, TwoUsersWithTheirBackupFoldersInListOrder) {
+  HandheldSync::PlaceStandIns(program);
+  sync.AddUser("alice", "Alice Smith");
+  sync.AddUser("bob", "Bob");
+  ASSERT_EQ(LookUpHotSyncUsers(program, users), 0);
+  EXPECT_EQ(users.names, (std::vector<std::string>{"Alice Smith", "Bob"}));
+  EXPECT_EQ(users.folders, (std::vector<std::string>{(sync.Root() / "alice" / "Backup").string(),
+                                                     (sync.Root() / "bob" / "Backup").string()}));
+}
+
+TEST_F(HotSyncLookup, LibrariesInTheProgramFoldersParentAreFound) {
+  HandheldSync::PlaceStandIns(folder.Path());
+  sync.AddUser("solo", "Solo");
+  ASSERT_EQ(LookUpHotSyncUsers(program / "", users), 0);
+  EXPECT_EQ(users.names, std::vector<std::string>{"Solo"});
+}
+
+TEST_F(HotSyncLookup, WithoutUsersTheLookupAnswersSoWithoutACode) {
+  HandheldSync::PlaceStandIns(program);
+  EXPECT_EQ(LookUpHotSyncUsers(program, users), kNoHotSyncUsers);  // no user list
+  sync.AddUser("x", "X");
+  std::ofstream(sync.Root() / handheld::kSyncUsersFileName, std::ios::trunc) << "# nobody\n";
+  EXPECT_EQ(LookUpHotSyncUsers(program, users), kNoHotSyncUsers);
+  EXPECT_TRUE(users.names.empty());
+}
+
+// Each case in a folder of its own: a library once loaded stays loaded
+// under the name it was loaded by.
+TEST_F(HotSyncLookup, MissingOrWrongLibrariesAndAnUnsetSyncFolderGiveTheirCodes) {
+  sync.AddUser("a", "A");
+  struct Case {
+    const char* what;
+    const char* condMgr;   // the file placed as CondMgr, or none
+    const char* userData;  // the file placed as UserData, or none
+    bool syncFolderSet;
+    int code;
+  };
+  const Case cases[] = {
+      {"no library: no handheld desktop", nullptr, nullptr, true, -1201},
+      {"CondMgr without its entry", ROLVANE_USERDATA_PATH, ROLVANE_USERDATA_PATH, true, -1202},
+      {"CondMgr without UserData", ROLVANE_CONDMGR_PATH, nullptr, true, -1206},
+      {"UserData without the user entries", ROLVANE_CONDMGR_PATH, ROLVANE_CONDMGR_PATH, true, kNoHotSyncUsers},
+      {"no sync folder set", ROLVANE_CONDMGR_PATH, ROLVANE_USERDATA_PATH, false, -1201},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path place = folder.Path() / ("case" + std::to_string(n++)) / "program";
+    fs::create_directories(place);
+    if (c.condMgr) fs::create_symlink(c.condMgr, place / handheld::kCondMgrLibraryName);
+    if (c.userData) fs::create_symlink(c.userData, place / handheld::kUserDataLibraryName);
+    handheld::SetSyncRoot(c.syncFolderSet ? sync.Root() : fs::path());
+    EXPECT_EQ(LookUpHotSyncUsers(place, users), c.code) << c.what;
+  }
+}
+
+TEST(HandheldDesktopErrorText, CodesHaveTheirTexts) {
+  EXPECT_EQ(HandheldDesktopErrorText(0), QString());
+  EXPECT_EQ(HandheldDesktopErrorText(-1201), "Error: CondMgr.dll not included with installer!\n");
+  EXPECT_EQ(HandheldDesktopErrorText(-1206), "Error: UserData.dll not found!\n");
+  EXPECT_EQ(HandheldDesktopErrorText(-1010), "Error: Conduit Manager, buffer too small!\n");
+  EXPECT_EQ(HandheldDesktopErrorText(-1000), "Error: Unknown Conduit Manager error!\n");
+  EXPECT_EQ(HandheldDesktopErrorText(-999), "Unknown error occurred!\n");
+  EXPECT_EQ(HandheldDesktopErrorText(5), "Unknown error occurred!\n");
+}
+
+TEST(ShowHandheldDesktopError, ShowsTheCodesMessageAndNothingFor0) {
+  ScriptedMessageBoxes boxes;
+  ShowHandheldDesktopError(0);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ShowHandheldDesktopError(-1205);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].title, "Palm Installer");
+  EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Error: HotSync in progress!\n");
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The roll import's flows through its dialogs, with a started main window,
+// a Windows Tossbook install folder and a handheld-sync folder of the
+// test's own, and the user's answers given by the test.
+#include "rollimport/win_import_shooter.h"
+
+#include "dialog_script.h"
+#include "handheld_sync_fixture.h"
+#include "shell_test_support.h"
+#include "tossbook_files.h"
+
+#include "help/help_window.h"
+#include "shell/tossbook.h"
+
+#include <QSettings>
+#include <QShortcut>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+const std::vector<HandheldRollSet> kHanaSets = {{0, 1, {{2, 5}, {3, 3}, {4, 4}, {6, 1}}, "first"},
+                                                {0, 0, {{3, 4}}, "not included"}};
+
+class RollImport : public ::testing::Test {
+ protected:
+  RollImport() : sync(main.folder.Root() / "handheld") {}
+
+  void InstallWindowsTossbook(const std::optional<std::string>& recorderFile) {
+    const fs::path install = main.folder.Root() / "Tossbook";
+    fs::create_directories(install);
+    if (recorderFile) std::ofstream(install / "recorder.dat", std::ios::binary) << *recorderFile;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication);
+    settings.setValue(kTossbookInstallDirKey, QString::fromStdString(install.string()));
+  }
+
+  void InstallHandheldDesktop() { HandheldSync::PlaceStandIns(main.folder.Root()); }
+
+  bool Import(bool windows, bool handheld) {
+    return ImportTossbookShooter(form, &main.window, name, rolls, pro1, pro2, pro3, windows, handheld);
+  }
+
+  std::vector<int32_t> Counts() const { return {rolls, pro1, pro2, pro3}; }
+
+  StartedMainWindow main;
+  HandheldSync sync;
+  ScriptedMessageBoxes boxes;
+  WinImportShooter form;
+  std::string name = "unchanged";
+  int32_t rolls = -1, pro1 = -1, pro2 = -1, pro3 = -1;
+};
+
+QStringList RowTexts(WinImportShooter& dialog, int row) {
+  const QTreeWidgetItem* item = dialog.Controls().lv_Shooters->topLevelItem(row);
+  QStringList texts;
+  for (int column = 0; item && column < item->columnCount(); ++column) texts << item->text(column);
+  return texts;
+}
+
+// Chooses the shooter in row with OK.
+QPointer<QTimer> ChooseShooter(int row, QStringList* firstRow = nullptr) {
+  return WhenShown<WinImportShooter>([row, firstRow](WinImportShooter& dialog) {
+    if (firstRow) *firstRow = RowTexts(dialog, 0);
+    QTreeWidget& list = *dialog.Controls().lv_Shooters;
+    list.setCurrentItem(list.topLevelItem(row));
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+}
+
+TEST_F(RollImport, FromTheWindowsDataFileTheChosenShootersCountsReachTheCaller) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  QStringList alice;
+  QStringList headers;
+  WhenShown<WinImportShooter>([&](WinImportShooter& dialog) {
+    alice = RowTexts(dialog, 0);
+    for (int c = 0; c < 5; ++c) headers << dialog.Controls().lv_Shooters->headerItem()->text(c);
+    EXPECT_EQ(dialog.Controls().lv_Shooters->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.windowTitle(), "Import results from Tossbook");
+    QTreeWidget& list = *dialog.Controls().lv_Shooters;
+    const QPoint bob = list.visualItemRect(list.topLevelItem(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, bob);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, bob);
+  });
+  ASSERT_TRUE(Import(true, false));
+  EXPECT_EQ(headers, (QStringList{"Shooter name", "# rolls", "Pro 1", "Pro 2", "Pro 3"}));
+  // Alice's set that is not included counts nowhere.
+  EXPECT_EQ(alice, (QStringList{"Alice", "3", "2", "1", "1"}));
+  EXPECT_EQ(name, "Bob");
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{2, 2, 0, 2}));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RollImport, HandheldUserWithoutTheDatabaseCannotBeConfirmedAndTheOtherOneCan) {
+  InstallHandheldDesktop();
+  const fs::path aliceBackup = sync.AddUser("alice", "Alice");
+  sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}, {"Ike", ""}}, kHanaSets));
+  QStringList users;
+  int boxesAfterFirstOk = -1;
+  bool stayedOpen = false;
+  WhenShown<PalmUser>([&](PalmUser& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Select a Palm User");
+    for (int i = 0; i < dialog.Controls().lb_users->count(); ++i) users << dialog.Controls().lb_users->item(i)->text();
+    EXPECT_EQ(dialog.Controls().lb_users->currentRow(), 0);
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+    boxesAfterFirstOk = static_cast<int>(boxes.Boxes().size());
+    stayedOpen = dialog.isVisible();
+    dialog.Controls().lb_users->setCurrentRow(1);
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+  QStringList hana;
+  ChooseShooter(0, &hana);
+  ASSERT_TRUE(Import(false, true));
+  EXPECT_EQ(users, (QStringList{"Alice", "Hana"}));
+  EXPECT_EQ(boxesAfterFirstOk, 1);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(boxes.Titles(), QStringList{"Tossbook database not found"});
+  EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            QStringLiteral("This function needs the Palm Tossbook to be installed on your Palm Pilot device:\r\n%1\r\n"
+                           "The Rolvane Roll roll set database could not be found for the selected user.\n"
+                           "Please select the user Palm device on which the Tossbook is installed.")
+                .arg(QString::fromStdString((aliceBackup / "TossbookData.PDB").string())));
+  EXPECT_EQ(hana, (QStringList{"Hana", "4", "3", "2", "1"}));
+  EXPECT_EQ(name, "Hana");
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{4, 3, 2, 1}));
+}
+
+TEST_F(RollImport, OneHandheldUserOpensTheShooterListAtOnceAndCancelKeepsTheOuts) {
+  InstallHandheldDesktop();
+  sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));
+  bool userDialogShown = false;
+  QPointer<QTimer> userPoll = WhenShown<PalmUser>([&](PalmUser& dialog) {
+    userDialogShown = true;
+    dialog.reject();
+  });
+  WhenShown<WinImportShooter>([](WinImportShooter& dialog) {
+    QTest::mouseClick(dialog.Controls().cb_Cancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(Import(true, true));  // no Windows Tossbook: the handheld alone
+  delete userPoll;
+  EXPECT_FALSE(userDialogShown);
+  EXPECT_EQ(name, "unchanged");
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{-1, -1, -1, -1}));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RollImport, OkWithoutASelectedShooterChoosesNone) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  bool stayedOpen = false;
+  WhenShown<WinImportShooter>([&](WinImportShooter& dialog) {
+    dialog.Controls().lv_Shooters->clearSelection();
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+    stayedOpen = dialog.isVisible();
+    QTest::mouseClick(dialog.Controls().cb_Cancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(Import(true, false));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(name, "unchanged");
+}
+
+TEST_F(RollImport, BothSourcesAskWhichOneAndRememberingTheChoiceStopsTheAsking) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  InstallHandheldDesktop();
+  sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));
+  RolvaneOptions& options = main.window.Options();
+  ASSERT_TRUE(options.tossbookWin);
+  ASSERT_TRUE(options.tossbookSource);
+  bool windowsPreset = false;
+  WhenShown<WinChooseTossbook>([&](WinChooseTossbook& dialog) {
+    windowsPreset = dialog.Controls().optb_Windows->isChecked() && !dialog.Controls().checkbox_Remember->isChecked();
+    dialog.Controls().optb_Palm->setChecked(true);
+    dialog.Controls().checkbox_Remember->setChecked(true);
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+  ChooseShooter(0);
+  ASSERT_TRUE(Import(true, true));
+  EXPECT_TRUE(windowsPreset);
+  EXPECT_EQ(name, "Hana");
+  EXPECT_FALSE(options.tossbookWin);
+  EXPECT_FALSE(options.tossbookSource);
+
+  // Not asked again: the remembered source is used.
+  bool asked = false;
+  QPointer<QTimer> choicePoll = WhenShown<WinChooseTossbook>([&](WinChooseTossbook& dialog) {
+    asked = true;
+    dialog.reject();
+  });
+  ChooseShooter(0);
+  ASSERT_TRUE(Import(true, true));
+  delete choicePoll;
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(name, "Hana");
+
+  // Switched back to the Windows data file (no settings key: as at a new start).
+  options.tossbookSource = true;
+  ChooseShooter(1);
+  ASSERT_TRUE(Import(true, true));
+  EXPECT_EQ(name, "Bob");
+}
+
+TEST_F(RollImport, CancelInTheSourceOrUserDialogEndsTheImport) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  InstallHandheldDesktop();
+  sync.AddUser("a", "A", TossbookDatabase({{"A", ""}}, {}));
+  sync.AddUser("b", "B", TossbookDatabase({{"B", ""}}, {}));
+  WhenShown<WinChooseTossbook>([](WinChooseTossbook& dialog) {
+    QTest::mouseClick(dialog.Controls().cb_Cancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(Import(true, true));
+  WhenShown<PalmUser>([](PalmUser& dialog) { QTest::mouseClick(dialog.Controls().cb_cancel, Qt::LeftButton); });
+  EXPECT_FALSE(Import(false, true));
+  EXPECT_EQ(name, "unchanged");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RollImport, NoTossbookAnywhereSaysSo) {
+  EXPECT_FALSE(Import(true, true));
+  ASSERT_EQ(boxes.Titles(), (QStringList{"Palm Installer", "Tossbook not installed"}));
+  EXPECT_EQ(boxes.Boxes()[0].text, "Error: CondMgr.dll not included with installer!\n");
+  EXPECT_EQ(boxes.Boxes()[1].icon, MessageIcon::Error);
+  EXPECT_TRUE(boxes.Boxes()[1].text.startsWith("The Tossbook program for Palm and/or Windows\r\n"));
+  EXPECT_EQ(name, "unchanged");
+}
+
+TEST_F(RollImport, InstallFolderWithoutTheDataFileIsAnErrorWithItsPath) {
+  InstallWindowsTossbook(std::nullopt);
+  EXPECT_FALSE(Import(true, false));
+  ASSERT_EQ(boxes.Titles(), (QStringList{"Options failed to load", "Tossbook not installed"}));
+  const fs::path file = main.folder.Root() / "Tossbook" / "recorder.dat";
+  EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The Windows Tossbook options could not be loaded.\r\n"));
+  EXPECT_TRUE(boxes.Boxes()[0].text.endsWith(
+      QString::fromStdString("The error was:\r\nCould not open options file: " + file.string())));
+}
+
+TEST_F(RollImport, DamagedOrEmptyHandheldDatabaseEndsTheImportWithItsMessage) {
+  InstallHandheldDesktop();
+  const fs::path backup = sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, {{3, 1, {{2, 2}}, ""}}));
+  EXPECT_FALSE(Import(false, true));
+  ASSERT_EQ(boxes.Titles(), QStringList{"Could not read Palm Tossbook"});
+  EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The Palm Tossbook database was not valid. Make sure\r\n"));
+  EXPECT_TRUE(boxes.Boxes()[0].text.endsWith("Record 4 names a shooter the database lacks."));
+
+  boxes.Clear();
+  const std::vector<uint8_t> empty = TossbookDatabase({}, {});
+  std::ofstream(backup / "TossbookData.PDB", std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(empty.data()), static_cast<std::streamsize>(empty.size()));
+  EXPECT_FALSE(Import(false, true));
+  ASSERT_EQ(boxes.Titles(), QStringList{"No shooters defined"});
+  EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("There are no shooters yet defined in the Tossbook.\r\n"));
+  EXPECT_EQ(name, "unchanged");
+}
+
+// F1 is each dialog's help shortcut; offscreen it is fired directly.
+TEST_F(RollImport, F1ShowsEachDialogsHelpTopic) {
+  PalmUser palmUser(&main.window);
+  WinChooseTossbook choose(&main.window);
+  WinImportShooter importer(&main.window);
+  const struct {
+    QWidget* dialog;
+    const char* page;
+  } cases[] = {
+      {&palmUser, "idh_tossbook_menu_file.htm#IDH_TOSSBOOK_MENU_IMPORT_PALM"},
+      {&choose, "idh_main.htm#IDH_MAIN"},
+      {&importer, "idh_main.htm#IDH_MAIN"},
+  };
+  for (const auto& c : cases) {
+    QShortcut* help = nullptr;
+    for (QShortcut* shortcut : c.dialog->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+      if (shortcut->key() == QKeySequence(Qt::Key_F1)) help = shortcut;
+    ASSERT_NE(help, nullptr) << c.dialog->objectName().toStdString();
+    emit help->activated();
+    const QUrl shown = TheHelpWindow(&main.window).Browser().source();
+    EXPECT_EQ(shown.fileName() + "#" + shown.fragment(), c.page);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include "rollimport/handheld_roll_database.h"
+#include "rollimport/recorder_file.h"
+#include "rollimport/tossbook_data.h"
+
+#include "pdb_image.h"
+#include "tossbook_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+using glimreel::testing::TempFolder;
+
+namespace {
+
+RecRollSet SetOf(std::vector<std::pair<int, int>> dice, bool included = true) {
+  RecRollSet set;
+  for (const auto& [a, b] : dice) set.rolls.push_back(DiceRollDef{a, b, {}});
+  set.included = included;
+  return set;
+}
+
+TEST(ClassifyRoll, ProResultsOfEachRoll) {
+  struct Case {
+    int die1, die2;
+    bool pro1, pro2, pro3;
+  };
+  const Case cases[] = {
+      {2, 5, true, false, true}, {3, 3, true, true, false}, {1, 6, false, false, false},
+      {6, 6, false, false, false}, {4, 3, true, false, true}, {1, 1, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const RecRollSet set = SetOf({{c.die1, c.die2}});
+    bool pro1 = false, pro2 = false, pro3 = false;
+    ASSERT_TRUE(ClassifyRoll(set, 0, pro1, pro2, pro3));
+    EXPECT_EQ(pro1, c.pro1) << c.die1 << c.die2;
+    EXPECT_EQ(pro2, c.pro2) << c.die1 << c.die2;
+    EXPECT_EQ(pro3, c.pro3) << c.die1 << c.die2;
+  }
+  bool unused = false;
+  EXPECT_FALSE(ClassifyRoll(SetOf({{2, 2}}), 1, unused, unused, unused));
+  EXPECT_FALSE(ClassifyRoll(SetOf({{2, 2}}), -1, unused, unused, unused));
+}
+
+TEST(CountProResults, OnlyIncludedRollSetsCount) {
+  RecShooter shooter;
+  shooter.rollSets.push_back(std::make_unique<RecRollSet>(SetOf({{2, 5}, {3, 3}, {1, 6}})));
+  shooter.rollSets.push_back(std::make_unique<RecRollSet>(SetOf({{4, 4}, {2, 2}}, false)));
+  shooter.rollSets.push_back(std::make_unique<RecRollSet>(SetOf({{5, 2}})));
+  int32_t pro1 = -1, pro2 = -1, pro3 = -1;
+  EXPECT_EQ(CountProResults(shooter, pro3, pro1, pro2), 4);
+  EXPECT_EQ(pro1, 3);
+  EXPECT_EQ(pro2, 1);
+  EXPECT_EQ(pro3, 2);
+
+  RecShooter excluded;
+  excluded.rollSets.push_back(std::make_unique<RecRollSet>(SetOf({{3, 4}}, false)));
+  EXPECT_EQ(CountProResults(excluded, pro3, pro1, pro2), 0);
+  EXPECT_EQ(pro1 + pro2 + pro3, 0);
+}
+
+TEST(AddUniqueShooter, TakesTheFirstNameNoShooterHasWhateverTheCase) {
+  RecShooterList shooters;
+  EXPECT_EQ(AddUniqueShooter(shooters).name, "New shooter");
+  AddUniqueShooter(shooters).name = "new shooter 1";
+  RecShooter& third = AddUniqueShooter(shooters);
+  EXPECT_EQ(third.name, "New shooter 2");
+  EXPECT_TRUE(third.notes.empty());
+  EXPECT_TRUE(third.rollSets.empty());
+}
+
+TEST(RecRollSet, NewSetIsIncludedAndDatedNow) {
+  const RecRollSet set;
+  EXPECT_TRUE(set.included);
+  EXPECT_GE(set.year, 2024);
+  EXPECT_GE(set.month, 1);
+}
+
+class RecorderFile : public ::testing::Test {
+ protected:
+  fs::path Write(const std::string& text) {
+    const fs::path path = folder.Path() / kRecorderFileName;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  TempFolder folder;
+  TossbookData data;
+};
+
+TEST_F(RecorderFile, ReadsShootersRollSetsAndRollsPassingOverTheOptions) {
+  ASSERT_TRUE(ReadRecorderFile(data, Write(TwoShooterRecorderFile()))) << data.errorText;
+  ASSERT_EQ(data.shooters.size(), 2u);
+  const RecShooter& alice = *data.shooters[0];
+  EXPECT_EQ(alice.name, "Alice");
+  EXPECT_EQ(alice.notes, "steady hands");
+  ASSERT_EQ(alice.rollSets.size(), 2u);
+  const RecRollSet& morning = *alice.rollSets[0];
+  EXPECT_EQ(morning.notes, "morning");
+  EXPECT_EQ((std::vector<int32_t>{morning.year, morning.month, morning.day, morning.hour, morning.minute,
+                                  morning.second}),
+            (std::vector<int32_t>{2026, 12, 1, 9, 15, 30}));
+  ASSERT_EQ(morning.rolls.size(), 3u);
+  EXPECT_EQ(morning.rolls[2].die1, 1);
+  EXPECT_FALSE(alice.rollSets[1]->included);
+  EXPECT_EQ(data.shooters[1]->rollSets[0]->rolls[0].further[2], 3);
+  int32_t pro1 = 0, pro2 = 0, pro3 = 0;
+  EXPECT_EQ(CountProResults(alice, pro3, pro1, pro2), 3);
+  EXPECT_EQ(std::vector<int32_t>({pro1, pro2, pro3}), std::vector<int32_t>({2, 1, 1}));
+  // With a path the options are not taken.
+  EXPECT_EQ(data.productVersion, 0);
+  EXPECT_EQ(data.defaultShooterName, "New shooter");
+}
+
+TEST_F(RecorderFile, AnnouncedShootersWithoutABlockKeepADefaultName) {
+  const std::string text =
+      "tossbook_v_1_0:\nstart_shooters: 3\nstart_shooter: 0\nshooter_name: A\nend_shooter:\n"
+      "start_shooter: 0\nshooter_name: B\nend_shooter:\nend_shooters:\ntossbook_end:\n";
+  ASSERT_TRUE(ReadRecorderFile(data, Write(text))) << data.errorText;
+  ASSERT_EQ(data.shooters.size(), 3u);
+  // All three were made (and named uniquely) at the start tag.
+  EXPECT_EQ(data.shooters[2]->name, "New shooter 2");
+  EXPECT_TRUE(data.shooters[2]->rollSets.empty());
+}
+
+TEST_F(RecorderFile, RollSetWithFewerRollsThanAnnouncedCountsOnlyThoseRead) {
+  const std::string text =
+      "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 1\nshooter_name: A\n"
+      "start_rollset: 5\nrollset_included: 1\ndiceroll: 3 4 0 0 0\ndiceroll: 2 2 0 0 0\nend_rollset:\n"
+      "end_shooter:\nend_shooters:\ntossbook_end:\n";
+  ASSERT_TRUE(ReadRecorderFile(data, Write(text))) << data.errorText;
+  int32_t pro1 = 0, pro2 = 0, pro3 = 0;
+  EXPECT_EQ(CountProResults(*data.shooters[0], pro3, pro1, pro2), 2);
+  EXPECT_EQ(pro1, 2);
+}
+
+TEST_F(RecorderFile, WithoutAPathTheOptionsAreTakenAndAMissingFileGivesTheDefaultShooter) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  data.defaultShooterName = "Practice";
+  EXPECT_TRUE(ReadRecorderFile(data, std::nullopt, folder.Path() / "program"));
+  ASSERT_EQ(data.shooters.size(), 1u);
+  EXPECT_EQ(data.shooters[0]->name, "Practice");
+
+  Write("tossbook_v_1_0:\nproduct_version: 3\nexport_separator: 59\ndefault_shooter_name: Me\n"
+        "start_shooters: 0\nend_shooters:\ntossbook_end:\n");
+  EXPECT_TRUE(ReadRecorderFile(data, std::nullopt)) << data.errorText;
+  fs::current_path(previous);
+  EXPECT_TRUE(data.shooters.empty());
+  EXPECT_EQ(data.productVersion, 3);
+  EXPECT_EQ(data.exportSeparator, ';');
+  EXPECT_EQ(data.defaultShooterName, "Me");
+}
+
+TEST_F(RecorderFile, RefusesDamagedFilesSayingWhy) {
+  const std::string head = "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 1\nshooter_name: A\nstart_rollset: 2\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no end line", head + "diceroll: 2 3 0 0 0\n", "Premature end of file"},
+      {"wrong first line", "product_version: 1\n", "Invalid Rolvane Tossbook file"},
+      {"die above 6", head + "diceroll: 7 3 0 0 0\ntossbook_end:\n", "A die is outside 1 to 6 in the line 'diceroll: 7 3"},
+      {"die 0", head + "diceroll: 3 0 0 0 0\ntossbook_end:\n", "A die is outside 1 to 6"},
+      {"roll short of numbers", head + "diceroll: 3 4\ntossbook_end:\n", "A roll is not five numbers"},
+      {"more rolls than announced", head + "diceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\n",
+       "More rolls than the roll set announced"},
+      {"more shooters than announced", "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 0\nstart_shooter: 0\n",
+       "More shooters than announced"},
+      {"more roll sets than announced", head + "start_rollset: 1\nstart_rollset: 1\n", "More roll sets than announced"},
+      {"unknown tag", head + "dice: 1 2\n", "unrecognized tag name: dice"},
+      {"count beyond any recording", "tossbook_v_1_0:\nstart_shooters: 2000000000\n", "Data out of range"},
+      {"negative roll count", head + "start_rollset: -4\n", "Data out of range"},
+      {"roll before any roll set", "tossbook_v_1_0:\ndiceroll: 2 3 0 0 0\n", "A roll outside a roll set"},
+      {"date that is no date", head + "rollset_date: soon\n", "A roll set date is not three numbers"},
+  };
+  for (const Case& c : cases) {
+    data.errorText.clear();
+    EXPECT_FALSE(ReadRecorderFile(data, Write(c.text))) << c.what;
+    EXPECT_NE(data.errorText.find(c.error), std::string::npos) << c.what << ": " << data.errorText;
+  }
+}
+
+TEST_F(RecorderFile, NamedFileThatIsMissingIsAnErrorNotAMadeUpShooter) {
+  const fs::path missing = folder.Path() / kRecorderFileName;
+  EXPECT_FALSE(ReadRecorderFile(data, missing));
+  EXPECT_TRUE(data.shooters.empty());
+  EXPECT_EQ(data.errorText, "Could not open options file: " + missing.string());
+}
+
+class HandheldDatabase : public ::testing::Test {
+ protected:
+  fs::path Write(const std::vector<uint8_t>& bytes) { return folder.Write(kHandheldRollDatabaseName, bytes); }
+  TempFolder folder;
+};
+
+TEST_F(HandheldDatabase, ReadsShootersAndTheirRollSets) {
+  const auto path = Write(TossbookDatabase(
+      {{"Alice", "steady"}, {"Bob", ""}},
+      {{0, 1, {{2, 5}, {3, 3}, {1, 6}}, "first"}, {1, 1, {{4, 3}}, ""}, {0, 0, {{2, 2}}, "skipped"}}));
+  std::string error;
+  std::optional<RecShooterList> shooters = ReadHandheldRollDatabase(path, &error);
+  ASSERT_TRUE(shooters) << error;
+  ASSERT_EQ(shooters->size(), 2u);
+  const RecShooter& alice = *(*shooters)[0];
+  EXPECT_EQ(alice.name, "Alice");
+  EXPECT_EQ(alice.notes, "steady");
+  ASSERT_EQ(alice.rollSets.size(), 2u);
+  const RecRollSet& first = *alice.rollSets[0];
+  EXPECT_EQ(first.notes, "first");
+  EXPECT_EQ((std::vector<int32_t>{first.year, first.month, first.day, first.hour, first.minute, first.second}),
+            (std::vector<int32_t>{2026, 12, 17, 10, 30, 5}));
+  EXPECT_FALSE(alice.rollSets[1]->included);
+  EXPECT_EQ(alice.rollSets[1]->notes, "skipped");
+  int32_t pro1 = 0, pro2 = 0, pro3 = 0;
+  EXPECT_EQ(CountProResults(alice, pro3, pro1, pro2), 3);
+  EXPECT_EQ(std::vector<int32_t>({pro1, pro2, pro3}), std::vector<int32_t>({2, 1, 1}));
+  EXPECT_EQ((*shooters)[1]->rollSets[0]->rolls[0].die2, 3);
+}
+
+TEST_F(HandheldDatabase, NoShootersAndNoRollSetsGiveAnEmptyList) {
+  std::optional<RecShooterList> shooters = ReadHandheldRollDatabase(Write(TossbookDatabase({}, {})));
+  ASSERT_TRUE(shooters);
+  EXPECT_TRUE(shooters->empty());
+}
+
+TEST_F(HandheldDatabase, NameFillingItsWholeFieldIsCutTo99Characters) {
+  const std::string name(100, 'x');
+  std::optional<RecShooterList> shooters =
+      ReadHandheldRollDatabase(Write(TossbookDatabase({{name, "n"}}, {})));
+  ASSERT_TRUE(shooters);
+  EXPECT_EQ((*shooters)[0]->name, std::string(99, 'x'));
+  EXPECT_EQ((*shooters)[0]->notes, "n");
+}
+
+TEST_F(HandheldDatabase, RefusesRecordsNoTossbookWritesNamingThem) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"roll set of a shooter that is not there", TossbookDatabase({{"A", ""}}, {{1, 1, {{2, 3}}, ""}}),
+       "Record 4 names a shooter"},
+      {"negative shooter index", TossbookDatabase({{"A", ""}}, {{-1, 1, {{2, 3}}, ""}}), "Record 4 names a shooter"},
+      {"die above 6", TossbookDatabase({{"A", ""}}, {{0, 1, {{2, 3}, {7, 1}}, ""}}),
+       "Record 4: roll 2 has a die outside 1 to 6"},
+      {"die 0", TossbookDatabase({{"A", ""}}, {{0, 1, {{0, 3}}, ""}}), "Record 4: roll 1 has a die"},
+      {"no database at all", {'n', 'o', 'p', 'e'}, "could not be opened"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadHandheldRollDatabase(Write(c.bytes), &error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_FALSE(ReadHandheldRollDatabase(folder.Path() / "missing.PDB"));
+}
+
+TEST_F(HandheldDatabase, RollSetWhoseNotesLackTheirZeroIsRefused) {
+  std::vector<uint8_t> bytes = TossbookDatabase({{"A", ""}}, {{0, 1, {{2, 3}}, "x"}});
+  bytes.pop_back();  // the last record's terminator
+  EXPECT_FALSE(ReadHandheldRollDatabase(Write(bytes)));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Pictures of the roll import's dialogs, at their default size and larger,
+// for a look by eye (run under a display or xvfb-run; not a test):
+// roll_import_screenshots <folder>.
+#include "rollimport/palm_user.h"
+#include "rollimport/win_choose_tossbook.h"
+#include "rollimport/win_import_shooter.h"
+
+#include "dialog_script.h"
+#include "shell/modal_dialog.h"
+#include "shell/tossbook.h"
+#include "tossbook_files.h"
+
+#include <settings/rolvane_options.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rolvane;
+using namespace rolvane::testing;
+
+namespace {
+
+QString gFolder;
+
+template <typename Dialog>
+void GrabThenClose(const char* name) {
+  WhenShown<Dialog>([name](Dialog& dialog) {
+    QTest::qWait(200);
+    const QSize normal = dialog.size();
+    for (const auto& [suffix, size] : {std::pair{"", normal}, std::pair{"_large", normal * 3 / 2}}) {
+      dialog.resize(size);
+      QTest::qWait(100);
+      const QString path = gFolder + "/" + name + suffix + ".png";
+      dialog.grab().save(path);
+      std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+    dialog.reject();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  SetDialogsDrivenByTest(true);
+
+  const fs::path work = fs::temp_directory_path() / "rolvane_roll_import_screenshots";
+  fs::remove_all(work);
+  fs::create_directories(work / "Tossbook");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((work / "config").string()));
+  std::ofstream(work / "Tossbook" / "recorder.dat") << TwoShooterRecorderFile();
+  QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication)
+      .setValue(kTossbookInstallDirKey, QString::fromStdString((work / "Tossbook").string()));
+
+  WinImportShooter importer;
+  std::string name;
+  int32_t rolls = 0, pro1 = 0, pro2 = 0, pro3 = 0;
+  GrabThenClose<WinImportShooter>("ID_WinImportShooter");
+  ImportTossbookShooter(importer, nullptr, name, rolls, pro1, pro2, pro3, true, false);
+
+  RolvaneOptions options;
+  bool useWindows = true;
+  GrabThenClose<WinChooseTossbook>("ID_WinChooseTossbook");
+  OpenWinChooseTossbook(importer.ChooseTossbook(), nullptr, useWindows, options);
+
+  const std::vector<std::string> names = {"Alice Smith", "Bob", "Carol on the travel handheld"};
+  const std::vector<std::string> folders(names.size(), work.string());
+  GrabThenClose<PalmUser>("ID_PalmUser");
+  OpenPalmUser(importer.PalmUserForm(), nullptr, names, folders, 1);
+
+  fs::remove_all(work);
+  return 0;
+}

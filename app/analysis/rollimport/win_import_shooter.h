@@ -1,0 +1,56 @@
+// WinImportShooter: the shooters recorded with the Tossbook, with their
+// rolls and Pro counts, one to import. The form also carries what one
+// import needs: the Windows data, the source and user dialogs.
+#pragma once
+
+#include "rollimport/palm_user.h"
+#include "rollimport/tossbook_data.h"
+#include "rollimport/win_choose_tossbook.h"
+#include "ui_ID_WinImportShooter.h"
+
+#include <QDialog>
+
+#include <string>
+
+class RolvaneOptions;
+
+namespace rolvane {
+
+class WinImportShooter : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit WinImportShooter(QWidget* parent = nullptr);
+
+  Ui::ID_WinImportShooter& Controls() { return controls_; }
+  WinChooseTossbook& ChooseTossbook() { return chooseTossbook_; }
+  PalmUser& PalmUserForm() { return palmUser_; }
+
+ private:
+  friend bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls,
+                                    int32_t& pro1, int32_t& pro2, int32_t& pro3, bool allowWindows,
+                                    bool allowHandheld);
+  // Fills the list from shooters_ and runs the dialog.
+  void ShowShooters(QWidget* owner);
+  void OnOkPressed();
+
+  Ui::ID_WinImportShooter controls_;
+  TossbookData windowsData_;
+  WinChooseTossbook chooseTossbook_;
+  PalmUser palmUser_;
+  const RecShooterList* shooters_ = nullptr;
+  bool chosen_ = false;
+  int32_t chosenIndex_ = -1;
+  bool ownsList_ = false;
+  RecShooterList handheldList_;
+};
+
+// Lets the user pick a Tossbook shooter (asking for the source when both
+// are allowed and present, and for the handheld user when there are
+// several) and writes his name, rolls and Pro 1, 2, 3 counts over the
+// included roll sets. True when a shooter was imported; the outs are
+// written only then. Every failure has had its message box.
+bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
+                           int32_t& pro2, int32_t& pro3, bool allowWindows, bool allowHandheld);
+
+}  // namespace rolvane
