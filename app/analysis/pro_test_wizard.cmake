@@ -4,7 +4,8 @@
 add_library(rolvane_pro_test_wizard_core STATIC
   pro_test_wizard/pro_test_wizard_build.cpp
   pro_test_wizard/pro_test_wizard_flow.cpp
-  pro_test_wizard/pro_test_wizard_results.cpp)
+  pro_test_wizard/pro_test_wizard_results.cpp
+  pro_test_wizard/pro_test_wizard_status.cpp)
 target_include_directories(rolvane_pro_test_wizard_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pro_test_wizard)
 target_link_libraries(rolvane_pro_test_wizard_core PUBLIC
   rolvane_pro_test rolvane_wizard_line rolvane_settings tumblecore pondrel_tag_names)
@@ -14,4 +15,5 @@ rolvane_add_gtests(pro_test_wizard_core_tests
     pro_test_wizard/tests/pro_test_wizard_build_test.cpp
     pro_test_wizard/tests/pro_test_wizard_flow_test.cpp
     pro_test_wizard/tests/pro_test_wizard_results_test.cpp
+    pro_test_wizard/tests/pro_test_wizard_status_test.cpp
   LIBS rolvane_pro_test_wizard_core)
