@@ -2,11 +2,13 @@
 
 #include "mainwindow/main_window_commands.h"
 #include "pro_test/pro_test_tools.h"
+#include "pro_test_wizard/pro_test_wizard.h"
 
 namespace rolvane {
 
 void InstallAnalysisTools(MainWindowCommands& commands) {
   InstallProTestTools(commands);
+  InstallProTestWizard(commands);
 }
 
 }  // namespace rolvane

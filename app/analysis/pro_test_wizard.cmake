@@ -17,3 +17,11 @@ rolvane_add_gtests(pro_test_wizard_core_tests
     pro_test_wizard/tests/pro_test_wizard_results_test.cpp
     pro_test_wizard/tests/pro_test_wizard_status_test.cpp
   LIBS rolvane_pro_test_wizard_core)
+
+# The pages, the report dialog and the wizard that shows them.
+target_sources(rolvane_analysis PRIVATE
+  pro_test_wizard/pro_test_wizard.cpp
+  pro_test_wizard/win_edge_calc_summary.cpp
+  pro_test_wizard/win_wizard_pt_record_pages.cpp
+  pro_test_wizard/win_wizard_pt_result_pages.cpp)
+target_link_libraries(rolvane_analysis PUBLIC rolvane_pro_test_wizard_core)
