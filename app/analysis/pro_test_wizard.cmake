@@ -41,3 +41,7 @@ target_compile_definitions(pro_test_wizard_window_tests PRIVATE
   ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
 gtest_discover_tests(pro_test_wizard_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Pictures of the pages for a look by eye; built on request only.
+add_executable(pro_test_wizard_screenshots EXCLUDE_FROM_ALL pro_test_wizard/tests/pro_test_wizard_screenshots.cpp)
+target_link_libraries(pro_test_wizard_screenshots PRIVATE rolvane_analysis Qt6::Test)
