@@ -1,9 +1,9 @@
 #include "pro_test_wizard.h"
 
+#include "dialogs/wizard_page.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 #include "pro_test_wizard_build.h"
-#include "shell/contact_addresses.h"
 #include "shell/message_box.h"
 #include "win_wizard_pt_record_pages.h"
 #include "win_wizard_pt_result_pages.h"
@@ -15,22 +15,13 @@ namespace rolvane {
 
 namespace {
 
+// The module both wizards build their betting systems with.
 constexpr const char* kFlatModuleName = "Flat Betting Module";
 
 template <typename Page, typename... Extra>
 int32_t ShowPage(QWidget* owner, ProTestWizardData& data, Extra... extra) {
   Page page(owner, data, extra...);
   return page.Run();
-}
-
-void ShowFlatModuleMissing(QWidget* owner) {
-  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Flat Betting Module not found"),
-              QStringLiteral("The Flat Betting Module is not available. This betting module\n"
-                             "is provided with the program and installed by the main installation.\n"
-                             "If you have removed this betting system, you will need to uninstall\n"
-                             "and reinstall Rolvane. Or, contact Kestrova if this is an unexpected\n"
-                             "error: ") +
-                  QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
 }
 
 }  // namespace
