@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -355,6 +356,42 @@ TEST_F(ProTestWizardWindow, WithoutTheFlatModuleFinishKeepsTheSettingsAndSaysSo)
   EXPECT_FALSE(bareWindow.SettingsModified());
   ASSERT_EQ(boxes.Titles(), QStringList{"Flat Betting Module not found"});
   EXPECT_NE(boxes.shown[0].text.indexOf("rolvane-support@"), -1);
+}
+
+TEST_F(ProTestWizardWindow, ARecordingSheetThatCannotBeOpenedEndsTheWizardAsCancelDoes) {
+  const CrapsSim* simBefore = window.Simulation();
+  // The test's program folder holds no recording sheets.
+  {
+    PageScript excel({
+        Next<WinWizardPTWelcome>(),
+        ChooseMethod(&Ui::ID_WinWizardPTRecord::optb_RecordExcel),
+        On<WinWizardPTRecordExcel>([](WinWizardPTRecordExcel& page) { page.Controls().cb_Excel->click(); }),
+    });
+    RunFromTheMenu();
+    EXPECT_EQ(excel.Left(), 0u);
+    EXPECT_EQ(excel.Titles().size(), 3u);
+  }
+  PageScript html({
+      Next<WinWizardPTWelcome>(),
+      ChooseMethod(&Ui::ID_WinWizardPTRecord::optb_RecordHTML),
+      On<WinWizardPTRecordHTML>([](WinWizardPTRecordHTML& page) { page.Controls().cb_HTML->click(); }),
+  });
+  RunFromTheMenu();
+  EXPECT_EQ(html.Left(), 0u);
+  EXPECT_EQ(html.Titles().size(), 3u);
+  EXPECT_EQ(boxes.Titles(), (QStringList{"Excel program not present", "Browser not installed"}));
+  ExpectSettingsUnchanged(simBefore, "sheet not opened");
+}
+
+TEST_F(ProTestWizardWindow, EveryPageButTheTossbookPageHasHelpOnF1) {
+  ProTestWizardData data;
+  WinWizardPTRecordTossbook tossbook(&window, data);
+  // The page's own keys, not those of the import dialog it holds.
+  EXPECT_TRUE(tossbook.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly).isEmpty());
+  WinWizardPTRecord record(&window, data);
+  const auto keys = record.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(keys.size(), 1);
+  EXPECT_EQ(keys[0]->key(), QKeySequence(QKeySequence::HelpContents));
 }
 
 TEST_F(ProTestWizardWindow, TheFirstRunChooserOpensTheWizard) {
