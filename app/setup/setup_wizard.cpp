@@ -24,16 +24,6 @@ int32_t ShowPage(QWidget* owner, SetupWizardAnswers& answers, Index... shooterIn
   return page.Run();
 }
 
-void ShowFlatModuleMissing(QWidget* owner) {
-  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Flat Betting Module not found"),
-              QStringLiteral("The Flat Betting Module is not available. This betting module\n"
-                             "is provided with the program and installed by the main installation.\n"
-                             "If you have removed this betting system, you will need to uninstall\n"
-                             "and reinstall Rolvane. Or, contact Kestrova if this is an unexpected\n"
-                             "error: ") +
-                  QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
-}
-
 void ShowShooterNotConfigured(QWidget* owner, const std::string& shooter) {
   ShowMessage(owner, MessageIcon::Error, QStringLiteral("Internal error"),
               QStringLiteral("An unexpected problem has occured in the setup wizard.\n"

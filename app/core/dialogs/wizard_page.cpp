@@ -1,5 +1,6 @@
 #include "dialogs/wizard_page.h"
 
+#include "shell/contact_addresses.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
@@ -46,6 +47,16 @@ void WizardPage::RefuseAnswer(const std::string& message) {
 QString NumberedTitle(const QString& title, int32_t number) {
   QString text = title;
   return text.replace(QLatin1String("%d"), QString::number(number));
+}
+
+void ShowFlatModuleMissing(QWidget* owner) {
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Flat Betting Module not found"),
+              QStringLiteral("The Flat Betting Module is not available. This betting module\n"
+                             "is provided with the program and installed by the main installation.\n"
+                             "If you have removed this betting system, you will need to uninstall\n"
+                             "and reinstall Rolvane. Or, contact Kestrova if this is an unexpected\n"
+                             "error: ") +
+                  QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
 }
 
 }  // namespace rolvane

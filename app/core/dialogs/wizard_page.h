@@ -44,4 +44,8 @@ class WizardPage : public QDialog {
 // A page title with %d replaced by number.
 QString NumberedTitle(const QString& title, int32_t number);
 
+// The wizards build their betting systems with the flat betting module:
+// what Finish says when it is not installed.
+void ShowFlatModuleMissing(QWidget* owner);
+
 }  // namespace rolvane

@@ -1,0 +1,77 @@
+#include "pro_test_wizard_build.h"
+
+#include "flat_system_lines.h"
+
+#include <datafile/data_file.h>
+#include <pondrel/flat_bet_tag_names.h>
+#include <settings/setup_records.h>
+
+#include <cstdio>
+
+namespace rolvane {
+
+namespace {
+
+bool WriteFlatBody(DataFile& file, const ProTestWizardData& data) {
+  const bool place = data.bet == kWizardBetPlace;
+  const auto& sets = data.results.orientations;
+  bool written = file.WriteInt(TAG_BET_TYPE, WizardBetType(data.bet)) &&
+                 file.WriteInt(TAG_BET_AMOUNT, kProTestWizardBetAmount) &&
+                 file.WriteInt(TAG_POINT, WizardPoint(data.pointChoice)) &&
+                 file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) && file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) &&
+                 file.WriteBool(TAG_USE_SINGLE_SET, place);
+  if (place) {
+    return written && file.WriteInt(TAG_SINGLE_LEFT, sets[0]) && file.WriteInt(TAG_SINGLE_RIGHT, sets[1]);
+  }
+  for (std::size_t i = 0; i < sets.size() && written; ++i) {
+    written = file.WriteInt(TAG_COME_OUT_LEFT + static_cast<int>(i), sets[i]);
+  }
+  return written;
+}
+
+}  // namespace
+
+bool BuildProTestWizardSetup(const ProTestWizardData& data, bool finishedOnFailPage, SimSetup& fresh,
+                             BetModule& flatModule, std::string& why) {
+  fresh.tableRules.odds_allowed = data.odds;
+  fresh.betSystems = AllocateBetSystems(1);
+  fresh.betSystemCount = 1;
+  fresh.shooters = AllocateShooters(1);
+  fresh.shooterCount = 1;
+  fresh.spots = AllocateSpots(1);
+  fresh.spotCount = 1;
+
+  BetSystem& system = fresh.betSystems[0];
+  Shooter& shooter = fresh.shooters[0];
+  TableSpot& spot = fresh.spots[0];
+  InitNewSpot(spot);
+  spot.walkups = AllocateWalkups(1);
+  spot.walkupCount = 1;
+  InitNewWalkup(fresh, spot.walkups[0]);
+  InitNewShooter(fresh, shooter);
+  spot.walkups[0].walkup_shooter = &shooter;
+
+  std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", kProTestWizardName);
+  shooter.shooter_system = &system;
+  shooter.shooter_throw_type = THROW_PRO_TEST;
+  shooter.proTest = data.record;
+  if (finishedOnFailPage) {
+    // No test passed or beat a random shooter: the shooter uses none.
+    shooter.proTest.shooter_use_k1 = data.passed[0] ? 1 : 0;
+    shooter.proTest.shooter_use_k2 = data.passed[1] ? 1 : 0;
+    shooter.proTest.shooter_use_k3 = data.passed[2] ? 1 : 0;
+  }
+
+  std::snprintf(system.name, sizeof system.name, "%s - %s", kProTestWizardName,
+                RVGetBetTypeStr(WizardBetType(data.bet)));
+  system.module = &flatModule;
+  system.instance = nullptr;
+  system.runHandle = 0;
+  if (!LoadFlatBetLines(system, [&data](DataFile& file) { return WriteFlatBody(file, data); })) {
+    why = std::string("The betting system '") + system.name + "' could not be set up by the Flat Betting Module.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rolvane
