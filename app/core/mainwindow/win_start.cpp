@@ -1,8 +1,11 @@
 #include "mainwindow/win_start.h"
 
 #include "run/run_simulation.h"
+#include "run/stop_signals.h"
+#include "run/unattended_result.h"
 #include "run/win_simulation.h"
 #include "shell/help_topic.h"
+#include "shell/program_paths.h"
 #include "shell/message_box.h"
 #include "shell/thread_apartment.h"
 
@@ -66,11 +69,12 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
   options_.SetDefaults();
   LoadBetModules();
 
-  std::error_code error;
-  helpFilePath_ = fs::is_directory(kHelpFolderName, error) ? fs::path(kHelpFolderName)
-                                                            : programFolder_ / kHelpFolderName;
+  // Help is the program's own: a folder of the same name elsewhere (such as
+  // the current folder) must not replace it.
+  helpFilePath_ = programFolder_ / kHelpFolderName;
 
-  options_.EnsureDefaultFile();
+  options_.SetUserDataFolder(GetUserDataFolder());
+  options_.RemoveLeftoverSaves();
   LoadDefaultSettings();
 
   if (!commandLineText.empty() && !options_.LoadCommandLine(commandLineText)) {
@@ -84,6 +88,14 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
     return {false, kExitCommandLineFailed};
   }
 
+  if (options_.autorun || options_.autorunRor) {
+    // A batch run from a script must not change the settings a user works
+    // with: what it ran came from its own command line.
+    saveDefaultFileOnShutdown_ = false;
+  }
+  if (!commandLineText.empty())
+    settingsWarnings_.insert(settingsWarnings_.end(), options_.Warnings().begin(), options_.Warnings().end());
+  ReportSettingsWarnings();
   if (options_.autorun) return {false, RunAutorun()};
   if (options_.autorunRor) return {false, RunAutorunRiskOfRuin()};
   return {true, std::nullopt};
@@ -106,16 +118,34 @@ bool WinStart::LoadBetModules() {
 }
 
 bool WinStart::LoadDefaultSettings() {
-  if (options_.Load()) return true;
+  if (options_.Load()) {
+    settingsWarnings_ = options_.Warnings();
+    return true;
+  }
   const QString loadError = FromUtf8(options_.LastError());
   fs::path defaultFile;
-  options_.GetSettingsPath(defaultFile);
   QString note;
-  KeepCopyOfFailedDefaultFile(defaultFile, note);
+  // The shipped start-up settings are no file of the user's to keep.
+  if (options_.GetSettingsPath(defaultFile)) KeepCopyOfFailedDefaultFile(defaultFile, note);
   ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options failed to load"),
               QStringLiteral("The default options could not be loaded. The error was:\n") + loadError + note);
   options_.Clear(nullptr, false);
   return false;
+}
+
+// Values that a load refused and replaced by their defaults: the user hears
+// which lines they were. An unattended run has nobody to answer a box.
+void WinStart::ReportSettingsWarnings() {
+  if (settingsWarnings_.empty()) return;
+  QString text = QStringLiteral("Some settings values were refused and their defaults are used:\n");
+  for (const std::string& warning : settingsWarnings_) text += FromUtf8(warning) + QLatin1Char('\n');
+  settingsWarnings_.clear();
+  if (options_.autorun || options_.autorunRor) {
+    std::fprintf(stderr, "%s", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return;
+  }
+  ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Settings replaced by their defaults"), text);
 }
 
 // The settings start empty after a failed default file, and shutdown writes
@@ -140,14 +170,21 @@ void WinStart::KeepCopyOfFailedDefaultFile(const fs::path& file, QString& note) 
 
 int WinStart::RunAutorun() {
   showMinimized();
+  // A stop asked for by a signal is a cancel: the report is finished as
+  // a cancelled run, and the run counts as failed.
+  StopSignals stopSignals([this] { simulationWindow_->RequestCancel(); });
   const int32_t result = RunSimulationAndReport(*simulationWindow_, *this, false);
   status_ = result;
   std::error_code error;
-  if (!lastReportFile_.empty() && fs::exists(lastReportFile_, error)) {
+  const bool reportWritten = !lastReportFile_.empty() && fs::exists(lastReportFile_, error);
+  const std::string text = UnattendedResultText(result, sim_, reportWritten ? lastReportFile_.string() : std::string());
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+  if (reportWritten) {
     std::printf("Report written to: %s\n", lastReportFile_.c_str());
     std::fflush(stdout);
   }
-  return result == SIM_RESULT_ERRORS ? 0 : 1;
+  return result == SIM_RESULT_ERRORS || stopSignals.Received() ? 0 : 1;
 }
 
 int WinStart::RunAutorunRiskOfRuin() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rolvane {
 
@@ -104,6 +105,7 @@ class WinStart : public QMainWindow {
   bool LoadDefaultSettings();
   void KeepCopyOfFailedDefaultFile(const std::filesystem::path& file, QString& note);
   int RunAutorun();
+  void ReportSettingsWarnings();
   int RunAutorunRiskOfRuin();
   void ShutDown();
 
@@ -122,6 +124,9 @@ class WinStart : public QMainWindow {
   // or when the command line failed half-way: then shutdown must not write
   // over the default file.
   bool saveDefaultFileOnShutdown_ = true;
+  // Refused values of the default file and the command line, told once both
+  // are read (whether the run is unattended is known only then).
+  std::vector<std::string> settingsWarnings_;
   std::filesystem::path helpFilePath_;
 
   FirstActivationWindows firstActivation_;
