@@ -76,8 +76,8 @@ void WinStart::ViewReport() {
   std::filesystem::path report = lastReportFile_;
   if (!report.has_parent_path()) report = programFolder_ / report;
   const bool html = CurrentSimSetup()->output_type != OUTPUT_TEXT;
-  OpenWithAssociatedProgram(html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                            QString::fromStdString(MakeViewingCopy(report).string()));
+  OpenOrSayWhatIsMissing(this, QString::fromStdString(MakeViewingCopy(report).string()),
+                         QLatin1String(html ? kHtmlMimeType : kTextMimeType));
 }
 
 }  // namespace rolvane

@@ -3,6 +3,7 @@
 #include "dialog_script.h"
 #include "run/win_sim_done.h"
 #include "shell/contact_addresses.h"
+#include "shell/desktop_programs.h"
 #include "shell_test_support.h"
 
 #include <QAction>
@@ -147,8 +148,45 @@ TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {
   EXPECT_EQ(opens.Urls()[1].toLocalFile().toStdString(), text.string());
   ASSERT_EQ(dialogs.Requests().size(), 2u);
   EXPECT_EQ(dialogs.Requests()[0].title, "Simulation result file");
+  // It starts where the reports are written: the per-user folder.
   EXPECT_EQ(dialogs.Requests()[0].startPath,
-            QString::fromStdString((main.window.ProgramFolder() / main.window.Options().outputFile).string()));
+            QString::fromStdString((main.folder.UserDataFolder() / "Rolvane" / main.window.Options().outputFile).string()));
+}
+
+// Without a program for the file the user hears which file and what to
+// install, instead of nothing happening.
+TEST(MainWindowCommands, OpeningWithoutADesktopProgramSaysWhatToInstall) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  const fs::path text = main.folder.WriteFile("old.txt", "x");
+  ScriptedFileDialogs dialogs({QString::fromStdString(text.string())});
+  RecordedOpens opens;
+  QStringList askedFor;
+  SetDesktopProgramLookup([&askedFor](const QString& mimeType) {
+    askedFor << mimeType;
+    return false;
+  });
+  main.commands.ViewOtherReport();
+  main.commands.Trigger(kCmdDocumentation);
+  main.commands.Trigger(kCmdWebSite);
+  SetDesktopProgramLookup({});
+  EXPECT_TRUE(opens.Urls().empty());
+  EXPECT_EQ(askedFor, (QStringList{"text/plain", "x-scheme-handler/https", "x-scheme-handler/https"}));
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Titles()[0], "No program to open the file");
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains(QString::fromStdString(text.string()))) << boxes.Boxes()[0].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains("a text editor")) << boxes.Boxes()[0].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[2].text.contains(QLatin1String(kProductWebAddress))) << boxes.Boxes()[2].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[2].text.contains("a web browser")) << boxes.Boxes()[2].text.toStdString();
+}
+
+TEST(MainWindowCommands, ViewReportWhoseProgramDoesNotStartSaysSo) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.window.SetLastReportFile(main.folder.WriteFile("last.txt", "report"));
+  RecordedOpens opens(false);
+  QTest::mouseClick(main.window.Controls().cb_ViewReport, Qt::LeftButton);
+  ASSERT_EQ(boxes.Titles(), QStringList{"No program to open the file"});
 }
 
 TEST(MainWindowCommands, DocumentationAndWebSiteOpenTheBuildsAddresses) {
