@@ -26,6 +26,8 @@ class WinSimulation;
 
 // SimResult-like status before the first run.
 inline constexpr int32_t kStatusNoRunYet = 7;
+// The summary shows a report path of at most this many characters.
+inline constexpr int kShortenedPathLength = 60;
 
 class WinStart : public QMainWindow {
   Q_OBJECT

@@ -296,3 +296,35 @@ TEST(MainWindowCommands, ExitAsksOnlyWithAChangedSettingsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window fits its buttons from the start and keeps its size when the
+// summary fills; only the captions of the summary are bold.
+TEST(ReportSummary, WindowFitsItsTextsFromTheStartAndKeepsItsSize) {
+  StartedMainWindow main;
+  main.window.show();
+  QCoreApplication::processEvents();
+  for (const QPushButton* button : main.window.findChildren<QPushButton*>()) {
+    if (!button->isVisible()) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+  }
+  const QSize before = main.window.size();
+  main.window.SetLastReportFile("/reports/" + std::string(200, 'a') + "/rvsim.txt");
+  main.window.CurrentSimSetup()->expectation = -0.0123456789;
+  main.window.SetStatus(SIM_RESULT_WARNINGS);
+  main.window.UpdateReportSummary();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.window.size(), before);
+  EXPECT_EQ(main.window.sizeHint().width(), main.window.size().width());
+
+  const Ui::ID_WinStart& controls = main.window.Controls();
+  for (const QLabel* caption : {controls.label_1, controls.label_2, controls.label_3, controls.label_4, controls.label_5})
+    EXPECT_TRUE(caption->font().bold()) << caption->objectName().toStdString();
+  for (const QLabel* value : {controls.label_ReportFile, controls.label_Status, controls.label_Expectation,
+                              controls.label_EarningsHour, controls.label_RoundsDone})
+    EXPECT_FALSE(value->font().bold()) << value->objectName().toStdString();
+  EXPECT_TRUE(controls.label_ReportFile->toolTip().endsWith("/rvsim.txt"));
+}
+
+}  // namespace
