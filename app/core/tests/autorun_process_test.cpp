@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -127,29 +128,27 @@ TEST(AutorunProgram, ReportOnAFullDiskIsAnErrorOfTheRun) {
       << run.err.toStdString();
 }
 
-TEST(AutorunProgram, ReportThatCannotBeCreatedIsToldOnStandardError) {
-  TestProgramFolder folder;
-  const ProgramRun run = RunRolvane(folder, {"num_rounds: 20000#output_file: /nonexistent-folder/r.txt#autorun:"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.err.contains("The simulation was stopped by errors.")) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains("Cannot open the report file '/nonexistent-folder/r.txt'")) << run.err.toStdString();
-  EXPECT_FALSE(run.out.contains("Report written to:"));
-}
-
-TEST(AutorunProgram, UnterminatedQuoteIsAnErrorNamingTheItem) {
-  TestProgramFolder folder;
-  const ProgramRun run = RunRolvane(folder, {"output_file: it's.txt#autorun:"});
-  EXPECT_EQ(run.exitCode, 0) << "the program must end, not wait for a window nobody sees";
-  EXPECT_TRUE(run.err.contains("Unterminated quote in the command-line item: output_file: it's.txt#autorun:"))
-      << run.err.toStdString();
-}
-
-TEST(AutorunProgram, WithoutDisplayOrAutorunTheProgramEndsAndSaysWhy) {
-  TestProgramFolder folder;
-  const ProgramRun run = RunRolvane(folder, {"num_rounds: 20000"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.err.contains("needs a display")) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains("autorun:")) << run.err.toStdString();
+// Runs that cannot do their work end with the failure code and say why on
+// standard error, instead of printing nothing or waiting for a window.
+TEST(AutorunProgram, FailuresEndTheProgramAndAreToldOnStandardError) {
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> told;
+  };
+  const Case cases[] = {
+      {"num_rounds: 20000#output_file: /nonexistent-folder/r.txt#autorun:",
+       {"The simulation was stopped by errors.", "Cannot open the report file '/nonexistent-folder/r.txt'"}},
+      {"output_file: it's.txt#autorun:",
+       {"Unterminated quote in the command-line item: output_file: it's.txt#autorun:"}},
+      {"num_rounds: 20000", {"needs a display", "autorun:"}},
+  };
+  for (const Case& c : cases) {
+    TestProgramFolder folder;
+    const ProgramRun run = RunRolvane(folder, {QString::fromLatin1(c.arguments)});
+    EXPECT_EQ(run.exitCode, 0) << c.arguments;
+    for (const char* text : c.told) EXPECT_TRUE(run.err.contains(QLatin1String(text))) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("Report written to:")) << c.arguments;
+  }
 }
 
 // SIGTERM in the middle of a long run: the report is finished as a cancelled

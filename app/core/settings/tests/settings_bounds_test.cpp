@@ -91,14 +91,6 @@ TEST_F(SettingsTest, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
   EXPECT_EQ(options.LastError(), "Data out of range [0, 1000] in the line 'spot_start: 2000000'");
 }
 
-TEST_F(SettingsTest, SystemNameTooLongNamesTheSystemAndCutsTheEcho) {
-  const std::string name(100000, 's');
-  const std::filesystem::path path = folder_ / "system-name.rvs";
-  WriteFile(path, "rolvane_v_1_0:\nbet_systems_start: 1\nbet_system_start:\nbet_system_name: " + name + "\n");
-  EXPECT_FALSE(options.Load(&path));
-  EXPECT_EQ(options.LastError(), "system name too long: " + name.substr(0, 60) + "...");
-}
-
 TEST_F(SettingsTest, ByteOrderMarkAtTheStartIsAccepted) {
   const std::filesystem::path path = folder_ / "bom.rvs";
   WriteFile(path, "\xEF\xBB\xBFrolvane_v_1_0:\r\nnum_rounds: 4242\r\nrolvane_end:\r\n");

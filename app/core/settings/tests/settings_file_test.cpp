@@ -268,13 +268,24 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"NegativeCount", "shooters_start: -1\n", "Data out of range [0, 1000] in the line 'shooters_start: -1'"}),
     [](const ::testing::TestParamInfo<LoadErrorCase>& info) { return std::string(info.param.name); });
 
+// The message names the record and echoes only the start of the name.
 TEST_F(SettingsTest, NameOf300CharactersIsRefused) {
-  const std::string name(300, 'n');
-  const std::filesystem::path path = folder_ / "long.rvs";
-  WriteFile(path, "rolvane_v_1_0:\nshooters_start: 1\nshooter_start:\nshooter_name: " + name + "\n");
-  EXPECT_FALSE(options.Load(&path));
-  // The message names the record and echoes only the start of the name.
-  EXPECT_EQ(options.LastError(), "shooter name too long: " + name.substr(0, 60) + "...");
+  struct Case {
+    const char* block;
+    const char* message;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"shooters_start: 1\nshooter_start:\nshooter_name: ", "shooter name too long: ", 300},
+      {"bet_systems_start: 1\nbet_system_start:\nbet_system_name: ", "system name too long: ", 100000},
+  };
+  for (const Case& c : cases) {
+    const std::string name(c.length, 'n');
+    const std::filesystem::path path = folder_ / "long.rvs";
+    WriteFile(path, std::string("rolvane_v_1_0:\n") + c.block + name + "\n");
+    EXPECT_FALSE(options.Load(&path));
+    EXPECT_EQ(options.LastError(), c.message + name.substr(0, 60) + "...");
+  }
 }
 
 TEST_F(SettingsTest, FileWithoutVersionTagIsRefused) {
