@@ -101,7 +101,8 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
   }
   if (!commandLineText.empty())
     settingsWarnings_.insert(settingsWarnings_.end(), options_.Warnings().begin(), options_.Warnings().end());
-  ReportSettingsWarnings();
+  ReportSettingsWarnings(settingsWarnings_);
+  settingsWarnings_.clear();
   if (options_.autorun) return {false, RunAutorun()};
   if (options_.autorunRor) return {false, RunAutorunRiskOfRuin()};
   return {true, std::nullopt};
@@ -141,11 +142,10 @@ bool WinStart::LoadDefaultSettings() {
 
 // Values that a load refused and replaced by their defaults: the user hears
 // which lines they were. An unattended run has nobody to answer a box.
-void WinStart::ReportSettingsWarnings() {
-  if (settingsWarnings_.empty()) return;
+void WinStart::ReportSettingsWarnings(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
   QString text = QStringLiteral("Some settings values were refused and their defaults are used:\n");
-  for (const std::string& warning : settingsWarnings_) text += FromUtf8(warning) + QLatin1Char('\n');
-  settingsWarnings_.clear();
+  for (const std::string& warning : warnings) text += FromUtf8(warning) + QLatin1Char('\n');
   if (options_.autorun || options_.autorunRor) {
     std::fprintf(stderr, "%s", text.toLocal8Bit().constData());
     std::fflush(stderr);

@@ -78,6 +78,9 @@ class WinStart : public QMainWindow {
   void SetLastReportFile(const std::filesystem::path& path);
 
   int32_t Status() const { return status_; }
+  // Tells the user of settings values a load refused (replaced by their
+  // defaults): a message box, or standard error in an unattended run.
+  void ReportSettingsWarnings(const std::vector<std::string>& warnings);
   void SetStatus(int32_t status) { status_ = status; }
   bool SettingsModified() const { return settingsModified_; }
   void SetSettingsModified(bool modified) { settingsModified_ = modified; }
@@ -107,7 +110,6 @@ class WinStart : public QMainWindow {
   bool LoadDefaultSettings();
   void KeepCopyOfFailedDefaultFile(const std::filesystem::path& file, QString& note);
   int RunAutorun();
-  void ReportSettingsWarnings();
   int RunAutorunRiskOfRuin();
   void ShutDown();
 
