@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   // Qt removes the arguments it knows; the settings items are read from all.
   std::string commandLineText = CommandLineText(argc, argv);
   rolvane::UseOffscreenPlatformWithoutDisplay();
+  rolvane::QuietQtNoticesWithoutDisplay();
   rolvane::ApplicationClass application(argc, argv, std::move(commandLineText), rolvane::InstallToolWindows);
   return application.Run();
 }

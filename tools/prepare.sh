@@ -8,6 +8,8 @@ ROLVANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth fonts-dejavu-core
+  # the fuzz targets (tools/fuzz.sh): clang with its libFuzzer runtime
+  clang libclang-rt-14-dev
 )
 
 rolvane_install_missing() {
@@ -25,8 +27,10 @@ rolvane_install_missing() {
   fi
 }
 
+# rolvane_build <build dir> [extra cmake arguments...]
 rolvane_build() {
   local build_dir="$1"
+  shift
   # Continuous integration keeps the build free of warnings.
   local werror=OFF
   [ -n "${CI:-}" ] && werror=ON
@@ -35,6 +39,6 @@ rolvane_build() {
   if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROLVANE_WERROR="$werror" "${launcher[@]}"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROLVANE_WERROR="$werror" "${launcher[@]}" "$@"
   cmake --build "$build_dir" -j"$(nproc)"
 }

@@ -1,6 +1,8 @@
 // Construction, modes and the state shared by reading and writing.
 #include "datafile/data_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "ascii_case.h"
@@ -25,6 +27,9 @@ void DataFile::ResetSources() {
     readCallback_ = nullptr;
     userData_ = nullptr;
     exhausted_ = false;
+    lineNumber_ = 0;
+    lineEndPending_ = false;
+    lineTooLong_ = false;
     lineHeldForModule_ = false;
     readPosition_ = 0;
     lineLength_ = 0;
@@ -90,6 +95,11 @@ bool DataFile::OpenStream(std::FILE* stream, const char* const* tagTable) {
     return true;
 }
 
+bool DataFile::Sync() {
+    if (file_ == nullptr) return false;
+    return std::fflush(file_) == 0 && std::ferror(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+}
+
 bool DataFile::Close() {
     bool written = true;
     if (file_ != nullptr && ownsFile_) {
@@ -116,6 +126,8 @@ void DataFile::CopyState(const DataFile& other) {
     readCallback_ = other.readCallback_;
     userData_ = other.userData_;
     exhausted_ = other.exhausted_;
+    lineNumber_ = other.lineNumber_;
+    lineEndPending_ = other.lineEndPending_;
 }
 
 int DataFile::FindTag(std::string_view name) const {

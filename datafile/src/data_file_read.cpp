@@ -1,5 +1,6 @@
 // Taking lines from the active source and decoding scrambled ones.
 #include <cstring>
+#include <string>
 
 #include "datafile/data_file.h"
 
@@ -9,6 +10,9 @@ constexpr std::size_t kBufferStep = 500;
 // A read callback that keeps answering "does not fit" gets this many tries.
 constexpr int kMaxCallbackCalls = 99;
 constexpr const char* kPrematureEnd = "Premature end of file";
+// No line of a tag file comes near this; a longer one is a damaged file (or
+// a device such as /dev/zero) and must not take the machine's memory.
+constexpr std::size_t kMaxLineLength = 1 << 20;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -22,12 +26,26 @@ void DataFile::GrowBuffer(std::size_t needed) {
 
 bool DataFile::FetchFromFile() {
     std::size_t length = 0;
+    if (lineNumber_ == 0 || lineEndPending_) ++lineNumber_;
+    lineEndPending_ = false;
     for (;;) {
         const int c = std::getc(file_);
         if (c == EOF) break;
         if (IsLineEnd(static_cast<char>(c))) {
-            if (length == 0) continue;
+            if (length == 0) {
+                if (c == '\n') ++lineNumber_;
+                continue;
+            }
+            lineEndPending_ = c == '\n';
             break;
+        }
+        if (length >= kMaxLineLength) {
+            lineBuffer_[0] = '\0';
+            lineLength_ = 0;
+            errorText_ = "Line " + std::to_string(lineNumber_) + " is longer than " +
+                         std::to_string(kMaxLineLength) + " bytes";
+            lineTooLong_ = true;
+            return false;
         }
         GrowBuffer(length + 2);
         lineBuffer_[length++] = static_cast<char>(c);
@@ -38,6 +56,7 @@ bool DataFile::FetchFromFile() {
 }
 
 bool DataFile::FetchFromCallback() {
+    ++lineNumber_;
     for (int call = 0; call < kMaxCallbackCalls; ++call) {
         lineBuffer_[0] = '\0';
         if (readCallback_(userData_, lineBuffer_.data(), BufferSize()) != 0) {
@@ -58,6 +77,7 @@ bool DataFile::FetchFromLines() {
     const char* entry = lines_[nextLineIndex_];
     if (entry == nullptr) return false;
     ++nextLineIndex_;
+    lineNumber_ = nextLineIndex_;
     const std::size_t length = std::strlen(entry);
     GrowBuffer(length + 1);
     std::memcpy(lineBuffer_.data(), entry, length + 1);
@@ -83,14 +103,23 @@ bool DataFile::FetchLine() {
             exhausted_ = true;
             lineBuffer_[0] = '\0';
             lineLength_ = 0;
-            errorText_ = kPrematureEnd;
+            if (!lineTooLong_) errorText_ = kPrematureEnd;
             return false;
         }
+        DropByteOrderMark();
         while (lineLength_ > 0 && IsLineEnd(lineBuffer_[lineLength_ - 1])) --lineLength_;
         lineBuffer_[lineLength_] = '\0';
         // Empty lines are skipped in every source.
         if (lineLength_ > 0) return true;
     }
+}
+
+// Editors may start a UTF-8 file with a byte-order mark; it is no part of
+// the first tag.
+void DataFile::DropByteOrderMark() {
+    if (lineNumber_ != 1 || lineLength_ < 3 || std::memcmp(lineBuffer_.data(), "\xEF\xBB\xBF", 3) != 0) return;
+    std::memmove(lineBuffer_.data(), lineBuffer_.data() + 3, static_cast<std::size_t>(lineLength_ - 3) + 1);
+    lineLength_ -= 3;
 }
 
 // A scrambled line is hex digits only. A line holding a colon is a plain tag

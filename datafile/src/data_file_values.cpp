@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <limits>
 
 #include "ascii_case.h"
 #include "c_locale.h"
@@ -58,9 +59,13 @@ template <typename Number>
 bool DataFile::ReadRangedNumber(Number& value, Number minimum, Number maximum) {
     Number parsed{};
     const ParseResult result = ParseInteger(ValueText(), parsed);
-    const bool checked = minimum != maximum;
-    if (result == ParseResult::NoNumber || (result == ParseResult::TooLarge && !checked)) return true;
-    if (checked && (result == ParseResult::TooLarge || parsed < minimum || parsed > maximum)) {
+    if (result == ParseResult::NoNumber) return true;
+    // Without a range of its own a value still has to fit its field.
+    if (minimum == maximum) {
+        minimum = std::numeric_limits<Number>::min();
+        maximum = std::numeric_limits<Number>::max();
+    }
+    if (result == ParseResult::TooLarge || parsed < minimum || parsed > maximum) {
         errorText_ = "Data out of range [";
         errorText_.append(FormatNumber(minimum).text)
             .append(", ")

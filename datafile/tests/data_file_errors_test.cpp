@@ -87,8 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
                       int32_t v = 0;
                       return ReadTagThen(f, kTableMin, [&](DataFile& d) { return d.ReadInt(v, 40, 50); });
                   },
-                  "Data out of range [40, 50] in the line 'table_min: 30'"}),
+                  "Data out of range [40, 50] in the line 'table_min: 30'"},
+        // Without a range of its own a value must still fit its field.
+        ErrorCase{"IntTooLargeWithoutRange", "table_min: 3000000000\n",
+                  [](DataFile& f) {
+                      int32_t v = 0;
+                      return ReadTagThen(f, kTableMin, [&](DataFile& d) { return d.ReadInt(v); });
+                  },
+                  "Data out of range [-2147483648, 2147483647] in the line 'table_min: 3000000000'"},
+        ErrorCase{"NegativeUShortWithoutRange", "seed: -1\n",
+                  [](DataFile& f) {
+                      uint16_t v = 0;
+                      return ReadTagThen(f, kSeed, [&](DataFile& d) { return d.ReadUShort(v); });
+                  },
+                  "Data out of range [0, 65535] in the line 'seed: -1'"},
+        // A line beyond the bound stops the read, naming the line, before
+        // the whole of it is held in memory.
+        ErrorCase{"LineAboveTheBound", "table_min: 1\n\r\n" + std::string(3u << 20, 'x') + "\n",
+                  [](DataFile& f) { return f.ReadTag() == kTableMin && f.ReadTag() >= 0; },
+                  "Line 3 is longer than 1048576 bytes"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ReadLines, ByteOrderMarkBeforeTheFirstTagIsDropped) {
+    const std::string path = TempPath("bom.dat");
+    WriteTextFile(path, "\xEF\xBB\xBFrolvane_v_1_0:\ntable_min: 3\n");
+    DataFile file;
+    ASSERT_TRUE(file.OpenRead(path.c_str(), kTable));
+    EXPECT_TRUE(file.ExpectTag(kVersion)) << file.ErrorText();
+    EXPECT_EQ(file.ReadTag(), kTableMin);
+}
+
+TEST(ReadLines, LongLineBelowTheBoundIsReadWhole) {
+    const std::string path = TempPath("long.dat");
+    WriteTextFile(path, "table_min: " + std::string(1000000, '7') + "\n");
+    DataFile file;
+    ASSERT_TRUE(file.OpenRead(path.c_str(), kTable));
+    ASSERT_EQ(file.ReadTag(), kTableMin);
+    EXPECT_EQ(std::string(file.SkipBlanks()).size(), 1000000u);
+}
 
 TEST(ReadErrorsOpen, MissingFileNamesThePath) {
     DataFile file;

@@ -50,9 +50,23 @@ void ScriptSite::UseSimulation(CrapsSim* sim) {
     return;
   }
   // The run's cancel flag is written by the UI thread while the script runs.
+  // A single call that outlasts the limit stops too: an unattended run has
+  // nobody to press Cancel.
   int32_t* cancel = &RVGetSimSetup(sim)->cancel;
-  interpreter_.setInterruptCheck(
-      [cancel] { return std::atomic_ref<int32_t>(*cancel).load(std::memory_order_relaxed) != 0; });
+  interpreter_.setInterruptCheck([this, cancel] {
+    if (std::atomic_ref<int32_t>(*cancel).load(std::memory_order_relaxed) != 0) return true;
+    if (std::chrono::steady_clock::now() <= callDeadline_) return false;
+    callTimedOut_ = true;
+    return true;
+  });
+}
+
+bool ScriptSite::TimedCall(int procedure) {
+  callTimedOut_ = false;
+  callDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kScriptCheckSeconds);
+  const bool called = interpreter_.call(procedure);
+  callDeadline_ = std::chrono::steady_clock::time_point::max();
+  return called;
 }
 
 bool ScriptSite::LoadAndParse() {
@@ -122,6 +136,12 @@ void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, 
   const std::optional<vbs::ErrorInfo>& last = interpreter_.lastError();
   if (!last) {
     orvalin::SetError(error, otherwiseKind, otherwiseText);
+  } else if (last->code == vbs::err::Interrupted && callTimedOut_) {
+    orvalin::SetScriptError(error, vbs::ErrorInfo{vbs::ErrorKind::Runtime, last->code,
+                                                  "The script was stopped: a call of the subroutine '" + calledName_ +
+                                                      "' ran longer than " + std::to_string(kScriptCheckSeconds) +
+                                                      " seconds",
+                                                  last->line, last->column, last->sourceLine});
   } else if (last->code == vbs::err::Interrupted && timeLimited_) {
     orvalin::SetErrorWith(error, SCRIPT_ERROR_ENGINE,
                           "The script was stopped: its top-level code did not finish within %s seconds.",
@@ -141,13 +161,15 @@ int32_t ScriptSite::RunOptional(int32_t which) {
   }
   const std::optional<int>& procedure = optionalProcedures_[static_cast<std::size_t>(which)];
   if (!procedure) return 1;
-  if (interpreter_.call(*procedure)) return 1;
+  calledName_ = names_[SCRIPT_NAME_SIM_START + static_cast<std::size_t>(which)];
+  if (TimedCall(*procedure)) return 1;
   ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #5 with script.");
   return 0;
 }
 
 int32_t ScriptSite::Bet(ScriptErrorInfo* record) {
-  if (interpreter_.call(betProcedure_)) return 1;
+  calledName_ = names_[SCRIPT_NAME_BET];
+  if (TimedCall(betProcedure_)) return 1;
   ReportCallError(record, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vbscript/vbscript.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct ScriptSite {
   // Fills `error` after a failed call; `otherwise` is the kind and text for a
   // failure without a script error.
   void ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, const char* otherwiseText) const;
+  // Calls a subroutine of the run with the time limit of one call.
+  bool TimedCall(int procedure);
 
   vbs::Interpreter interpreter_;
   std::array<std::string, SCRIPT_NAME_COUNT> names_;
@@ -57,6 +60,11 @@ struct ScriptSite {
   // Checking a script has no run to cancel it, so its top-level code gets a
   // time limit instead of being able to hang the caller.
   bool timeLimited_ = false;
+  // During a run: when the running call must have ended, whether it ran
+  // over, and the name of the subroutine it called.
+  std::chrono::steady_clock::time_point callDeadline_ = std::chrono::steady_clock::time_point::max();
+  bool callTimedOut_ = false;
+  std::string calledName_;
 };
 
 // How long a script's top-level code may run while it is only checked.

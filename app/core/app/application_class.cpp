@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
+#include "shell/message_box.h"
 
 #include <modules/program_folder.h>
 
@@ -19,6 +20,8 @@ namespace {
 ApplicationClass* gApplication = nullptr;
 
 constexpr int kMainWindowFailed = -1;
+// The failure code of the autorun paths: nothing was run.
+constexpr int kExitWithoutDisplay = 0;
 
 }  // namespace
 
@@ -68,6 +71,14 @@ bool ApplicationClass::OnStart() {
 
 void ApplicationClass::OnRun() {
   if (!keepOpen_) return;
+  if (RunsWithoutDisplay()) {
+    // Nobody could use the window: waiting for it to close would never end.
+    ShowMessage(mainWindow_.get(), MessageIcon::Error, QStringLiteral("No display"),
+                QStringLiteral("Rolvane needs a display to show its windows. Without one, give autorun: or "
+                               "autorun_ror: on the command line to run unattended."));
+    exitCode_ = kExitWithoutDisplay;
+    return;
+  }
   mainWindow_->show();
   QApplication::exec();
 }

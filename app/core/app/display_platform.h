@@ -8,4 +8,10 @@ namespace rolvane {
 // QT_QPA_PLATFORM alone.
 void UseOffscreenPlatformWithoutDisplay();
 
+// Without a display (the offscreen or minimal platform) Qt's own notices
+// about that platform mean nothing to the user: they are dropped, and
+// standard error holds only the program's messages. Qt's critical and fatal
+// messages still pass. Call before the QApplication is created.
+void QuietQtNoticesWithoutDisplay();
+
 }  // namespace rolvane

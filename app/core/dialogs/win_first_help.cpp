@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 namespace rolvane {
@@ -29,12 +30,24 @@ const HelpLink kLinks[] = {
 
 }  // namespace
 
-BesidePlacement PlaceBesideOwner(const QRect& ownerFrame, int windowWidth, int screenWidth) {
+QPoint KeptOnScreen(const QRect& frame, const QRect& screen) {
+  QPoint position = frame.topLeft();
+  // Right and bottom first, so a window larger than the screen keeps its
+  // title bar and left edge on it.
+  position.setX(std::min(position.x(), screen.x() + screen.width() - frame.width()));
+  position.setY(std::min(position.y(), screen.y() + screen.height() - frame.height()));
+  position.setX(std::max(position.x(), screen.x()));
+  position.setY(std::max(position.y(), screen.y()));
+  return position;
+}
+
+BesidePlacement PlaceBesideOwner(const QRect& ownerFrame, const QSize& windowSize, const QRect& screen) {
   BesidePlacement placement{ownerFrame.topLeft(), {}};
-  const int right = ownerFrame.x() + ownerFrame.width() + windowWidth;
-  const int overflow = right - screenWidth;
+  const int overflow = ownerFrame.x() + ownerFrame.width() + windowSize.width() - (screen.x() + screen.width());
   if (overflow > 0) placement.ownerPosition.rx() -= overflow;
-  placement.windowPosition = QPoint(placement.ownerPosition.x() + ownerFrame.width(), placement.ownerPosition.y());
+  placement.ownerPosition = KeptOnScreen(QRect(placement.ownerPosition, ownerFrame.size()), screen);
+  const QPoint beside(placement.ownerPosition.x() + ownerFrame.width(), placement.ownerPosition.y());
+  placement.windowPosition = KeptOnScreen(QRect(beside, windowSize), screen);
   return placement;
 }
 
@@ -78,15 +91,17 @@ void OpenWinFirstHelp(WinFirstHelp& window, QWidget* owner, bool besideOwner) {
     window.show();
     return;
   }
+  // The screen that holds the owner: the window never opens partly off it.
+  const QScreen* screen = owner->screen();
+  const QRect area = screen ? screen->availableGeometry() : owner->frameGeometry().united(window.frameGeometry());
   if (besideOwner) {
-    const QScreen* screen = owner->screen();
-    const int screenWidth = screen ? screen->geometry().width() : owner->frameGeometry().right() + window.width();
-    const BesidePlacement placement = PlaceBesideOwner(owner->frameGeometry(), window.frameGeometry().width(), screenWidth);
+    const BesidePlacement placement = PlaceBesideOwner(owner->frameGeometry(), window.frameGeometry().size(), area);
     owner->move(placement.ownerPosition);
     window.move(placement.windowPosition);
   } else {
     const QRect ownerFrame = owner->frameGeometry();
-    window.move(ownerFrame.center() - QPoint(window.width() / 2, window.height() / 2));
+    const QPoint centred = ownerFrame.center() - QPoint(window.width() / 2, window.height() / 2);
+    window.move(KeptOnScreen(QRect(centred, window.frameGeometry().size()), area));
   }
   window.show();
 }

@@ -42,6 +42,11 @@ struct BesidePlacement {
   QPoint ownerPosition;
   QPoint windowPosition;
 };
-BesidePlacement PlaceBesideOwner(const QRect& ownerFrame, int windowWidth, int screenWidth);
+// screen is the available area of the screen that holds the owner; both
+// stay inside it (the window may then cover part of the owner).
+BesidePlacement PlaceBesideOwner(const QRect& ownerFrame, const QSize& windowSize, const QRect& screen);
+// Where a frame goes to lie inside the screen's area, moved as little as
+// possible; a frame larger than the area keeps its top-left corner on it.
+QPoint KeptOnScreen(const QRect& frame, const QRect& screen);
 
 }  // namespace rolvane

@@ -17,6 +17,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
+#include "shell/program_paths.h"
 #include "shell/recording_sheets.h"
 #include "shell/tossbook.h"
 
@@ -38,8 +39,9 @@ bool IsHtmlReport(const QString& path) {
   return QFileInfo(path).suffix().toLower().contains(QLatin1String("htm"));
 }
 
-void OpenReport(const QString& path) {
-  OpenWithAssociatedProgram(IsHtmlReport(path) ? QStringLiteral(".html") : QStringLiteral(".txt"), path);
+void OpenReport(QWidget* owner, const QString& path) {
+  OpenOrSayWhatIsMissing(owner, path,
+                         QLatin1String(IsHtmlReport(path) ? kHtmlMimeType : kTextMimeType));
 }
 
 }  // namespace
@@ -86,8 +88,12 @@ void MainWindowCommands::ConnectBuiltInCommands() {
   On(kCmdHelpTopics, [&window] { ShowHelpTopic(&window, kHelpMainTopic); });
   On(kCmdGettingStarted, [this] { OpenWinFirstHelp(*firstHelp_, &window_, true); });
   On(kCmdHelpProTest, [&window] { ShowHelpTopic(&window, kHelpTopicProTest); });
-  On(kCmdDocumentation, [] { OpenWithAssociatedProgram(QStringLiteral(".html"), QLatin1String(kDocumentationAddress)); });
-  On(kCmdWebSite, [] { OpenWithAssociatedProgram(QStringLiteral(".html"), QLatin1String(kProductWebAddress)); });
+  On(kCmdDocumentation, [&window] {
+    OpenOrSayWhatIsMissing(&window, QLatin1String(kDocumentationAddress), QLatin1String(kWebAddressMimeType));
+  });
+  On(kCmdWebSite, [&window] {
+    OpenOrSayWhatIsMissing(&window, QLatin1String(kProductWebAddress), QLatin1String(kWebAddressMimeType));
+  });
   On(kCmdAbout, [this] { OpenWinAbout(*about_, &window_); });
 
   // Commands of windows built elsewhere wait for their provider.
@@ -171,15 +177,17 @@ bool MainWindowCommands::RunRiskOfRuinUnattended() {
 }
 
 void MainWindowCommands::ViewOtherReport() {
+  // Reports are written to the per-user folder unless the report file
+  // names a folder of its own.
   fs::path start(window_.Options().outputFile);
-  if (!start.has_parent_path()) start = window_.ProgramFolder() / start;
+  if (!start.has_parent_path()) start = GetUserDataFolder() / start;
   FileDialogRequest request;
   request.mode = FileDialogRequest::Mode::Open;
   request.title = QStringLiteral("Simulation result file");
   request.startPath = QString::fromStdString(start.string());
   request.filters = QStringList{QStringLiteral("Text report (.txt) (*.txt)"),
                                 QStringLiteral("HTML report (.html) (*.html)"), QStringLiteral("All files (*.*)")};
-  if (const std::optional<QString> chosen = AskForFile(&window_, request)) OpenReport(*chosen);
+  if (const std::optional<QString> chosen = AskForFile(&window_, request)) OpenReport(&window_, *chosen);
 }
 
 void MainWindowCommands::SaveDefaultOptions() {

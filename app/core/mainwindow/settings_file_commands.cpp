@@ -132,6 +132,7 @@ bool OpenSettingsFile(WinStart& window, const fs::path& path) {
   options.settingsFolder = path.parent_path().string();
   window.UpdateWindowTitle();
   window.SetSettingsModified(false);
+  window.ReportSettingsWarnings(options.Warnings());
   return true;
 }
 

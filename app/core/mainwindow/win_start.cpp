@@ -3,8 +3,11 @@
 #include "mainwindow/module_host_services.h"
 
 #include "run/run_simulation.h"
+#include "run/stop_signals.h"
+#include "run/unattended_result.h"
 #include "run/win_simulation.h"
 #include "shell/help_topic.h"
+#include "shell/program_paths.h"
 #include "shell/message_box.h"
 #include "shell/thread_apartment.h"
 
@@ -40,6 +43,12 @@ RolvaneOptions* TheOptions() { return gOptions; }
 
 WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
   controls_.setupUi(this);
+  // The summary's values never widen the window (their labels ignore their
+  // text's width); from the start it is wide enough for every button and a
+  // shortened report path, and it keeps that size across runs.
+  controls_.label_ReportFile->setMinimumWidth(
+      controls_.label_ReportFile->fontMetrics().horizontalAdvance(QString(kShortenedPathLength, QLatin1Char('x'))));
+  resize(sizeHint().expandedTo(minimumSizeHint()));
   simulationWindow_ = new WinSimulation(this);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicMain); });
@@ -68,11 +77,12 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
   options_.SetDefaults();
   LoadBetModules();
 
-  std::error_code error;
-  helpFilePath_ = fs::is_directory(kHelpFolderName, error) ? fs::path(kHelpFolderName)
-                                                            : programFolder_ / kHelpFolderName;
+  // Help is the program's own: a folder of the same name elsewhere (such as
+  // the current folder) must not replace it.
+  helpFilePath_ = programFolder_ / kHelpFolderName;
 
-  options_.EnsureDefaultFile();
+  options_.SetUserDataFolder(GetUserDataFolder());
+  options_.RemoveLeftoverSaves();
   LoadDefaultSettings();
 
   if (!commandLineText.empty() && !options_.LoadCommandLine(commandLineText)) {
@@ -86,6 +96,15 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
     return {false, kExitCommandLineFailed};
   }
 
+  if (options_.autorun || options_.autorunRor) {
+    // A batch run from a script must not change the settings a user works
+    // with: what it ran came from its own command line.
+    saveDefaultFileOnShutdown_ = false;
+  }
+  if (!commandLineText.empty())
+    settingsWarnings_.insert(settingsWarnings_.end(), options_.Warnings().begin(), options_.Warnings().end());
+  ReportSettingsWarnings(settingsWarnings_);
+  settingsWarnings_.clear();
   if (options_.autorun) return {false, RunAutorun()};
   if (options_.autorunRor) return {false, RunAutorunRiskOfRuin()};
   return {true, std::nullopt};
@@ -109,16 +128,33 @@ bool WinStart::LoadBetModules() {
 }
 
 bool WinStart::LoadDefaultSettings() {
-  if (options_.Load()) return true;
+  if (options_.Load()) {
+    settingsWarnings_ = options_.Warnings();
+    return true;
+  }
   const QString loadError = FromUtf8(options_.LastError());
   fs::path defaultFile;
-  options_.GetSettingsPath(defaultFile);
   QString note;
-  KeepCopyOfFailedDefaultFile(defaultFile, note);
+  // The shipped start-up settings are no file of the user's to keep.
+  if (options_.GetSettingsPath(defaultFile)) KeepCopyOfFailedDefaultFile(defaultFile, note);
   ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options failed to load"),
               QStringLiteral("The default options could not be loaded. The error was:\n") + loadError + note);
   options_.Clear(nullptr, false);
   return false;
+}
+
+// Values that a load refused and replaced by their defaults: the user hears
+// which lines they were. An unattended run has nobody to answer a box.
+void WinStart::ReportSettingsWarnings(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  QString text = QStringLiteral("Some settings values were refused and their defaults are used:\n");
+  for (const std::string& warning : warnings) text += FromUtf8(warning) + QLatin1Char('\n');
+  if (options_.autorun || options_.autorunRor) {
+    std::fprintf(stderr, "%s", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return;
+  }
+  ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Settings replaced by their defaults"), text);
 }
 
 // The settings start empty after a failed default file, and shutdown writes
@@ -143,14 +179,21 @@ void WinStart::KeepCopyOfFailedDefaultFile(const fs::path& file, QString& note) 
 
 int WinStart::RunAutorun() {
   showMinimized();
+  // A stop asked for by a signal is a cancel: the report is finished as
+  // a cancelled run, and the run counts as failed.
+  StopSignals stopSignals([this] { simulationWindow_->RequestCancel(); });
   const int32_t result = RunSimulationAndReport(*simulationWindow_, *this, false);
   status_ = result;
   std::error_code error;
-  if (!lastReportFile_.empty() && fs::exists(lastReportFile_, error)) {
+  const bool reportWritten = !lastReportFile_.empty() && fs::exists(lastReportFile_, error);
+  const std::string text = UnattendedResultText(result, sim_, reportWritten ? lastReportFile_.string() : std::string());
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+  if (reportWritten) {
     std::printf("Report written to: %s\n", lastReportFile_.c_str());
     std::fflush(stdout);
   }
-  return result == SIM_RESULT_ERRORS ? 0 : 1;
+  return result == SIM_RESULT_ERRORS || stopSignals.Received() ? 0 : 1;
 }
 
 int WinStart::RunAutorunRiskOfRuin() {

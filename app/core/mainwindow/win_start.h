@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rolvane {
 
@@ -25,6 +26,8 @@ class WinSimulation;
 
 // SimResult-like status before the first run.
 inline constexpr int32_t kStatusNoRunYet = 7;
+// The summary shows a report path of at most this many characters.
+inline constexpr int kShortenedPathLength = 60;
 
 class WinStart : public QMainWindow {
   Q_OBJECT
@@ -75,6 +78,9 @@ class WinStart : public QMainWindow {
   void SetLastReportFile(const std::filesystem::path& path);
 
   int32_t Status() const { return status_; }
+  // Tells the user of settings values a load refused (replaced by their
+  // defaults): a message box, or standard error in an unattended run.
+  void ReportSettingsWarnings(const std::vector<std::string>& warnings);
   void SetStatus(int32_t status) { status_ = status; }
   bool SettingsModified() const { return settingsModified_; }
   void SetSettingsModified(bool modified) { settingsModified_ = modified; }
@@ -122,6 +128,9 @@ class WinStart : public QMainWindow {
   // or when the command line failed half-way: then shutdown must not write
   // over the default file.
   bool saveDefaultFileOnShutdown_ = true;
+  // Refused values of the default file and the command line, told once both
+  // are read (whether the run is unattended is known only then).
+  std::vector<std::string> settingsWarnings_;
   std::filesystem::path helpFilePath_;
 
   FirstActivationWindows firstActivation_;

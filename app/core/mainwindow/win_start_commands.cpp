@@ -27,8 +27,8 @@ QString StatusText(int32_t status) {
 
 // Long paths keep their start and their end.
 QString ShortenedPath(const QString& path) {
-  if (path.size() <= 60) return path;
-  return path.left(25) + QStringLiteral(" ... ") + path.right(30);
+  if (path.size() <= kShortenedPathLength) return path;
+  return path.left(25) + QStringLiteral(" ... ") + path.right(kShortenedPathLength - 30);
 }
 
 }  // namespace
@@ -43,7 +43,9 @@ void WinStart::UpdateReportSummary() {
     return;
   }
   const SimSetup& setup = *CurrentSimSetup();
-  controls_.label_ReportFile->setText(ShortenedPath(QString::fromStdString(lastReportFile_.string())));
+  const QString reportPath = QString::fromStdString(lastReportFile_.string());
+  controls_.label_ReportFile->setText(ShortenedPath(reportPath));
+  controls_.label_ReportFile->setToolTip(reportPath);
   controls_.label_RoundsDone->setText(QString::fromUtf8(setup.roundsCompletedText ? setup.roundsCompletedText : ""));
   controls_.label_EarningsHour->setText(
       QString::fromUtf8(setup.earningsPerHourText ? setup.earningsPerHourText : ""));
@@ -76,8 +78,8 @@ void WinStart::ViewReport() {
   std::filesystem::path report = lastReportFile_;
   if (!report.has_parent_path()) report = programFolder_ / report;
   const bool html = CurrentSimSetup()->output_type != OUTPUT_TEXT;
-  OpenWithAssociatedProgram(html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                            QString::fromStdString(MakeViewingCopy(report).string()));
+  OpenOrSayWhatIsMissing(this, QString::fromStdString(MakeViewingCopy(report).string()),
+                         QLatin1String(html ? kHtmlMimeType : kTextMimeType));
 }
 
 }  // namespace rolvane

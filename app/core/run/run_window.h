@@ -36,6 +36,11 @@ class RunWindow : public QDialog {
   // The timer's work: shows the progress of the running engine.
   void UpdateProgress();
 
+  // Asks a running simulation to stop, as the Cancel button does.
+  void RequestCancel() {
+    if (workerRunning_) OnCancelPressed();
+  }
+
  protected:
   // The captions of the pause button: while running, and while paused.
   struct PauseCaptions {

@@ -1,5 +1,8 @@
 #include "shell/associated_program.h"
 
+#include "shell/desktop_programs.h"
+#include "shell/message_box.h"
+
 #include <QDesktopServices>
 
 #include <utility>
@@ -27,6 +30,17 @@ bool OpenWithAssociatedProgram(const QString& /*extension*/, const QString& targ
   const QUrl url = TargetUrl(target);
   if (InstalledOpener()) return InstalledOpener()(url);
   return QDesktopServices::openUrl(url);
+}
+
+bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType) {
+  if (DesktopHasProgramFor(mimeType) && OpenWithAssociatedProgram(QString(), target)) return true;
+  const QString program = mimeType == QLatin1String(kTextMimeType) ? QStringLiteral("a text editor")
+                                                                   : QStringLiteral("a web browser");
+  ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("No program to open the file"),
+              QStringLiteral("There is no program on this desktop to open:\n%1\n\n"
+                             "Install %2 and make it the desktop's program for this kind of file (%3).")
+                  .arg(target, program, mimeType));
+  return false;
 }
 
 void SetAssociatedProgramOpener(AssociatedProgramOpener opener) { InstalledOpener() = std::move(opener); }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace rolvane {
 
 // Opens target (a file path, or an address such as https://...) with the
@@ -14,6 +16,17 @@ namespace rolvane {
 // no quoting is needed since nothing goes through a shell. True when a
 // program was started.
 bool OpenWithAssociatedProgram(const QString& extension, const QString& target, bool quote = false);
+
+// Opens target as above when the desktop has a program for mimeType. When
+// it has none, or the program does not start, a message box over owner
+// names the target and what to install; false then.
+bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType);
+
+// MIME types of what the program opens: text and HTML reports, and web
+// addresses (the documentation download and the web site).
+inline constexpr const char* kTextMimeType = "text/plain";
+inline constexpr const char* kHtmlMimeType = "text/html";
+inline constexpr const char* kWebAddressMimeType = "x-scheme-handler/https";
 
 // Replaces the desktop for every later call (tests); empty restores it.
 using AssociatedProgramOpener = std::function<bool(const QUrl&)>;

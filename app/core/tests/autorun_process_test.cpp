@@ -5,6 +5,11 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
+
+#include <chrono>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,19 +25,21 @@ struct ProgramRun {
   QString err;
 };
 
-// Runs the real program in the test's current folder with no display.
-ProgramRun RunRolvane(const TestProgramFolder& folder, const QStringList& arguments) {
+// Starts the real program in the test's current folder with no display.
+void StartRolvane(QProcess& process, const TestProgramFolder& folder, const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
   environment.insert("XDG_DATA_HOME", QString::fromStdString(folder.UserDataFolder().string()));
-  QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(QString::fromStdString(folder.CurrentFolder().string()));
   process.start(QStringLiteral(ROLVANE_PROGRAM), arguments);
+}
+
+ProgramRun Finish(QProcess& process, int waitMs = 120000) {
   ProgramRun run;
-  if (!process.waitForFinished(120000)) {
+  if (!process.waitForFinished(waitMs)) {
     process.kill();
     process.waitForFinished();
     return run;
@@ -41,6 +48,12 @@ ProgramRun RunRolvane(const TestProgramFolder& folder, const QStringList& argume
   run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
   run.err = QString::fromLocal8Bit(process.readAllStandardError());
   return run;
+}
+
+ProgramRun RunRolvane(const TestProgramFolder& folder, const QStringList& arguments) {
+  QProcess process;
+  StartRolvane(process, folder, arguments);
+  return Finish(process);
 }
 
 QString ReportPathFrom(const QString& out) {
@@ -60,8 +73,12 @@ TEST(AutorunProgram, ShippedSettingsWriteTheReportAndExitWithOne) {
   ASSERT_FALSE(report.isEmpty()) << run.out.toStdString();
   EXPECT_TRUE(fs::path(report.toStdString()).parent_path().parent_path() == folder.UserDataFolder());
   EXPECT_TRUE(fs::file_size(report.toStdString()) > 0);
-  // The program made its default file in the current folder on the way.
-  EXPECT_TRUE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+  // A batch run makes no default file of its own, in the working folder or
+  // elsewhere.
+  EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+  // Standard error holds the result for the user and nothing of Qt's.
+  EXPECT_EQ(run.err.toStdString(),
+            "The simulation finished without errors or warnings.\nReport: " + report.toStdString() + "\n");
 }
 
 TEST(AutorunProgram, RunThatEndsWithErrorsExitsWithZero) {
@@ -78,6 +95,86 @@ TEST(AutorunProgram, UnreadableCommandLineIsReportedOnStandardError) {
   EXPECT_TRUE(run.err.contains("Command line options failed to load")) << run.err.toStdString();
   EXPECT_TRUE(run.err.contains("unrecognized tag name")) << run.err.toStdString();
   EXPECT_FALSE(run.out.contains("Report written to:"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Shipped(const TestProgramFolder& folder) { return (folder.Root() / "resources" / "startup.dat").string(); }
+
+TEST(AutorunProgram, LeavesTheDefaultSettingsFileAsItWas) {
+  TestProgramFolder folder;
+  std::ifstream shipped(Shipped(folder), std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  const fs::path defaultFile = folder.WriteFile("Rolvane.dat", before);
+  const ProgramRun run = RunRolvane(folder, {"num_rounds: 20000#table_min: 25#replace_file: 1#autorun:"});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_EQ(rolvane::testing::ReadWholeFile(defaultFile), before);
+}
+
+// A full disk: the report is cut short; the run says so and fails.
+TEST(AutorunProgram, ReportOnAFullDiskIsAnErrorOfTheRun) {
+  TestProgramFolder folder;
+  fs::create_symlink("/dev/full", folder.CurrentFolder() / "full.txt");
+  const std::string report = (folder.CurrentFolder() / "full.txt").string();
+  const ProgramRun run = RunRolvane(
+      folder, {QString::fromStdString("load_file: " + Shipped(folder) + "#num_rounds: 20000#replace_file: 1#output_file: " +
+                                      report + "#autorun:")});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("The simulation was stopped by errors.\n")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromStdString("Cannot write the report file '" + report +
+                                                      "': No space left on device")))
+      << run.err.toStdString();
+}
+
+// Runs that cannot do their work end with the failure code and say why on
+// standard error, instead of printing nothing or waiting for a window.
+TEST(AutorunProgram, FailuresEndTheProgramAndAreToldOnStandardError) {
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> told;
+  };
+  const Case cases[] = {
+      {"num_rounds: 20000#output_file: /nonexistent-folder/r.txt#autorun:",
+       {"The simulation was stopped by errors.", "Cannot open the report file '/nonexistent-folder/r.txt'"}},
+      {"output_file: it's.txt#autorun:",
+       {"Unterminated quote in the command-line item: output_file: it's.txt#autorun:"}},
+      {"num_rounds: 20000", {"needs a display", "autorun:"}},
+  };
+  for (const Case& c : cases) {
+    TestProgramFolder folder;
+    const ProgramRun run = RunRolvane(folder, {QString::fromLatin1(c.arguments)});
+    EXPECT_EQ(run.exitCode, 0) << c.arguments;
+    for (const char* text : c.told) EXPECT_TRUE(run.err.contains(QLatin1String(text))) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("Report written to:")) << c.arguments;
+  }
+}
+
+// SIGTERM in the middle of a long run: the report is finished as a cancelled
+// run and the program ends with its failure code.
+TEST(AutorunProgram, TerminateSignalCancelsTheRunCleanly) {
+  TestProgramFolder folder;
+  const fs::path report = folder.CurrentFolder() / "stopped.txt";
+  QProcess process;
+  StartRolvane(process, folder,
+               {QString::fromStdString("load_file: " + Shipped(folder) + "#num_rounds: 2000000000000#replace_file: 1" +
+                                       "#output_file: " + report.string() + "#autorun:")});
+  ASSERT_TRUE(process.waitForStarted(60000));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < deadline &&
+         (!fs::exists(report, error) || rolvane::testing::ReadWholeFile(report).find("Table spots:") == std::string::npos)) {
+    QThread::msleep(20);
+  }
+  ASSERT_EQ(process.state(), QProcess::Running) << "the run should still be going";
+  process.terminate();
+  const ProgramRun run = Finish(process, 60000);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("The simulation was cancelled")) << run.err.toStdString();
+  const std::string text = rolvane::testing::ReadWholeFile(report);
+  EXPECT_NE(text.find("***NOTE: simulation ended prematurely by user."), std::string::npos);
+  EXPECT_NE(text.find("Win/loss rates:"), std::string::npos) << "the results were written";
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ template <typename Dialog>
 QPointer<QTimer> WhenShown(std::function<void(Dialog&)> act) {
   constexpr int kPollMs = 10;
   constexpr int kGiveUpAfterPolls = 30000 / kPollMs;
-  auto* poll = new QTimer;
+  // Owned by the application, so a poll whose deleteLater never ran (the
+  // last test's) still goes before the program ends.
+  auto* poll = new QTimer(QCoreApplication::instance());
   poll->setInterval(kPollMs);
   auto polls = std::make_shared<int>(0);
   QObject::connect(poll, &QTimer::timeout, [poll, act, polls] {

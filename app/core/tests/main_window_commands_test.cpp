@@ -3,6 +3,7 @@
 #include "dialog_script.h"
 #include "run/win_sim_done.h"
 #include "shell/contact_addresses.h"
+#include "shell/desktop_programs.h"
 #include "shell_test_support.h"
 
 #include <QAction>
@@ -147,8 +148,45 @@ TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {
   EXPECT_EQ(opens.Urls()[1].toLocalFile().toStdString(), text.string());
   ASSERT_EQ(dialogs.Requests().size(), 2u);
   EXPECT_EQ(dialogs.Requests()[0].title, "Simulation result file");
+  // It starts where the reports are written: the per-user folder.
   EXPECT_EQ(dialogs.Requests()[0].startPath,
-            QString::fromStdString((main.window.ProgramFolder() / main.window.Options().outputFile).string()));
+            QString::fromStdString((main.folder.UserDataFolder() / "Rolvane" / main.window.Options().outputFile).string()));
+}
+
+// Without a program for the file the user hears which file and what to
+// install, instead of nothing happening.
+TEST(MainWindowCommands, OpeningWithoutADesktopProgramSaysWhatToInstall) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  const fs::path text = main.folder.WriteFile("old.txt", "x");
+  ScriptedFileDialogs dialogs({QString::fromStdString(text.string())});
+  RecordedOpens opens;
+  QStringList askedFor;
+  SetDesktopProgramLookup([&askedFor](const QString& mimeType) {
+    askedFor << mimeType;
+    return false;
+  });
+  main.commands.ViewOtherReport();
+  main.commands.Trigger(kCmdDocumentation);
+  main.commands.Trigger(kCmdWebSite);
+  SetDesktopProgramLookup({});
+  EXPECT_TRUE(opens.Urls().empty());
+  EXPECT_EQ(askedFor, (QStringList{"text/plain", "x-scheme-handler/https", "x-scheme-handler/https"}));
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Titles()[0], "No program to open the file");
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains(QString::fromStdString(text.string()))) << boxes.Boxes()[0].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains("a text editor")) << boxes.Boxes()[0].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[2].text.contains(QLatin1String(kProductWebAddress))) << boxes.Boxes()[2].text.toStdString();
+  EXPECT_TRUE(boxes.Boxes()[2].text.contains("a web browser")) << boxes.Boxes()[2].text.toStdString();
+}
+
+TEST(MainWindowCommands, ViewReportWhoseProgramDoesNotStartSaysSo) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.window.SetLastReportFile(main.folder.WriteFile("last.txt", "report"));
+  RecordedOpens opens(false);
+  QTest::mouseClick(main.window.Controls().cb_ViewReport, Qt::LeftButton);
+  ASSERT_EQ(boxes.Titles(), QStringList{"No program to open the file"});
 }
 
 TEST(MainWindowCommands, DocumentationAndWebSiteOpenTheBuildsAddresses) {
@@ -255,6 +293,38 @@ TEST(MainWindowCommands, ExitAsksOnlyWithAChangedSettingsFile) {
     EXPECT_EQ(!main.window.isVisible(), c.closed);
     EXPECT_EQ(fs::exists(main.folder.CurrentFolder() / "s.rvs"), c.answer == QMessageBox::Yes && c.asked);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The window fits its buttons from the start and keeps its size when the
+// summary fills; only the captions of the summary are bold.
+TEST(ReportSummary, WindowFitsItsTextsFromTheStartAndKeepsItsSize) {
+  StartedMainWindow main;
+  main.window.show();
+  QCoreApplication::processEvents();
+  for (const QPushButton* button : main.window.findChildren<QPushButton*>()) {
+    if (!button->isVisible()) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+  }
+  const QSize before = main.window.size();
+  main.window.SetLastReportFile("/reports/" + std::string(200, 'a') + "/rvsim.txt");
+  main.window.CurrentSimSetup()->expectation = -0.0123456789;
+  main.window.SetStatus(SIM_RESULT_WARNINGS);
+  main.window.UpdateReportSummary();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.window.size(), before);
+  EXPECT_EQ(main.window.sizeHint().width(), main.window.size().width());
+
+  const Ui::ID_WinStart& controls = main.window.Controls();
+  for (const QLabel* caption : {controls.label_1, controls.label_2, controls.label_3, controls.label_4, controls.label_5})
+    EXPECT_TRUE(caption->font().bold()) << caption->objectName().toStdString();
+  for (const QLabel* value : {controls.label_ReportFile, controls.label_Status, controls.label_Expectation,
+                              controls.label_EarningsHour, controls.label_RoundsDone})
+    EXPECT_FALSE(value->font().bold()) << value->objectName().toStdString();
+  EXPECT_TRUE(controls.label_ReportFile->toolTip().endsWith("/rvsim.txt"));
 }
 
 }  // namespace

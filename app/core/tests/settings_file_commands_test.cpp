@@ -171,6 +171,20 @@ TEST(OpenSettings, FileThatFailsToLoadKeepsTheCurrentSimulation) {
                                                 "'\ncould not be loaded. The error was:\n"));
 }
 
+TEST(OpenSettings, RefusedValuesAreToldAndTheFileStillOpens) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  const fs::path file =
+      main.folder.WriteFile("odd.rvs", "rolvane_v_1_0:\nnum_rounds: 888\nsim_type: 9\nrolvane_end:\n");
+  ScriptedFileDialogs dialogs({Text(file)});
+  EXPECT_TRUE(OpenSettings(main.window));
+  EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 888);
+  EXPECT_EQ(main.window.CurrentSimSetup()->sim_type, SIM_NORMAL);
+  ASSERT_EQ(boxes.Titles(), QStringList{"Settings replaced by their defaults"});
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains("Data out of range [0, 1] in the line 'sim_type: 9'; the default 0 is used"))
+      << boxes.Boxes()[0].text.toStdString();
+}
+
 TEST(OpenSettings, ChangedSettingsAreOfferedForSavingFirst) {
   struct Case {
     QMessageBox::StandardButton answer;

@@ -193,24 +193,38 @@ TEST(WinFirstHelp, SecondOpenLeavesTheOpenWindowWhereItIs) {
   EXPECT_EQ(owner.pos(), ownerFirst);
 }
 
-TEST(PlaceBesideOwner, MovesTheOwnerLeftOnlyWhenBothDoNotFit) {
+TEST(PlaceBesideOwner, MovesTheOwnerLeftOnlyWhenBothDoNotFitAndKeepsBothOnTheScreen) {
   struct Case {
     QRect owner;
-    int windowWidth;
-    int screenWidth;
+    QSize size;
+    QRect screen;
     QPoint ownerAfter;
     QPoint window;
   };
+  const QRect first(0, 0, 1280, 1024);
+  const QRect second(1280, 0, 1920, 1080);  // a second screen right of the first
   const Case cases[] = {
-      {{100, 50, 400, 300}, 300, 1280, {100, 50}, {500, 50}},   // fits
-      {{800, 50, 400, 300}, 300, 1280, {580, 50}, {980, 50}},   // moves left by the overflow
-      {{0, 10, 900, 300}, 600, 1280, {-220, 10}, {680, 10}},    // too narrow: left edge negative
+      {{100, 50, 400, 300}, {300, 200}, first, {100, 50}, {500, 50}},      // fits
+      {{800, 50, 400, 300}, {300, 200}, first, {580, 50}, {980, 50}},      // moves left by the overflow
+      {{0, 10, 900, 300}, {600, 200}, first, {0, 10}, {680, 10}},          // too narrow: the window covers the owner
+      {{100, 900, 400, 100}, {300, 400}, first, {100, 900}, {500, 624}},   // too low: the window moves up
+      {{1400, 100, 400, 300}, {300, 200}, second, {1400, 100}, {1800, 100}},  // on the second screen
+      {{2900, 100, 400, 300}, {300, 200}, second, {2500, 100}, {2900, 100}},
   };
   for (const Case& c : cases) {
-    const BesidePlacement placement = PlaceBesideOwner(c.owner, c.windowWidth, c.screenWidth);
+    const BesidePlacement placement = PlaceBesideOwner(c.owner, c.size, c.screen);
     EXPECT_EQ(placement.ownerPosition, c.ownerAfter);
     EXPECT_EQ(placement.windowPosition, c.window);
+    EXPECT_TRUE(c.screen.contains(QRect(placement.windowPosition, c.size)));
   }
+}
+
+TEST(KeptOnScreen, MovesAFrameInsideTheAreaAsLittleAsPossible) {
+  const QRect area(1280, 0, 1920, 1040);
+  EXPECT_EQ(KeptOnScreen(QRect(1300, 10, 400, 300), area), QPoint(1300, 10));
+  EXPECT_EQ(KeptOnScreen(QRect(1100, -50, 400, 300), area), QPoint(1280, 0));
+  EXPECT_EQ(KeptOnScreen(QRect(3100, 900, 400, 300), area), QPoint(2800, 740));
+  EXPECT_EQ(KeptOnScreen(QRect(3100, 900, 2400, 1300), area), QPoint(1280, 0));
 }
 
 TEST(WinAbout, ShowsTheVersionAndTheBuildsAddresses) {

@@ -31,7 +31,7 @@ const char kCountErrorFile[] =
     "bet_systems_end:\n"
     "rolvane_end:\n";
 
-TEST(WinStartStartUp, FirstStartCopiesAndLoadsTheShippedSettings) {
+TEST(WinStartStartUp, FirstStartLoadsTheShippedSettingsAndSavesBesideTheProgram) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   {
@@ -48,7 +48,10 @@ TEST(WinStartStartUp, FirstStartCopiesAndLoadsTheShippedSettings) {
     EXPECT_EQ(window.Status(), rolvane::kStatusNoRunYet);
     EXPECT_FALSE(window.SettingsModified());
 
-    ASSERT_TRUE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+    // The shipped settings are read in place: no working folder gets a
+    // default file of its own.
+    EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+    EXPECT_FALSE(fs::exists(folder.Root() / "Rolvane.dat"));
     const SimSetup& setup = *window.CurrentSimSetup();
     EXPECT_EQ(setup.moduleCount, 1);
     EXPECT_EQ(setup.betSystemCount, 1);
@@ -58,13 +61,17 @@ TEST(WinStartStartUp, FirstStartCopiesAndLoadsTheShippedSettings) {
     EXPECT_NE(setup.betSystems[0].instance, nullptr);
     EXPECT_EQ(rolvane::TheMainWindow(), &window);
   }
-  // Shutdown wrote the default file back, scrambled.
+  // Shutdown wrote the default file beside the program, scrambled.
   EXPECT_EQ(rolvane::TheMainWindow(), nullptr);
-  const std::string saved = ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat");
+  EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+  const std::string saved = ReadWholeFile(folder.Root() / "Rolvane.dat");
+  ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.find("rolvane_v_1_0"), std::string::npos);
   EXPECT_EQ(saved.find("Pass line"), std::string::npos);
 
-  // And the next start reads it back.
+  // And the next start, from another working folder, reads it back.
+  fs::create_directories(folder.Root() / "elsewhere");
+  fs::current_path(folder.Root() / "elsewhere");
   WinStart again;
   again.StartUp("", folder.ExecutablePath());
   EXPECT_EQ(again.CurrentSimSetup()->shooterCount, 2);
@@ -180,11 +187,12 @@ TEST(WinStartStartUp, CommandLineThatFailsHalfWayLeavesTheDefaultFileAlone) {
   {
     WinStart window;
     // The betting systems are freed, then the block fails.
+    fs::copy_file(folder.Root() / "resources" / "startup.dat", folder.CurrentFolder() / "Rolvane.dat");
+    defaultBefore = ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat");
+    ASSERT_FALSE(defaultBefore.empty());
     const WinStart::StartUpResult result =
         window.StartUp("bet_systems_start: 2#bet_system_start:#bet_system_end:#bet_systems_end:", folder.ExecutablePath());
     EXPECT_EQ(result.exitCode, 0);
-    defaultBefore = ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat");
-    ASSERT_FALSE(defaultBefore.empty());
   }
   EXPECT_EQ(ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat"), defaultBefore);
 }
@@ -192,7 +200,6 @@ TEST(WinStartStartUp, CommandLineThatFailsHalfWayLeavesTheDefaultFileAlone) {
 TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
-  const fs::path defaultFile = folder.CurrentFolder() / "Rolvane.dat";
   {
     WinStart window;
     window.StartUp("num_rounds: 4321", folder.ExecutablePath());
@@ -204,13 +211,13 @@ TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
     EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
     window.CurrentSimSetup()->num_rounds = 99;
     // The save's temporary file cannot be created: the save fails.
-    fs::create_directory(folder.CurrentFolder() / "Rolvane.dat.saving");
+    fs::create_directory(folder.Root() / "Rolvane.dat.saving");
   }
   ASSERT_TRUE(boxes.Shown("Default options could not be saved"));
   EXPECT_TRUE(boxes.Boxes().back().text.startsWith("The default options could not be saved. The error was:\n"
                                                    "Could not open output file: "))
       << boxes.Boxes().back().text.toStdString();
-  fs::remove(folder.CurrentFolder() / "Rolvane.dat.saving");
+  fs::remove(folder.Root() / "Rolvane.dat.saving");
   {
     WinStart window;
     window.StartUp("", folder.ExecutablePath());
@@ -356,6 +363,56 @@ TEST(WinStartFirstActivation, HappensOnceWhenShown) {
   EXPECT_EQ(chooserShown, 1);
   EXPECT_EQ(window.windowTitle(), "Rolvane: default file");
   EXPECT_EQ(window.Controls().label_Status->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WinStartStartUp, DefaultFileOfTheProgramFolderIsReadFromAnyWorkingFolder) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  std::ofstream(folder.Root() / "Rolvane.dat") << "rolvane_v_1_0:\nnum_rounds: 777\nrolvane_end:\n";
+  WinStart window;
+  window.StartUp("", folder.ExecutablePath());
+  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 777) << "the user's settings, not the shipped ones";
+  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 0);
+  EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
+}
+
+TEST(WinStartStartUp, SaveLeftHalfWayByAKillIsRemovedAtTheNextStart) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  std::ofstream(folder.Root() / "Rolvane.dat.saving") << "3A0F";
+  std::ofstream(folder.CurrentFolder() / "Rolvane.dat.saving") << "3A0F";
+  WinStart window;
+  window.StartUp("", folder.ExecutablePath());
+  EXPECT_FALSE(fs::exists(folder.Root() / "Rolvane.dat.saving"));
+  EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat.saving"));
+}
+
+TEST(WinStartStartUp, HelpComesFromTheProgramFolderOnly) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  fs::create_directories(folder.CurrentFolder() / "help");
+  WinStart window;
+  window.StartUp("", folder.ExecutablePath());
+  EXPECT_EQ(window.HelpFilePath(), folder.Root() / "help");
+}
+
+TEST(WinStartStartUp, RefusedValuesAreToldAndTheRestOfTheSettingsKept) {
+  TestProgramFolder folder;
+  MessageBoxRecorder boxes;
+  std::ofstream(folder.CurrentFolder() / "Rolvane.dat") << "rolvane_v_1_0:\noutput_type: 3\nnum_rounds: 555\nrolvane_end:\n";
+  WinStart window;
+  const WinStart::StartUpResult result = window.StartUp("table_min: 99999999999", folder.ExecutablePath());
+  EXPECT_TRUE(result.keepOpen);
+  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 555);
+  EXPECT_EQ(window.CurrentSimSetup()->output_type, OUTPUT_TEXT);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  const QString text = boxes.Boxes()[0].text;
+  EXPECT_TRUE(text.contains("Data out of range [0, 2] in the line 'output_type: 3'")) << text.toStdString();
+  EXPECT_TRUE(text.contains("in the line 'table_min: 99999999999'")) << text.toStdString();
 }
 
 }  // namespace

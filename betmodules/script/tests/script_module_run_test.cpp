@@ -151,4 +151,17 @@ TEST(ScriptModuleRunTest, CancellingARunWhoseScriptLoopsEndsItAsCancelled) {
   EXPECT_EQ(run.System().runHandle, 0);
 }
 
+// Nobody presses Cancel in an unattended run: a call that never returns
+// stops the run after the host's time limit, naming the subroutine and the
+// line it was on.
+TEST(ScriptModuleRunTest, ACallThatNeverReturnsStopsTheRunWithAnError) {
+  ScriptModuleRun run("Dim n\nSub Bet()\n  Do\n    n = n + 1\n  Loop\nEnd Sub\n");
+  EXPECT_EQ(run.RunThrows(1000), SIM_RESULT_ERRORS);
+  const std::vector<std::string> expected = {
+      "- Error in betting script on line 3, character position 3.",
+      "The script was stopped: a call of the subroutine 'Bet' ran longer than 10 seconds\r\n  Do\r\n  ^"};
+  EXPECT_EQ(run.Errors(), expected);
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
 }  // namespace

@@ -48,6 +48,9 @@ public:
     // Closes a file this object opened and forgets every source and sink.
     // False when the file reported a write error, so a save can say it failed.
     bool Close();
+    // Writes what is buffered through to the disk (fsync), so the file
+    // survives a power loss; false when any write so far failed.
+    bool Sync();
 
     // Every written line is scrambled while set; set at construction.
     void SetScrambleOnWrite(bool scramble) { scrambleOnWrite_ = scramble; }
@@ -58,6 +61,9 @@ public:
     // True once a read found no further line (end of the source). Tells a
     // ReadTag result of -2 at the end apart from -2 for a line without a colon.
     bool IsExhausted() const { return exhausted_; }
+    // The read stopped at a line above the length bound (the error text
+    // names it).
+    bool LineTooLong() const { return lineTooLong_; }
     // The current line, decoded when it was scrambled.
     const char* Line() const { return lineBuffer_.data(); }
     // Capacity of the line buffer in bytes: 500 at construction, grows by 500.
@@ -178,6 +184,7 @@ private:
     bool FetchFromFile();
     bool FetchFromCallback();
     bool FetchFromLines();
+    void DropByteOrderMark();
     void GrowBuffer(std::size_t needed);
     bool LooksScrambled() const;
     void DecodeScrambledLine();
@@ -204,6 +211,12 @@ private:
     ReadLineCallback readCallback_ = nullptr;
     void* userData_ = nullptr;
     bool exhausted_ = false;
+    // Lines fetched from the current source so far (the current line's
+    // number, counting from 1); a file's empty lines count too.
+    int lineNumber_ = 0;
+    bool lineEndPending_ = false;
+    // The source held a line above the length bound: reading stopped there.
+    bool lineTooLong_ = false;
     // Set by ReadModuleLine when the current line did not fit the module's
     // buffer: the next call offers the same line again.
     bool lineHeldForModule_ = false;

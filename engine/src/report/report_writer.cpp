@@ -1,5 +1,7 @@
 #include "report/report_writer.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,6 +17,19 @@ const char* AlignmentWord(int32_t alignment) {
     case ALIGN_RIGHT: return "right";
     default: return nullptr;
   }
+}
+
+std::string WithLineFeedsOnly(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
 }
 
 } // namespace
@@ -35,6 +50,7 @@ void ReportWriter::ResetWriter() {
   listOpened_.clear();
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  writeError_ = 0;
   mode_ = OUTPUT_TEXT;
   indent_ = 0;
   inTable_ = false;
@@ -49,6 +65,7 @@ bool ReportWriter::OpenReportNew(const char* path) {
   if (file_ != nullptr || path == nullptr) return false;
   file_ = std::fopen(path, "w");
   if (file_ == nullptr) return false;
+  writeError_ = 0;
   indent_ = 0;
   listOpened_.clear();
   inTable_ = false;
@@ -60,6 +77,7 @@ bool ReportWriter::OpenReportNew(const char* path) {
 bool ReportWriter::OpenReportAppend(const char* path) {
   if (file_ != nullptr || path == nullptr) return false;
   file_ = std::fopen(path, "a");
+  writeError_ = 0;
   if (file_ != nullptr) return true;
   // In mode none the fallback opens nothing and answers true; appending is
   // about the file, so no open file is a failure.
@@ -68,8 +86,13 @@ bool ReportWriter::OpenReportAppend(const char* path) {
 
 void ReportWriter::CloseReport() {
   if (file_ == nullptr) return;
-  std::fclose(file_);
+  // The last buffered lines reach the disk only here.
+  if (std::fclose(file_) != 0) NoteWriteError();
   file_ = nullptr;
+}
+
+void ReportWriter::NoteWriteError() {
+  if (writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
 void ReportWriter::SetDebugOutput(bool on) {
@@ -156,7 +179,13 @@ void ReportWriter::EmitLine(std::string_view text) {
     return;
   }
   WriteIndentation();
-  Write(text);
+  // Texts from elsewhere (a script's error description) may hold CR LF or
+  // CR line breaks: the report keeps one kind of line end.
+  if (text.find('\r') != std::string_view::npos) {
+    Write(WithLineFeedsOnly(text));
+  } else {
+    Write(text);
+  }
   Write(mode_ == OUTPUT_HTML ? "<br>\n" : "\n");
   Flush();
 }
@@ -318,9 +347,9 @@ void ReportWriter::WriteTextTable() {
 
 void ReportWriter::Write(std::string_view text) {
   if (file_ == nullptr || text.empty()) return;
-  std::fwrite(text.data(), 1, text.size(), file_);
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) NoteWriteError();
 }
 
 void ReportWriter::Flush() {
-  if (file_ != nullptr) std::fflush(file_);
+  if (file_ != nullptr && std::fflush(file_) != 0) NoteWriteError();
 }

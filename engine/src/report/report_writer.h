@@ -46,6 +46,9 @@ public:
   bool OpenReportAppend(const char* path);
   void CloseReport();
   bool IsOpen() const { return file_ != nullptr; }
+  // The errno of the first write, flush or close of the open (or last)
+  // report that failed; 0 while every one succeeded.
+  int WriteError() const { return writeError_; }
 
   // Empty table state, no file, mode text, indentation 0.
   void ResetWriter();
@@ -103,10 +106,12 @@ private:
   void WriteIndentation();
   void Write(std::string_view text);
   void Flush();
+  void NoteWriteError();
   void WriteTextTable();
 
   int32_t mode_ = OUTPUT_TEXT;
   std::FILE* file_ = nullptr;
+  int writeError_ = 0;
   int32_t indent_ = 0;
   bool inTable_ = false;
   std::vector<std::vector<std::string>> rows_; // text mode table cells

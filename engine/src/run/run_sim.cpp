@@ -166,7 +166,7 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   setup.handTally = CreateTally();
 
   RunState run(sim);
-  const int32_t result = PlayRun(run);
+  int32_t result = PlayRun(run);
 
   ReleaseShooters(run);
   ReleaseTally(setup.handTally);
@@ -174,6 +174,10 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   EndBettingSystems(run);
   DetachContexts(sim);
   sim.report.CloseReport();
+  if (sim.report.WriteError() != 0) {
+    AddReportWriteError(sim, setup.reportPath, sim.report.WriteError());
+    result = SIM_RESULT_ERRORS;
+  }
   StoreShared(setup.running, int32_t{0});
   return result;
 }

@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ReportFileCannotBeOpened",
                    [](RunHarness& r) { r.setup->reportPath = "/nonexistent-folder/report.txt"; },
                    SIM_RESULT_ERRORS, "/nonexistent-folder/report.txt"},
+        // A full disk: the report is cut short, and the run must not read
+        // as a success.
+        ResultCase{"ReportFileCannotBeWritten", [](RunHarness& r) { r.setup->reportPath = "/dev/full"; },
+                   SIM_RESULT_ERRORS, "Cannot write the report file '/dev/full': No space left on device"},
         ResultCase{"ShooterWithoutBettingSystem", [](RunHarness& r) { r.shooterSpecs[0].system = -1; },
                    SIM_RESULT_ERRORS, "has no betting system"},
         ResultCase{"AlternateBettingWithoutSystem",

@@ -295,3 +295,14 @@ TEST(HtmlEscape, ReplacesMarkupCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportWriterTest, TextsWithCarriageReturnsKeepOneKindOfLineEnd) {
+  Open(OUTPUT_TEXT);
+  writer_.PrintLine("%s", "Script error:\r\nline two\rline three\r");
+  writer_.WriteText("plain");
+  EXPECT_EQ(FileText(), "Script error:\nline two\nline three\n\nplain\n");
+}
+
+}  // namespace

@@ -91,8 +91,13 @@ public:
     static constexpr int kMaxDepth = 1000;
     // A script asking for more array elements gets "Out of memory" instead.
     static constexpr int64_t kMaxArrayElements = static_cast<int64_t>(kMaxScriptSize);
-    // C++ stack a running script may use, whatever its depth in calls.
+    // C++ stack a running script may use, whatever its depth in calls. The
+    // address checker's red zones make every frame several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr size_t kMaxStackBytes = 6u << 20;
+#else
     static constexpr size_t kMaxStackBytes = 2u << 20;
+#endif
     const char* stackTop = nullptr;  // set when the host enters the script
     std::unique_ptr<Value[]> stack;
     size_t sp = 0;

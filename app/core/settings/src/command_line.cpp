@@ -27,10 +27,11 @@ std::string CommandLineText(int argc, const char* const* argv) {
   return Trim(text);
 }
 
-std::vector<std::string> SplitCommandLineItems(const std::string& text) {
+std::vector<std::string> SplitCommandLineItems(const std::string& text, std::string* error) {
   std::vector<std::string> items;
   std::string item;
   char quote = 0;  // the quote character of the open pair, 0 outside quotes
+  std::size_t itemStart = 0;
   auto finishItem = [&] {
     std::string trimmed = Trim(item);
     if (!trimmed.empty()) items.push_back(std::move(trimmed));
@@ -57,9 +58,17 @@ std::vector<std::string> SplitCommandLineItems(const std::string& text) {
       quote = c;
     } else if (c == '#' || c == '!') {
       finishItem();
+      itemStart = i + 1;
     } else {
       item += c;
     }
+  }
+  if (quote && error) {
+    // Every later item would be taken into this one's value.
+    constexpr std::size_t kEchoLength = 80;
+    std::string named = Trim(text.substr(itemStart));
+    if (named.size() > kEchoLength) named = named.substr(0, kEchoLength) + "...";
+    *error = "Unterminated quote in the command-line item: " + named;
   }
   finishItem();
   return items;
@@ -67,7 +76,10 @@ std::vector<std::string> SplitCommandLineItems(const std::string& text) {
 
 bool RolvaneOptions::LoadCommandLine(const std::string& commandLineText) {
   lastError.clear();
-  std::vector<std::string> items = SplitCommandLineItems(commandLineText);
+  warnings.clear();
+  std::string splitError;
+  std::vector<std::string> items = SplitCommandLineItems(commandLineText, &splitError);
+  if (!splitError.empty()) return Fail(splitError);
   if (items.empty()) return true;
   // The end line makes the read stop when the items are used up.
   items.push_back(std::string(kSettingsTags[TAG_ROLVANE_END]) + ":");

@@ -1,6 +1,9 @@
 #include "settings/rolvane_options.h"
 
+#include <unistd.h>
+
 #include <system_error>
+#include <utility>
 
 #include <datafile/data_file.h>
 
@@ -25,33 +28,59 @@ void RolvaneOptions::SetDefaults() {
   lastShooter = 0;
   lastBetSystem = 0;
   warnProTest = warnFirstHelp = warnWizard = warnFirstTime = tossbookWin = true;
-  psolveNumRolls = 100;
-  psolvePro1Passes = 20;
+  psolveNumRolls = kDefaultSolverRolls;
+  psolvePro1Passes = kDefaultSolverPro1Passes;
   psolveSolveAll = true;
   tossbookSource = true;
+}
+
+void RolvaneOptions::SetProgramFolder(const fs::path& folder) {
+  programFolder_ = folder;
+  programFolderWritable_ = ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::vector<fs::path> RolvaneOptions::DefaultFileCandidates() const {
+  std::vector<fs::path> candidates{fs::path(kDefaultSettingsFileName), programFolder_ / kDefaultSettingsFileName};
+  if (!userDataFolder_.empty()) candidates.push_back(userDataFolder_ / kDefaultSettingsFileName);
+  return candidates;
 }
 
 bool RolvaneOptions::GetSettingsPath(fs::path& out, const fs::path* path) const {
   std::error_code error;
   if (path) {
     out = *path;
-  } else if (fs::exists(kDefaultSettingsFileName, error)) {
-    out = kDefaultSettingsFileName;
-  } else {
-    out = programFolder_ / kDefaultSettingsFileName;
+    return fs::exists(out, error);
   }
-  return fs::exists(out, error);
+  for (const fs::path& candidate : DefaultFileCandidates()) {
+    if (fs::exists(candidate, error)) {
+      out = candidate;
+      return true;
+    }
+  }
+  // A new default file goes beside the program, or, where the program
+  // folder cannot be written (an installed program), into the user's folder.
+  out = programFolderWritable_ || userDataFolder_.empty() ? programFolder_ / kDefaultSettingsFileName
+                                                         : userDataFolder_ / kDefaultSettingsFileName;
+  return false;
 }
 
-void RolvaneOptions::EnsureDefaultFile() const {
+bool RolvaneOptions::FindStartupFile(fs::path& out) const {
   std::error_code error;
-  if (fs::exists(kDefaultSettingsFileName, error)) return;
-  for (const fs::path& source : {fs::path(kStartupFileName), programFolder_ / kStartupFileName,
-                                 programFolder_ / "resources" / kStartupFileName}) {
+  for (const fs::path& source : {programFolder_ / kStartupFileName, programFolder_ / "resources" / kStartupFileName}) {
     if (fs::exists(source, error)) {
-      fs::copy_file(source, kDefaultSettingsFileName, fs::copy_options::overwrite_existing, error);
-      return;
+      out = source;
+      return true;
     }
+  }
+  return false;
+}
+
+void RolvaneOptions::RemoveLeftoverSaves() const {
+  std::error_code error;
+  for (const fs::path& candidate : DefaultFileCandidates()) {
+    fs::path temporary = candidate;
+    temporary += kSaveTemporarySuffix;
+    fs::remove(temporary, error);
   }
 }
 
@@ -62,14 +91,17 @@ bool RolvaneOptions::Fail(const std::string& message) {
 
 bool RolvaneOptions::Load(const fs::path* path) {
   lastError.clear();
+  if (loadDepth_ == 0) warnings.clear();
   fs::path resolved;
   const bool defaultFile = path == nullptr;
   if (!GetSettingsPath(resolved, path)) {
-    // A missing default file is a normal first start; a named file that is
-    // missing is an error the user must hear of.
-    if (defaultFile) return true;
-    return Fail(FormatText("Could not open options file: %s", resolved.c_str()));
+    // A missing default file is a normal first start, which takes the
+    // shipped start-up settings; a named file that is missing is an error
+    // the user must hear of.
+    if (!defaultFile) return Fail(FormatText("Could not open options file: %s", resolved.c_str()));
+    if (!FindStartupFile(resolved)) return true;
   }
+  std::error_code error;
   if (loadDepth_ >= kMaxLoadFileDepth)
     return Fail(FormatText("Settings files load each other too deeply: %s", resolved.c_str()));
 
@@ -77,11 +109,16 @@ bool RolvaneOptions::Load(const fs::path* path) {
   if (!file.OpenRead(resolved.c_str(), kSettingsTags))
     return Fail(FormatText("Could not open options file: %s", resolved.c_str()));
   if (!file.ExpectTag(TAG_ROLVANE_V_1_0)) {
+    std::string message = FormatText("Invalid Rolvane file: %s", resolved.c_str());
+    if (file.LineTooLong()) message += std::string("\n") + file.ErrorText();
     file.Close();
-    return Fail(FormatText("Invalid Rolvane file: %s", resolved.c_str()));
+    return Fail(message);
   }
   ++loadDepth_;
+  // A load_file inside this file names its file from this file's folder.
+  const fs::path namingFolder = std::exchange(readingFolder_, fs::absolute(resolved, error).parent_path());
   const bool loaded = ReadSettings(file, defaultFile);
+  readingFolder_ = namingFolder;
   --loadDepth_;
   return loaded;
 }

@@ -4,7 +4,9 @@
 // what was read before them.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,12 @@
 
 namespace {
 
-// Counts in a file are never negative, and a count this large is a damaged
-// file rather than a setup.
-constexpr int32_t kMaxRecordCount = 100000;
+// Counts in a file are never negative, and a count above this is a damaged
+// file rather than a setup (a real table has a few spots, shooters and
+// systems); records are allocated by the count, so it is bounded first.
+constexpr int32_t kMaxRecordCount = 1000;
+// A name echoed in a message is cut to this many characters.
+constexpr std::size_t kNameEchoLength = 60;
 constexpr int kConfidenceMin = 70;
 constexpr int kConfidenceMax = 99;
 
@@ -79,12 +84,13 @@ void RememberShooterReferences(SimSetup& setup, ReferenceKeeper<Shooter>& keeper
     }
 }
 
-// Reads a name value into a fixed 300-character field.
-bool ReadName(DataFile& file, char (&target)[RV_NAME_SIZE], std::string& error) {
+// Reads a name value into a fixed 300-character field; tooLong is the
+// message for a name that does not fit, given the start of the name.
+bool ReadName(DataFile& file, char (&target)[RV_NAME_SIZE], const char* tooLong, std::string& error) {
   std::string name;
   file.ReadString(name);
   if (name.size() >= RV_NAME_SIZE) {
-    error = FormatText("system name too long: %s", name.c_str());
+    error = FormatText(tooLong, (name.substr(0, kNameEchoLength) + "...").c_str());
     return false;
   }
   std::memcpy(target, name.c_str(), name.size() + 1);
@@ -121,7 +127,40 @@ std::string InstanceLoadError(const BetModule& module) {
   return message;
 }
 
+bool ReadNumber(DataFile& file, int32_t& value, int32_t minimum, int32_t maximum) {
+  return file.ReadInt(value, minimum, maximum);
+}
+bool ReadNumber(DataFile& file, int64_t& value, int64_t minimum, int64_t maximum) {
+  return file.ReadInt64(value, minimum, maximum);
+}
+bool ReadNumber(DataFile& file, uint16_t& value, uint16_t minimum, uint16_t maximum) {
+  return file.ReadUShort(value, minimum, maximum);
+}
+
+// The values of a new simulation, which a refused value falls back to.
+const SimSetup& EngineDefaults() {
+  static const SimSetup defaults = [] {
+    CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+    const SimSetup copy = *RVGetSimSetup(sim);
+    RVDeleteCrapsSim(sim);
+    return copy;
+  }();
+  return defaults;
+}
+
 }  // namespace
+
+// One bad value must not cost the user every other setting: a number outside
+// its range (or too large for its field) is replaced by its default and the
+// rest of the file is read; a warning names the line and the range.
+template <typename Number>
+bool RolvaneOptions::ReadChecked(DataFile& file, Number& value, std::type_identity_t<Number> fallback,
+                                 std::type_identity_t<Number> minimum, std::type_identity_t<Number> maximum) {
+  if (ReadNumber(file, value, minimum, maximum)) return true;
+  warnings.push_back(std::string(file.ErrorText()) + "; the default " + std::to_string(fallback) + " is used");
+  value = fallback;
+  return true;
+}
 
 bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
   (void)defaultFile;  // every key is accepted from any file
@@ -132,7 +171,14 @@ bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
     if (tag < 0) break;  // unknown tag or end of input: DataFile says which
     if (!ReadTopLevelLine(file, tag, endReached, spotIndex) || endReached) break;
   }
-  if (lastError.empty()) lastError = file.ErrorText();
+  // The selections may come before or after their blocks: checked once the
+  // whole input is read.
+  const SimSetup& setup = *Setup();
+  if (lastShooter < 0 || lastShooter >= std::max(setup.shooterCount, 1)) lastShooter = 0;
+  if (lastBetSystem < 0 || lastBetSystem >= std::max(setup.betSystemCount, 1)) lastBetSystem = 0;
+  // A value refused with a warning leaves its text in the file's error; only
+  // a failed read reports it.
+  if (!endReached && lastError.empty()) lastError = file.ErrorText();
   file.Close();
   return endReached;
 }
@@ -140,11 +186,17 @@ bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
 bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached, int& spotIndex) {
   SimSetup& setup = *Setup();
   TableRules& rules = setup.tableRules;
+  constexpr int32_t kMaxInt32 = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kMaxCount64 = std::numeric_limits<int64_t>::max();
+  const SimSetup& defaults = EngineDefaults();
   const auto ruleFields = StoredTableRuleFields(rules);
-  if (tag >= TAG_OPT_RETURN_2 && tag <= TAG_OPT_RETURN_12) return file.ReadInt(optReturn[tag - TAG_OPT_RETURN_2]);
+  const auto ruleDefaults = StoredTableRuleFields(defaults.tableRules);
+  if (tag >= TAG_OPT_RETURN_2 && tag <= TAG_OPT_RETURN_12) return ReadChecked(file, optReturn[tag - TAG_OPT_RETURN_2], 0);
   if (tag >= TAG_COME_OUT_LEFT && tag <= TAG_POINT_68_RIGHT)
-    return file.ReadInt(optDiceSets[tag - TAG_COME_OUT_LEFT], 0, 23);
-  if (tag >= TAG_TABLE_MIN && tag <= TAG_YO_11_ODDS_TO) return file.ReadInt(*ruleFields[tag - TAG_TABLE_MIN]);
+    return ReadChecked(file, optDiceSets[tag - TAG_COME_OUT_LEFT], 0, 0, 23);
+  if (tag == TAG_VIG_PERCENT) return ReadChecked(file, rules.vig_percent, defaults.tableRules.vig_percent, 0, kMaxInt32);
+  if (tag >= TAG_TABLE_MIN && tag <= TAG_YO_11_ODDS_TO)
+    return ReadChecked(file, *ruleFields[tag - TAG_TABLE_MIN], *ruleDefaults[tag - TAG_TABLE_MIN]);
 
   switch (tag) {
     case TAG_AUTORUN: autorun = true; file.SkipRest(); return true;
@@ -161,22 +213,22 @@ bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached,
     case TAG_OUTPUT_FILE: return file.ReadString(outputFile) || true;
     case TAG_RORCALC_EARNINGS: return file.ReadDouble(rorcalcEarnings);
     case TAG_RORCALC_SD: return file.ReadDouble(rorcalcSd);
-    case TAG_LAST_SHOOTER: return file.ReadInt(lastShooter);
-    case TAG_LAST_BET_SYSTEM: return file.ReadInt(lastBetSystem);
-    case TAG_PSOLVE_NUM_ROLLS: return file.ReadInt(psolveNumRolls);
-    case TAG_PSOLVE_PRO1_PASSES: return file.ReadInt(psolvePro1Passes);
-    case TAG_RANDOM_SIM: return file.ReadInt(setup.random_sim);
+    case TAG_LAST_SHOOTER: return ReadChecked(file, lastShooter, 0);
+    case TAG_LAST_BET_SYSTEM: return ReadChecked(file, lastBetSystem, 0);
+    case TAG_PSOLVE_NUM_ROLLS: return ReadChecked(file, psolveNumRolls, kDefaultSolverRolls);
+    case TAG_PSOLVE_PRO1_PASSES: return ReadChecked(file, psolvePro1Passes, kDefaultSolverPro1Passes);
+    case TAG_RANDOM_SIM: return ReadChecked(file, setup.random_sim, defaults.random_sim);
     // Values that the engine and the windows use to pick words and modes.
-    case TAG_ROUNDS_TYPE: return file.ReadInt(setup.rounds_type, ROUNDS_THROWS, ROUNDS_BETS);
-    case TAG_SIM_TYPE: return file.ReadInt(setup.sim_type, SIM_NORMAL, SIM_RISK_OF_RUIN);
-    case TAG_OUTPUT_TYPE: return file.ReadInt(setup.output_type, OUTPUT_TEXT, OUTPUT_NONE);
-    case TAG_DEBUG_OUTPUT: return file.ReadInt(setup.debug_output, DEBUG_NONE, DEBUG_ALL);
-    case TAG_ROR_UPPER_LIMIT: return file.ReadInt(setup.ror_upper_limit);
-    case TAG_ROR_LOWER_LIMIT: return file.ReadInt(setup.ror_lower_limit);
-    case TAG_RANDOM_SEED: return file.ReadUShort(setup.random_seed);
-    case TAG_NUM_ROUNDS: return file.ReadInt64(setup.num_rounds);
-    case TAG_ROR_SESSIONS: return file.ReadInt64(setup.ror_sessions);
-    case TAG_ROR_MAX_ROUNDS: return file.ReadInt64(setup.ror_max_rounds);
+    case TAG_ROUNDS_TYPE: return ReadChecked(file, setup.rounds_type, defaults.rounds_type, ROUNDS_THROWS, ROUNDS_BETS);
+    case TAG_SIM_TYPE: return ReadChecked(file, setup.sim_type, defaults.sim_type, SIM_NORMAL, SIM_RISK_OF_RUIN);
+    case TAG_OUTPUT_TYPE: return ReadChecked(file, setup.output_type, defaults.output_type, OUTPUT_TEXT, OUTPUT_NONE);
+    case TAG_DEBUG_OUTPUT: return ReadChecked(file, setup.debug_output, defaults.debug_output, DEBUG_NONE, DEBUG_ALL);
+    case TAG_ROR_UPPER_LIMIT: return ReadChecked(file, setup.ror_upper_limit, defaults.ror_upper_limit);
+    case TAG_ROR_LOWER_LIMIT: return ReadChecked(file, setup.ror_lower_limit, defaults.ror_lower_limit);
+    case TAG_RANDOM_SEED: return ReadChecked(file, setup.random_seed, defaults.random_seed);
+    case TAG_NUM_ROUNDS: return ReadChecked(file, setup.num_rounds, defaults.num_rounds, int64_t{0}, kMaxCount64);
+    case TAG_ROR_SESSIONS: return ReadChecked(file, setup.ror_sessions, defaults.ror_sessions);
+    case TAG_ROR_MAX_ROUNDS: return ReadChecked(file, setup.ror_max_rounds, defaults.ror_max_rounds);
     case TAG_BET_SYSTEMS_START: return ReadBetSystemsBlock(file, setup);
     case TAG_SHOOTERS_START: return ReadShootersBlock(file, setup);
     case TAG_SPOTS_START: return ReadSpotsStart(file, setup, spotIndex);
@@ -196,12 +248,18 @@ bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached,
 bool RolvaneOptions::ReadLoadFile(DataFile& file) {
   std::string path;
   file.ReadString(path);
-  const std::filesystem::path nested(path);
+  std::filesystem::path nested(path);
+  if (nested.is_relative() && !readingFolder_.empty()) nested = readingFolder_ / nested;
   // The nested load reports into lastError; keep what it says.
   const std::string before = lastError;
-  if (!Load(&nested)) return false;
+  // The nested file's warnings add to those of the lines read before it.
+  std::vector<std::string> earlierWarnings = std::move(warnings);
+  const bool loaded = Load(&nested);
+  earlierWarnings.insert(earlierWarnings.end(), warnings.begin(), warnings.end());
+  warnings = std::move(earlierWarnings);
+  if (!loaded) return false;
   lastError = before;
-  currentSettingsFile = path;
+  currentSettingsFile = nested.string();
   return true;
 }
 
@@ -229,7 +287,8 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
         if (!inSystem) ok = Fail(FormatText("Number of bet systems is greater than the number specified: %d", count));
         break;
       case TAG_BET_SYSTEM_NAME:
-        if (inSystem && !ReadName(file, setup.betSystems[index].name, error)) ok = Fail(error);
+        if (inSystem && !ReadName(file, setup.betSystems[index].name, "system name too long: %s", error))
+          ok = Fail(error);
         break;
       case TAG_BET_SYSTEM_SYSTEM_NAME: {
         std::string moduleName;
@@ -260,7 +319,6 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
       case TAG_BET_SYSTEM_END: ++index; break;
       case TAG_BET_SYSTEMS_END:
         if (index != count) ok = Fail(FormatText("Number of bet systems is less than the number specified: %d", count));
-        else if (lastBetSystem >= count || lastBetSystem < 0) lastBetSystem = 0;
         done = true;
         break;
       default: file.SkipRest(); break;
@@ -298,7 +356,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     // A Pro Test count of -1 means the test is not used.
     auto readCount = [&](int32_t& value, int32_t& useFlag) {
       int32_t read = 0;
-      if (!file.ReadInt(read)) return false;
+      ReadChecked(file, read, 0);
       if (!test) return true;
       if (read == -1) { value = 0; useFlag = 0; } else value = read;
       return true;
@@ -310,7 +368,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
         if (index >= count) ok = Fail(FormatText("Number of shooters in the file is greater than the number specified: %d", count));
         break;
       case TAG_SHOOTER_NAME:
-        if (shooter && !ReadName(file, shooter->shooter_name, error)) ok = Fail(error);
+        if (shooter && !ReadName(file, shooter->shooter_name, "shooter name too long: %s", error)) ok = Fail(error);
         break;
       case TAG_SHOOTER_SYSTEM: {
         std::string name;
@@ -324,18 +382,19 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
         break;
       }
       case TAG_SHOOTER_THROW_TYPE:
-        ok = file.ReadInt(shooter ? shooter->shooter_throw_type : ignored, THROW_RANDOM, THROW_SRR);
+        ok = ReadChecked(file, shooter ? shooter->shooter_throw_type : ignored, int32_t{THROW_RANDOM}, int32_t{THROW_RANDOM},
+                         int32_t{THROW_SRR});
         break;
-      case TAG_SHOOTER_K_NUM_ROLLS: ok = file.ReadInt(test ? test->shooter_k_num_rolls : ignored); break;
-      case TAG_SHOOTER_USE_K1: ok = file.ReadInt(test ? test->shooter_use_k1 : ignored); break;
-      case TAG_SHOOTER_USE_K2: ok = file.ReadInt(test ? test->shooter_use_k2 : ignored); break;
-      case TAG_SHOOTER_USE_K3: ok = file.ReadInt(test ? test->shooter_use_k3 : ignored); break;
+      case TAG_SHOOTER_K_NUM_ROLLS: ok = ReadChecked(file, test ? test->shooter_k_num_rolls : ignored, 0); break;
+      case TAG_SHOOTER_USE_K1: ok = ReadChecked(file, test ? test->shooter_use_k1 : ignored, 1); break;
+      case TAG_SHOOTER_USE_K2: ok = ReadChecked(file, test ? test->shooter_use_k2 : ignored, 1); break;
+      case TAG_SHOOTER_USE_K3: ok = ReadChecked(file, test ? test->shooter_use_k3 : ignored, 0); break;
       case TAG_SHOOTER_K1_PASS: ok = test ? readCount(test->shooter_k1_pass, test->shooter_use_k1) : readCount(ignored, ignored); break;
       case TAG_SHOOTER_K2_PASS: ok = test ? readCount(test->shooter_k2_pass, test->shooter_use_k2) : readCount(ignored, ignored); break;
       case TAG_SHOOTER_K3_FAIL: ok = test ? readCount(test->shooter_k3_fail, test->shooter_use_k3) : readCount(ignored, ignored); break;
       case TAG_SHOOTER_K_CONF: {
         int32_t confidence = 0;
-        ok = file.ReadInt(confidence);
+        ok = ReadChecked(file, confidence, 0);
         if (ok && confidence != 0 && (confidence < kConfidenceMin || confidence > kConfidenceMax))
           ok = Fail(FormatText("Pro Test confidence interval value must be between %d%% and %d%%, or zero: %d",
                                kConfidenceMin, kConfidenceMax, confidence));
@@ -356,7 +415,6 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
       }
       case TAG_SHOOTERS_END:
         if (index + 1 != count) ok = Fail(FormatText("Number of shooters is less than the number specified: %d", count));
-        else if (lastShooter >= count || lastShooter < 0) lastShooter = 0;
         done = true;
         break;
       default: file.SkipRest(); break;
@@ -411,14 +469,11 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
         if (!walkup->walkup_shooter) return Fail(FormatText("Unknown shooter reference in walkup: %s", name.c_str()));
         break;
       }
-      case TAG_WALKUP_FREQ:
-        if (!file.ReadInt(walkup ? walkup->walkup_freq : ignored)) return false;
-        break;
-      case TAG_WALKUP_DURATION:
-        if (!file.ReadInt(walkup ? walkup->walkup_duration : ignored)) return false;
-        break;
+      case TAG_WALKUP_FREQ: ReadChecked(file, walkup ? walkup->walkup_freq : ignored, kDefaultWalkupFrequency); break;
+      case TAG_WALKUP_DURATION: ReadChecked(file, walkup ? walkup->walkup_duration : ignored, kDefaultWalkupDuration); break;
       case TAG_WALKUP_BET_METHOD:
-        if (!file.ReadInt(walkup ? walkup->walkup_bet_method : ignored, BET_METHOD_NONE, BET_METHOD_ALTERNATE)) return false;
+        ReadChecked(file, walkup ? walkup->walkup_bet_method : ignored, int32_t{BET_METHOD_WITH_SHOOTER},
+                    int32_t{BET_METHOD_NONE}, int32_t{BET_METHOD_ALTERNATE});
         break;
       case TAG_WALKUP_ALT_SYSTEM: {
         std::string name;

@@ -1,6 +1,9 @@
 // Writing a settings file: the rows in their fixed order, betting systems
 // before shooters before spots, because a reader resolves references by the
 // names it has already read.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 
@@ -64,6 +67,17 @@ void WriteSpot(DataFile& file, const TableSpot& spot) {
     file.WriteTag(TAG_WALKUP_END);
   }
   file.WriteTag(TAG_SPOT_END);
+}
+
+// The rename itself is an entry of the folder: synced too, so it is not
+// lost with a power failure after the save reported success.
+void SyncFolderOf(const fs::path& file) {
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 }  // namespace
@@ -139,12 +153,14 @@ bool RolvaneOptions::Save(const fs::path* path) {
   // Write beside the old file and rename over it only when all went well,
   // so a failed save never costs the user the settings they had.
   fs::path temporary = resolved;
-  temporary += ".saving";
+  temporary += kSaveTemporarySuffix;
   DataFile file;
   if (!file.OpenWrite(temporary.c_str(), kSettingsTags, false))
     return Fail(FormatText("Could not open output file: %s", resolved.c_str()));
   file.SetScrambleOnWrite(defaultFile);
-  const bool written = WriteSettings(file, defaultFile);
+  // The new file is on the disk before it replaces the old one, so a power
+  // loss leaves one whole file or the other.
+  const bool written = WriteSettings(file, defaultFile) && file.Sync();
   const bool closed = file.Close();
   std::error_code error;
   if (!written || !closed) {
@@ -156,5 +172,6 @@ bool RolvaneOptions::Save(const fs::path* path) {
     fs::remove(temporary, error);
     return Fail(FormatText("Could not replace output file: %s", resolved.c_str()));
   }
+  SyncFolderOf(resolved);
   return true;
 }

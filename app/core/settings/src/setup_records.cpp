@@ -55,8 +55,8 @@ void InitNewSpot(TableSpot& spot) {
 
 void InitNewWalkup(const SimSetup& setup, Walkup& walkup) {
   walkup.walkup_shooter = setup.shooterCount > 0 ? &setup.shooters[0] : nullptr;
-  walkup.walkup_freq = 1;
-  walkup.walkup_duration = 50;
+  walkup.walkup_freq = kDefaultWalkupFrequency;
+  walkup.walkup_duration = kDefaultWalkupDuration;
   walkup.walkup_bet_method = BET_METHOD_WITH_SHOOTER;
   walkup.walkup_alt_system = setup.betSystemCount > 0 ? &setup.betSystems[0] : nullptr;
 }

@@ -21,6 +21,17 @@ TEST(CommandLineItems, SplitsQuotesAndEscapes) {
   for (const SplitCase& c : cases) EXPECT_EQ(SplitCommandLineItems(c.text), c.items) << c.text;
 }
 
+TEST_F(SettingsTest, UnterminatedQuoteFailsNamingItsItem) {
+  for (const char* text : {"output_file: it's.txt#autorun:", "num_rounds: 5#save_dir: \"/tmp/x#autorun:"}) {
+    EXPECT_FALSE(options.LoadCommandLine(text)) << text;
+    EXPECT_FALSE(options.autorun) << "the later items must not be half-read";
+  }
+  EXPECT_EQ(options.LastError(), "Unterminated quote in the command-line item: save_dir: \"/tmp/x#autorun:");
+  std::string error;
+  SplitCommandLineItems("a: 'closed'#b: 1", &error);
+  EXPECT_EQ(error, "");
+}
+
 TEST(CommandLineItems, ArgumentsAreJoinedWithBlanks) {
   const char* argv[] = {"rolvane", "num_rounds:", "5#autorun:", " "};
   EXPECT_EQ(CommandLineText(4, argv), "num_rounds: 5#autorun:");

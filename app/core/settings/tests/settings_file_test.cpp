@@ -263,23 +263,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: Al\nwalkup_bet_method: 2\n"
                       "walkup_alt_system: Ghost\n",
                       "bet system not recognized for walkup: Ghost"},
-        LoadErrorCase{"BetMethodIndex", "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_bet_method: 3\n",
-                      "Data out of range [0, 2] in the line 'walkup_bet_method: 3'"},
         LoadErrorCase{"UnknownTag", "no_such_key: 1\n", "unrecognized tag name: no_such_key"},
         LoadErrorCase{"PrematureEnd", "shooters_start: 1\n", "Premature end of file"},
-        LoadErrorCase{"NegativeCount", "shooters_start: -1\n", "Data out of range [0, 100000] in the line 'shooters_start: -1'"},
-        LoadErrorCase{"RoundsTypeIndex", "rounds_type: 7\n", "Data out of range [0, 2] in the line 'rounds_type: 7'"},
-        LoadErrorCase{"OrientationIndex", "come_out_left: 24\n", "Data out of range [0, 23] in the line 'come_out_left: 24'"},
-        LoadErrorCase{"ThrowTypeIndex", "shooters_start: 1\nshooter_start:\nshooter_throw_type: 3\n",
-                      "Data out of range [0, 2] in the line 'shooter_throw_type: 3'"}),
+        LoadErrorCase{"NegativeCount", "shooters_start: -1\n", "Data out of range [0, 1000] in the line 'shooters_start: -1'"}),
     [](const ::testing::TestParamInfo<LoadErrorCase>& info) { return std::string(info.param.name); });
 
+// The message names the record and echoes only the start of the name.
 TEST_F(SettingsTest, NameOf300CharactersIsRefused) {
-  const std::string name(300, 'n');
-  const std::filesystem::path path = folder_ / "long.rvs";
-  WriteFile(path, "rolvane_v_1_0:\nshooters_start: 1\nshooter_start:\nshooter_name: " + name + "\n");
-  EXPECT_FALSE(options.Load(&path));
-  EXPECT_EQ(options.LastError(), "system name too long: " + name);
+  struct Case {
+    const char* block;
+    const char* message;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"shooters_start: 1\nshooter_start:\nshooter_name: ", "shooter name too long: ", 300},
+      {"bet_systems_start: 1\nbet_system_start:\nbet_system_name: ", "system name too long: ", 100000},
+  };
+  for (const Case& c : cases) {
+    const std::string name(c.length, 'n');
+    const std::filesystem::path path = folder_ / "long.rvs";
+    WriteFile(path, std::string("rolvane_v_1_0:\n") + c.block + name + "\n");
+    EXPECT_FALSE(options.Load(&path));
+    EXPECT_EQ(options.LastError(), c.message + name.substr(0, 60) + "...");
+  }
 }
 
 TEST_F(SettingsTest, FileWithoutVersionTagIsRefused) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <rolvane/bet_module.h>
 
@@ -20,27 +22,35 @@ public:
   void SetSimulation(CrapsSim* sim) { sim_ = sim; }
   CrapsSim* Simulation() const { return sim_; }
   SimSetup* Setup() const { return sim_ ? RVGetSimSetup(sim_) : nullptr; }
-  void SetProgramFolder(const std::filesystem::path& folder) { programFolder_ = folder; }
+  void SetProgramFolder(const std::filesystem::path& folder);
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  // The per-user folder that holds the default file when the program folder
+  // cannot be written.
+  void SetUserDataFolder(const std::filesystem::path& folder) { userDataFolder_ = folder; }
+  // Set from the folder's permissions by SetProgramFolder; tests change it.
+  void SetProgramFolderWritable(bool writable) { programFolderWritable_ = writable; }
 
   void SetDefaults();
 
-  // The given path, or the default settings file: Rolvane.dat in the current
-  // folder when it exists there, else in the program folder. Answers whether
-  // the file exists.
+  // The given path, or the default settings file: the first Rolvane.dat of
+  // the current folder, the program folder and the per-user folder. When
+  // none exists, the place a new one is saved to: the program folder, or
+  // the per-user folder when the program folder cannot be written. Answers
+  // whether the file exists.
   bool GetSettingsPath(std::filesystem::path& out, const std::filesystem::path* path = nullptr) const;
-
-  // First start: copies startup.dat to Rolvane.dat in the current folder when
-  // Rolvane.dat is missing there and startup.dat exists (current folder first,
-  // then the program folder's resources).
-  void EnsureDefaultFile() const;
+  // The shipped start-up settings (startup.dat in the program folder or its
+  // resources), read in place of a default file that does not exist yet.
+  bool FindStartupFile(std::filesystem::path& out) const;
+  // Removes what a save that was killed half-way left beside the default file.
+  void RemoveLeftoverSaves() const;
 
   // Writes the settings file (null: the default file, scrambled). The file is
   // written beside the old one and renamed over it, so a failed save keeps
   // the old file.
   bool Save(const std::filesystem::path* path = nullptr);
   // Reads a settings file into the current simulation and the options (null:
-  // the default file). A missing file reads nothing and succeeds.
+  // the default file; while there is none, the start-up settings). A missing
+  // default file reads nothing and succeeds.
   bool Load(const std::filesystem::path* path = nullptr);
   // Reads tag lines from an open file up to the end tag.
   bool ReadSettings(DataFile& file, bool defaultFile);
@@ -53,10 +63,14 @@ public:
   void FreeBetSystems(CrapsSim* sim);
 
   const std::string& LastError() const { return lastError; }
+  // Values of the last load that were refused and replaced by their
+  // defaults (a load with warnings still succeeds).
+  const std::vector<std::string>& Warnings() const { return warnings; }
 
   // --- Fields, in the order of the settings they hold.
   std::string outputFile;       // output_file
   std::string lastError;
+  std::vector<std::string> warnings;
   std::string settingsFolder;   // save_dir
   std::string currentSettingsFile;  // empty: the default settings file
   bool autorun = false;
@@ -87,11 +101,24 @@ private:
   bool ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex);
   bool WriteSettings(DataFile& file, bool defaultFile);
   bool Fail(const std::string& message);
+  template <typename Number>
+  bool ReadChecked(DataFile& file, Number& value, std::type_identity_t<Number> fallback,
+                   std::type_identity_t<Number> minimum = 0, std::type_identity_t<Number> maximum = 0);
 
   CrapsSim* sim_ = nullptr;
   std::filesystem::path programFolder_;
+  std::filesystem::path userDataFolder_;
+  bool programFolderWritable_ = true;
+  std::vector<std::filesystem::path> DefaultFileCandidates() const;
   int loadDepth_ = 0;
+  // Folder of the settings file being read; empty for the command line,
+  // whose relative paths are taken from the current folder.
+  std::filesystem::path readingFolder_;
 };
+
+// The Pro Test solver's defaults.
+inline constexpr int32_t kDefaultSolverRolls = 100;
+inline constexpr int32_t kDefaultSolverPro1Passes = 20;
 
 // load_file may name a file that loads another; this bounds the chain.
 inline constexpr int kMaxLoadFileDepth = 8;
@@ -99,5 +126,7 @@ inline constexpr int kMaxLoadFileDepth = 8;
 // Name of the default settings file and of the shipped start file.
 inline constexpr const char* kDefaultSettingsFileName = "Rolvane.dat";
 inline constexpr const char* kStartupFileName = "startup.dat";
+// A save writes this file beside its target and renames it over the target.
+inline constexpr const char* kSaveTemporarySuffix = ".saving";
 // A reference to no betting system, as the settings file writes it.
 inline constexpr const char* kNullReference = "<_NULL_>";

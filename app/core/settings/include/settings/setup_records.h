@@ -15,6 +15,10 @@ void FreeSpotArray(TableSpot* spots, int count);  // frees each spot's walkups t
 
 // Empties a betting system: no module, empty name, no instance, run handle 0.
 void ClearBetSystem(BetSystem& system);
+// A new walkup plays every hand (frequency 1) for 50 throws.
+inline constexpr int32_t kDefaultWalkupFrequency = 1;
+inline constexpr int32_t kDefaultWalkupDuration = 50;
+
 // Defaults of new records, taken from the current setup where they refer to it.
 void InitNewShooter(const SimSetup& setup, Shooter& shooter);
 void InitNewSpot(TableSpot& spot);

@@ -1,0 +1,34 @@
+#include "run/unattended_result.h"
+
+namespace rolvane {
+
+namespace {
+
+const char* ResultInWords(int32_t result) {
+  switch (result) {
+    case SIM_RESULT_DONE: return "The simulation finished without errors or warnings.";
+    case SIM_RESULT_CANCELLED: return "The simulation was cancelled before all rounds were run.";
+    case SIM_RESULT_ERRORS: return "The simulation was stopped by errors.";
+    case SIM_RESULT_WARNINGS: return "The simulation finished with warnings.";
+    default: return "The simulation ended.";
+  }
+}
+
+}  // namespace
+
+std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath) {
+  std::string text = ResultInWords(result);
+  text += '\n';
+  for (uint32_t i = 0; const char* error = RVGetError(sim, i); ++i) text.append(error).append("\n");
+  uint32_t warnings = 0;
+  for (; const char* warning = RVGetWarning(sim, warnings); ++warnings) {
+    if (warnings < static_cast<uint32_t>(kUnattendedWarningsShown)) text.append(warning).append("\n");
+  }
+  if (warnings > static_cast<uint32_t>(kUnattendedWarningsShown)) {
+    text += "... and " + std::to_string(warnings - kUnattendedWarningsShown) + " more warnings (see the report)\n";
+  }
+  if (!reportPath.empty()) text += "Report: " + reportPath + "\n";
+  return text;
+}
+
+}  // namespace rolvane

@@ -1,0 +1,169 @@
+// Damaged and hostile settings files: one bad value costs only that value,
+// counts and lines are bounded before anything is sized by them, and the
+// messages name what was wrong without echoing a whole huge value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings_fixture.h"
+
+namespace {
+
+struct RefusedValueCase {
+  const char* name;
+  const char* line;
+  const char* warning;
+};
+
+class RefusedValueTest : public SettingsTest, public ::testing::WithParamInterface<RefusedValueCase> {};
+
+// The bad value falls back to its default, the lines after it still count,
+// and the warning names the line and the range.
+TEST_P(RefusedValueTest, DefaultIsUsedAndTheRestOfTheFileIsRead) {
+  const RefusedValueCase& c = GetParam();
+  SimSetup& setup = CurrentSetup();
+  setup.output_type = OUTPUT_HTML;
+  setup.num_rounds = 777;
+  setup.tableRules.vig_percent = 4;
+  setup.tableRules.table_min = 15;
+  setup.random_seed = 99;
+  const std::filesystem::path path = folder_ / "bad-value.rvs";
+  WriteFile(path, std::string("rolvane_v_1_0:\n") + c.line + "\ntable_max: 500\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_EQ(setup.tableRules.table_max, 500);
+  ASSERT_EQ(options.Warnings().size(), 1u);
+  EXPECT_EQ(options.Warnings()[0], c.warning);
+  EXPECT_EQ(options.LastError(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedValueTest,
+    ::testing::Values(
+        RefusedValueCase{"OutputType", "output_type: 3",
+                         "Data out of range [0, 2] in the line 'output_type: 3'; the default 0 is used"},
+        RefusedValueCase{"NegativeRounds", "num_rounds: -5",
+                         "Data out of range [0, 9223372036854775807] in the line 'num_rounds: -5'; the default 10000000 "
+                         "is used"},
+        RefusedValueCase{"NegativeVig", "vig_percent: -1",
+                         "Data out of range [0, 2147483647] in the line 'vig_percent: -1'; the default 5 is used"},
+        RefusedValueCase{"RoundsTypeIndex", "rounds_type: 7",
+                         "Data out of range [0, 2] in the line 'rounds_type: 7'; the default 0 is used"},
+        RefusedValueCase{"OrientationIndex", "come_out_left: 24",
+                         "Data out of range [0, 23] in the line 'come_out_left: 24'; the default 0 is used"},
+        RefusedValueCase{"ThrowTypeIndex",
+                         "shooters_start: 1\nshooter_start:\nshooter_throw_type: 3\nshooter_end:\nshooters_end:",
+                         "Data out of range [0, 2] in the line 'shooter_throw_type: 3'; the default 0 is used"},
+        RefusedValueCase{"BetMethodIndex",
+                         "shooters_start: 1\nshooter_start:\nshooter_name: Al\nshooter_end:\nshooters_end:\n"
+                         "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: Al\nwalkup_bet_method: 3\n"
+                         "walkup_end:\nspot_end:\nspots_end:",
+                         "Data out of range [0, 2] in the line 'walkup_bet_method: 3'; the default 1 is used"},
+        RefusedValueCase{"TooLargeForItsField", "table_min: 3000000000",
+                         "Data out of range [-2147483648, 2147483647] in the line 'table_min: 3000000000'; the "
+                         "default 30 is used"},
+        RefusedValueCase{"SeedTooLarge", "random_seed: 70000",
+                         "Data out of range [0, 65535] in the line 'random_seed: 70000'; the default 12345 is used"}),
+    [](const ::testing::TestParamInfo<RefusedValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, RefusedValueTakesTheDefaultNotTheEarlierValue) {
+  CurrentSetup().output_type = OUTPUT_HTML;
+  const std::filesystem::path path = folder_ / "bad-type.rvs";
+  WriteFile(path, "rolvane_v_1_0:\noutput_type: 3\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path));
+  EXPECT_EQ(CurrentSetup().output_type, OUTPUT_TEXT);
+  // The next load starts without the old warnings.
+  WriteFile(path, "rolvane_v_1_0:\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path));
+  EXPECT_TRUE(options.Warnings().empty());
+}
+
+TEST_F(SettingsTest, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
+  for (const char* line : {"shooters_start: 99999", "bet_systems_start: 5000", "spots_start: 1001"}) {
+    const std::filesystem::path path = folder_ / "count.rvs";
+    WriteFile(path, std::string("rolvane_v_1_0:\n") + line + "\n");
+    EXPECT_FALSE(options.Load(&path)) << line;
+    EXPECT_EQ(options.LastError(), std::string("Data out of range [0, 1000] in the line '") + line + "'");
+  }
+  const std::filesystem::path path = folder_ / "walkups.rvs";
+  WriteFile(path, "rolvane_v_1_0:\nspots_start: 1\nspot_start: 2000000\n");
+  EXPECT_FALSE(options.Load(&path));
+  EXPECT_EQ(options.LastError(), "Data out of range [0, 1000] in the line 'spot_start: 2000000'");
+}
+
+TEST_F(SettingsTest, ByteOrderMarkAtTheStartIsAccepted) {
+  const std::filesystem::path path = folder_ / "bom.rvs";
+  WriteFile(path, "\xEF\xBB\xBFrolvane_v_1_0:\r\nnum_rounds: 4242\r\nrolvane_end:\r\n");
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_EQ(CurrentSetup().num_rounds, 4242);
+}
+
+TEST_F(SettingsTest, SelectionsAreCheckedAfterTheWholeFile) {
+  const std::string shooters =
+      "shooters_start: 2\nshooter_start:\nshooter_name: A\nshooter_end:\nshooter_start:\nshooter_name: B\n"
+      "shooter_end:\nshooters_end:\n";
+  const std::filesystem::path path = folder_ / "selections.rvs";
+  WriteFile(path, "rolvane_v_1_0:\n" + shooters + "last_shooter: 5\nlast_bet_system: 3\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_EQ(options.lastShooter, 0);
+  EXPECT_EQ(options.lastBetSystem, 0);
+  // A selection inside its block stays, wherever its line stands.
+  WriteFile(path, "rolvane_v_1_0:\nlast_shooter: 1\n" + shooters + "rolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_EQ(options.lastShooter, 1);
+}
+
+TEST_F(SettingsTest, EndlessLineInANestedFileFailsNamingTheLine) {
+  const std::filesystem::path path = folder_ / "zero.rvs";
+  WriteFile(path, "rolvane_v_1_0:\nload_file: /dev/zero\nrolvane_end:\n");
+  EXPECT_FALSE(options.Load(&path));
+  EXPECT_EQ(options.LastError(), "Invalid Rolvane file: /dev/zero\nLine 1 is longer than 1048576 bytes");
+}
+
+TEST_F(SettingsTest, LoadFileIsTakenFromTheFolderOfTheFileThatNamesIt) {
+  std::filesystem::create_directories(folder_ / "setups" / "parts");
+  WriteFile(folder_ / "setups" / "parts" / "rounds.rvs", "rolvane_v_1_0:\nnum_rounds: 31337\nrolvane_end:\n");
+  WriteFile(folder_ / "setups" / "main.rvs", "rolvane_v_1_0:\nload_file: parts/rounds.rvs\nrolvane_end:\n");
+  // A file of the same name in the current folder must not be the one read.
+  std::filesystem::create_directories(folder_ / "parts");
+  WriteFile(folder_ / "parts" / "rounds.rvs", "rolvane_v_1_0:\nnum_rounds: 1\nrolvane_end:\n");
+  const std::filesystem::path path = folder_ / "setups" / "main.rvs";
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_EQ(CurrentSetup().num_rounds, 31337);
+  EXPECT_EQ(options.currentSettingsFile, (folder_ / "setups" / "parts" / "rounds.rvs").string());
+}
+
+}  // namespace
+
+namespace {
+
+// An installed program cannot write its folder: the default file lives in
+// the user's folder, and is found there again.
+TEST_F(SettingsTest, DefaultFileGoesToTheUserFolderWhenTheProgramFolderIsReadOnly) {
+  const std::filesystem::path userFolder = folder_ / "user";
+  std::filesystem::create_directories(userFolder);
+  std::filesystem::create_directories(folder_ / "work");
+  std::filesystem::current_path(folder_ / "work");
+  options.SetUserDataFolder(userFolder);
+  options.SetProgramFolderWritable(false);
+  CurrentSetup().num_rounds = 9876;
+  ASSERT_TRUE(options.Save()) << options.LastError();
+  EXPECT_TRUE(std::filesystem::exists(userFolder / "Rolvane.dat"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "program" / "Rolvane.dat"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "work" / "Rolvane.dat"));
+  CurrentSetup().num_rounds = 1;
+  ASSERT_TRUE(options.Load()) << options.LastError();
+  EXPECT_EQ(CurrentSetup().num_rounds, 9876);
+}
+
+TEST_F(SettingsTest, StartUpSettingsAreReadOnlyWhileThereIsNoDefaultFile) {
+  WriteFile(folder_ / "program" / "startup.dat", "rolvane_v_1_0:\nnum_rounds: 111\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load()) << options.LastError();
+  EXPECT_EQ(CurrentSetup().num_rounds, 111);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Rolvane.dat")) << "nothing is copied into the working folder";
+  WriteFile(folder_ / "program" / "Rolvane.dat", "rolvane_v_1_0:\nnum_rounds: 222\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load()) << options.LastError();
+  EXPECT_EQ(CurrentSetup().num_rounds, 222) << "the user's file, never the start-up one";
+}
+
+}  // namespace
