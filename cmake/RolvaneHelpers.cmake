@@ -74,3 +74,25 @@ function(rolvane_add_fuzzer name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${ARG_CORPUS}\n")
 endfunction()
+
+# rolvane_add_window_tests(<name> SOURCES <files...> LIBS <targets...>
+#                          [INCLUDES <dirs...>] [DEPENDS <targets...>] [DEFINITIONS <defs...>])
+# GoogleTest of the main program's windows, with a QApplication (the test
+# main and the test program folder of app/core/tests) on Qt's offscreen
+# platform, against the real engine and flat module.
+function(rolvane_add_window_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;INCLUDES;DEPENDS;DEFINITIONS" ${ARGN})
+  set(core_tests ${PROJECT_SOURCE_DIR}/app/core/tests)
+  add_executable(${name} ${core_tests}/test_main.cpp ${core_tests}/test_program_folder.cpp ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${core_tests} ${ARG_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} pondrel rolvane_shipped_documents ${ARG_DEPENDS})
+  target_compile_definitions(${name} PRIVATE
+    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
+    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
+    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
+    ${ARG_DEFINITIONS})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

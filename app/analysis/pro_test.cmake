@@ -37,21 +37,11 @@ target_sources(rolvane_analysis PRIVATE
 # offscreen platform, on a started main window with the real engine and
 # flat module.
 set(ROLVANE_APP_TESTS_DIR ${PROJECT_SOURCE_DIR}/app/core/tests)
-add_executable(pro_test_dialog_tests
-  ${ROLVANE_APP_TESTS_DIR}/test_main.cpp
-  ${ROLVANE_APP_TESTS_DIR}/test_program_folder.cpp
-  pro_test/tests/pro_test_dialogs_test.cpp)
-target_include_directories(pro_test_dialog_tests PRIVATE ${ROLVANE_APP_TESTS_DIR})
-target_link_libraries(pro_test_dialog_tests PRIVATE rolvane_analysis Qt6::Test GTest::gtest)
-set_target_properties(pro_test_dialog_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(pro_test_dialog_tests pondrel velmora rolvane_shipped_documents)
-target_compile_definitions(pro_test_dialog_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_VELMORA_PATH="$<TARGET_FILE:velmora>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")
-gtest_discover_tests(pro_test_dialog_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(pro_test_dialog_tests
+  SOURCES pro_test/tests/pro_test_dialogs_test.cpp
+  LIBS rolvane_analysis
+  DEPENDS velmora
+  DEFINITIONS ROLVANE_VELMORA_PATH="$<TARGET_FILE:velmora>")
 
 # Pictures of the dialogs for a look by eye: not a test, run by hand under a
 # display (xvfb-run) with a folder for the pictures.

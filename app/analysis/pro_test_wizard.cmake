@@ -28,20 +28,11 @@ target_link_libraries(rolvane_analysis PUBLIC rolvane_pro_test_wizard_core)
 
 # The wizard through its real pages on the offscreen platform, with the real
 # engine and flat module.
-add_executable(pro_test_wizard_window_tests
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_main.cpp
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_program_folder.cpp
-  pro_test_wizard/tests/pro_test_wizard_window_test.cpp)
-target_include_directories(pro_test_wizard_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(pro_test_wizard_window_tests PRIVATE rolvane_analysis Qt6::Test GTest::gtest)
-set_target_properties(pro_test_wizard_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(pro_test_wizard_window_tests pondrel)
-target_compile_definitions(pro_test_wizard_window_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
-gtest_discover_tests(pro_test_wizard_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(pro_test_wizard_window_tests
+  SOURCES pro_test_wizard/tests/pro_test_wizard_window_test.cpp
+  LIBS rolvane_analysis)
 
 # Pictures of the pages for a look by eye; built on request only.
 add_executable(pro_test_wizard_screenshots EXCLUDE_FROM_ALL pro_test_wizard/tests/pro_test_wizard_screenshots.cpp)
+target_include_directories(pro_test_wizard_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
 target_link_libraries(pro_test_wizard_screenshots PRIVATE rolvane_analysis Qt6::Test)

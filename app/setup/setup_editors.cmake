@@ -24,21 +24,10 @@ rolvane_add_gtests(setup_forms_tests
 
 # The editors' flows from the main window's menu, on the offscreen platform,
 # against the real engine and flat module.
-add_executable(setup_editors_tests
-  ${ROLVANE_APP_TESTS_DIR}/test_main.cpp
-  ${ROLVANE_APP_TESTS_DIR}/test_program_folder.cpp
-  tests/setup_editors_test.cpp
-  tests/spot_editors_test.cpp)
-target_include_directories(setup_editors_tests PRIVATE ${ROLVANE_APP_TESTS_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-target_link_libraries(setup_editors_tests PRIVATE rolvane_setup Qt6::Test GTest::gtest)
-set_target_properties(setup_editors_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(setup_editors_tests pondrel rolvane_shipped_documents)
-target_compile_definitions(setup_editors_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")
-gtest_discover_tests(setup_editors_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(setup_editors_tests
+  SOURCES tests/setup_editors_test.cpp tests/spot_editors_test.cpp
+  INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/tests
+  LIBS rolvane_setup)
 
 # Pictures of the editors for a look by eye: run by hand under a display
 # (xvfb-run) with a folder for the pictures; not a test.

@@ -41,20 +41,11 @@ target_sources(rolvane_setup PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/win_wizard_welcome.cpp)
 target_link_libraries(rolvane_setup PUBLIC rolvane_setup_wizard_core)
 
-add_executable(setup_wizard_window_tests
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_main.cpp
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_program_folder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tests/setup_wizard_window_test.cpp)
-target_include_directories(setup_wizard_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(setup_wizard_window_tests PRIVATE rolvane_setup Qt6::Test GTest::gtest)
-set_target_properties(setup_wizard_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(setup_wizard_window_tests pondrel)
-target_compile_definitions(setup_wizard_window_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
-gtest_discover_tests(setup_wizard_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(setup_wizard_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/setup_wizard_window_test.cpp
+  LIBS rolvane_setup)
 
 # Pictures of the pages for a look by eye; built on request only.
 add_executable(setup_wizard_screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/tests/setup_wizard_screenshots.cpp)
+target_include_directories(setup_wizard_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
 target_link_libraries(setup_wizard_screenshots PRIVATE rolvane_setup Qt6::Test)

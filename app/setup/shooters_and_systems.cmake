@@ -25,21 +25,12 @@ target_sources(rolvane_setup PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/win_shooters.cpp)
 target_link_libraries(rolvane_setup PUBLIC rolvane_setup_records)
 
-add_executable(setup_editors_window_tests
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_main.cpp
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_program_folder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tests/bet_systems_editor_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_editor_test.cpp)
-target_include_directories(setup_editors_window_tests PRIVATE
-  ${PROJECT_SOURCE_DIR}/app/core/tests ${CMAKE_CURRENT_LIST_DIR}/tests)
-target_link_libraries(setup_editors_window_tests PRIVATE rolvane_setup Qt6::Test GTest::gtest)
-set_target_properties(setup_editors_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(setup_editors_window_tests pondrel)
-target_compile_definitions(setup_editors_window_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
-gtest_discover_tests(setup_editors_window_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(setup_editors_window_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/bet_systems_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_editor_test.cpp
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/tests
+  LIBS rolvane_setup)
 
 # Pictures of the dialogs for a look by eye; built on request only.
 add_executable(shooters_and_systems_screenshots EXCLUDE_FROM_ALL

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +39,7 @@ class HandheldInstaller : public ::testing::Test {
  protected:
   HandheldInstaller() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / (std::string("rolvane_installer_") + info->name());
+    root = fs::temp_directory_path() / (std::string("rolvane_installer_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "sync");
     fs::create_directories(root / "programs");

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +47,7 @@ class HaskfenExports : public ::testing::Test {
     promptHandheld = reinterpret_cast<Prompt>(dlsym(library, "PromptHandheld"));
 
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / (std::string("rolvane_haskfen_") + info->name());
+    root = fs::temp_directory_path() / (std::string("rolvane_haskfen_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "bin");
     // The desktop's opener is our recorder, found first on the PATH.

@@ -9,6 +9,8 @@
 #include "win_wizard_shooter_type.h"
 #include "win_wizard_welcome.h"
 
+#include "screenshot_file.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -23,13 +25,8 @@ QString gFolder;
 
 void SaveBothSizes(QDialog& page, const char* name) {
   page.show();
-  QTest::qWait(150);
-  page.grab().save(gFolder + "/" + name + ".png");
-  page.resize(page.width() * 3 / 2, page.height() * 3 / 2);
-  QTest::qWait(150);
-  page.grab().save(gFolder + "/" + name + "_large.png");
+  testing::SaveScreenshotsAtTwoSizes(page, gFolder, QString::fromLatin1(name));
   page.hide();
-  std::printf("%s\n", name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dialog_script.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
+#include "screenshot_file.h"
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
 #include "win_bet_systems.h"
@@ -26,12 +27,7 @@ namespace {
 QString gFolder;
 
 void SaveBothSizes(QDialog& dialog, const char* name) {
-  QTest::qWait(150);
-  dialog.grab().save(gFolder + "/" + name + ".png");
-  dialog.resize(dialog.width() * 3 / 2, dialog.height() * 3 / 2);
-  QTest::qWait(150);
-  dialog.grab().save(gFolder + "/" + name + "_large.png");
-  std::printf("%s\n", name);
+  SaveScreenshotsAtTwoSizes(dialog, gFolder, QString::fromLatin1(name));
 }
 
 }  // namespace

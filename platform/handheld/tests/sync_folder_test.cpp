@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +18,7 @@ class SyncFolder : public ::testing::Test {
  protected:
   SyncFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / (std::string("rolvane_sync_") + info->name());
+    root = fs::temp_directory_path() / (std::string("rolvane_sync_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
   }

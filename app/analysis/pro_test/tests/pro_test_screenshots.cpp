@@ -11,6 +11,7 @@
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 #include "shell/modal_dialog.h"
+#include "screenshot_file.h"
 #include "test_program_folder.h"
 
 #include <QApplication>
@@ -26,19 +27,8 @@ namespace {
 
 QString gFolder;
 
-void Save(QWidget& widget, const char* name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
-
-// The dialog as it opens, then half as large again.
 void SaveBothSizes(QDialog& dialog, const char* name) {
-  QTest::qWait(200);
-  Save(dialog, name);
-  dialog.resize(dialog.size() * 3 / 2);
-  QTest::qWait(200);
-  Save(dialog, (std::string(name) + "_large").c_str());
+  testing::SaveScreenshotsAtTwoSizes(dialog, gFolder, QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "win_wizard_pt_record_pages.h"
 #include "win_wizard_pt_result_pages.h"
 
+#include "screenshot_file.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -20,13 +22,8 @@ QString gFolder;
 
 void SaveBothSizes(QDialog& page, const char* name) {
   page.show();
-  QTest::qWait(150);
-  page.grab().save(gFolder + "/" + name + ".png");
-  page.resize(page.width() * 3 / 2, page.height() * 3 / 2);
-  QTest::qWait(150);
-  page.grab().save(gFolder + "/" + name + "_large.png");
+  testing::SaveScreenshotsAtTwoSizes(page, gFolder, QString::fromLatin1(name));
   page.hide();
-  std::printf("%s\n", name);
 }
 
 template <typename Page, typename... Extra>

@@ -10,26 +10,18 @@ rolvane_add_gtests(roll_data_tests
 target_include_directories(roll_data_tests PRIVATE ${PROJECT_SOURCE_DIR}/handheld/tests)
 
 set(ROLVANE_CORE_TESTS ${PROJECT_SOURCE_DIR}/app/core/tests)
-add_executable(roll_import_tests
-  ${ROLVANE_CORE_TESTS}/test_main.cpp
-  ${ROLVANE_CORE_TESTS}/test_program_folder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/handheld_users_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/import_flow_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
-  ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp)
-target_include_directories(roll_import_tests PRIVATE
-  ${ROLVANE_CORE_TESTS} ${PROJECT_SOURCE_DIR}/handheld/tests ${PROJECT_SOURCE_DIR}/platform/handheld/include)
-target_link_libraries(roll_import_tests PRIVATE rolvane_analysis rolvane_handheld_sync Qt6::Test GTest::gtest)
-set_target_properties(roll_import_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(roll_import_tests pondrel rolvane_shipped_documents handheld_condmgr handheld_userdata)
-target_compile_definitions(roll_import_tests PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
-  ROLVANE_CONDMGR_PATH="$<TARGET_FILE:handheld_condmgr>"
-  ROLVANE_USERDATA_PATH="$<TARGET_FILE:handheld_userdata>")
-gtest_discover_tests(roll_import_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+rolvane_add_window_tests(roll_import_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/handheld_users_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import_flow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
+    ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp
+  INCLUDES ${PROJECT_SOURCE_DIR}/handheld/tests ${PROJECT_SOURCE_DIR}/platform/handheld/include
+  LIBS rolvane_analysis rolvane_handheld_sync
+  DEPENDS handheld_condmgr handheld_userdata
+  DEFINITIONS
+    ROLVANE_CONDMGR_PATH="$<TARGET_FILE:handheld_condmgr>"
+    ROLVANE_USERDATA_PATH="$<TARGET_FILE:handheld_userdata>")
 
 # Pictures of the import dialogs for a look by eye: not a test, run by hand
 # under a display (xvfb-run) with a folder for the pictures.
