@@ -7,6 +7,7 @@
 
 #include "setup_wizard_answers.h"
 
+#include <pondrel/flat_bet_tag_names.h>
 #include <tumblecore/tumblecore.h>
 
 #include <array>
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace rolvane {
-
-inline constexpr const char* kFlatBetModuleName = "Flat Betting Module";
 
 // The eight dice-set orientations of the come-out, 4/10, 5/9 and 6/8 phases,
 // left and right, in the order of the options come_out_left .. point_68_right.

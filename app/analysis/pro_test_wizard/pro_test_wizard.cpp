@@ -8,15 +8,13 @@
 #include "win_wizard_pt_record_pages.h"
 #include "win_wizard_pt_result_pages.h"
 
+#include <pondrel/flat_bet_tag_names.h>
 #include <settings/rolvane_options.h>
 #include <settings/setup_records.h>
 
 namespace rolvane {
 
 namespace {
-
-// The module both wizards build their betting systems with.
-constexpr const char* kFlatModuleName = "Flat Betting Module";
 
 template <typename Page, typename... Extra>
 int32_t ShowPage(QWidget* owner, ProTestWizardData& data, Extra... extra) {
@@ -61,7 +59,7 @@ bool ProTestWizard::Apply(WinStart& window, int32_t finishPage) {
     return false;
   }
   SimSetup& setup = *RVGetSimSetup(fresh);
-  BetModule* flat = FindModuleByName(setup, kFlatModuleName);
+  BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
   if (flat == nullptr) {
     window.DiscardSimulation(fresh);
     ShowFlatModuleMissing(&window);

@@ -1,7 +1,5 @@
 #include "module_info.h"
 
-const char kFlatModuleName[] = "Flat Betting Module";
-
 const char kFlatModuleDescription[] =
     "This is basic betting module for testing individual craps bets with flat betting. It allows for specific "
     "dice sets, based on the state of the game (come out rolls, or points), or a single dice set for all "

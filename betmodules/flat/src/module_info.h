@@ -1,8 +1,8 @@
-// The module's display name and description.
+// The module's description (its name is shared with the program's wizards,
+// in pondrel/flat_bet_tag_names.h).
 #ifndef PONDREL_MODULE_INFO_H
 #define PONDREL_MODULE_INFO_H
 
-extern const char kFlatModuleName[];
 extern const char kFlatModuleDescription[];
 
 #endif

@@ -64,6 +64,9 @@ inline const char* const kFlatBetTags[] = {
 static_assert(sizeof kFlatBetTags / sizeof kFlatBetTags[0] == TAG_FLAT_BET_END + 2,
               "one name per tag and the null end");
 
+// The module's name, by which the wizards find it among the loaded modules.
+inline constexpr char kFlatBetModuleName[] = "Flat Betting Module";
+
 // The settings version the flat module writes and reads.
 inline constexpr int kFlatBetSettingsVersion = 1;
 
