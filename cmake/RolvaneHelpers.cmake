@@ -96,3 +96,15 @@ function(rolvane_add_window_tests name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# rolvane_keep_qt_loaded(<target>): a test program that loads and unloads the
+# betting modules, which bring Qt and its libraries, keeps those loaded for
+# its whole life. Unloaded with a module, a library such as Qt's OpenMP
+# runtime would leave behind the bytes it keeps for the life of a process,
+# and the leak checker would count them as lost.
+function(rolvane_keep_qt_loaded target)
+  if(TARGET Qt6::Widgets)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  endif()
+endfunction()

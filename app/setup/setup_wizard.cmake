@@ -27,6 +27,7 @@ rolvane_add_gtests(setup_wizard_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/wizard_line_test.cpp
   LIBS rolvane_setup_wizard_core rolvane_module_loader)
 add_dependencies(setup_wizard_core_tests pondrel)
+rolvane_keep_qt_loaded(setup_wizard_core_tests)
 target_compile_definitions(setup_wizard_core_tests PRIVATE ROLVANE_PROGRAM_FOLDER="${CMAKE_BINARY_DIR}")
 
 # The pages and the wizard that shows them.

@@ -10,7 +10,10 @@
 namespace {
 
 CrapsSim::PayoutMemo& MemoSlot(CrapsSim& sim, int64_t wager, int32_t from, int32_t to) {
-  return sim.payoutMemo[static_cast<uint64_t>(wager * 31 + from * 7 + to) % CrapsSim::kPayoutMemoSlots];
+  // Unsigned, so large wagers and odds wrap in the hash instead of overflowing.
+  const uint64_t hash = static_cast<uint64_t>(wager) * 31 + static_cast<uint64_t>(static_cast<uint32_t>(from)) * 7 +
+                        static_cast<uint32_t>(to);
+  return sim.payoutMemo[hash % CrapsSim::kPayoutMemoSlots];
 }
 
 int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
