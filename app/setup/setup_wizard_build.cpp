@@ -100,30 +100,15 @@ WizardBuildResult BuildWizardSetup(const SetupWizardAnswers& answers, SimSetup& 
   fresh.tableRules.table_min = answers.minimumBet;
   fresh.tableRules.odds_allowed = answers.oddsMultiple;
 
-  fresh.betSystems = AllocateBetSystems(count);
-  fresh.betSystemCount = count;
-  fresh.shooters = AllocateShooters(count);
-  fresh.shooterCount = count;
-  fresh.spots = AllocateSpots(count);
-  fresh.spotCount = count;
-
+  AllocateOneSpotPerShooter(fresh, count);
   for (int32_t j = 0; j < count; ++j) {
     const WizardShooter w = ShooterAnswer(answers, j);
-    TableSpot& spot = fresh.spots[j];
     Shooter& shooter = fresh.shooters[j];
     BetSystem& system = fresh.betSystems[j];
-
-    InitNewSpot(spot);
-    spot.walkups = AllocateWalkups(1);
-    spot.walkupCount = 1;
-    InitNewWalkup(fresh, spot.walkups[0]);
-    InitNewShooter(fresh, shooter);
-    spot.walkups[0].walkup_shooter = &shooter;
     // The walkup bets with its shooter; it names no alternate system.
-    spot.walkups[0].walkup_alt_system = nullptr;
+    fresh.spots[j].walkups[0].walkup_alt_system = nullptr;
 
     NameShooter(shooter, j, w);
-    shooter.shooter_system = &system;
     std::snprintf(system.name, sizeof system.name, "Shooter %d - %s", j + 1, RVGetBetTypeStr(w.betType));
     ApplySkill(shooter, w);
 

@@ -34,25 +34,11 @@ bool WriteFlatBody(DataFile& file, const ProTestWizardData& data) {
 bool BuildProTestWizardSetup(const ProTestWizardData& data, bool finishedOnFailPage, SimSetup& fresh,
                              BetModule& flatModule, std::string& why) {
   fresh.tableRules.odds_allowed = data.odds;
-  fresh.betSystems = AllocateBetSystems(1);
-  fresh.betSystemCount = 1;
-  fresh.shooters = AllocateShooters(1);
-  fresh.shooterCount = 1;
-  fresh.spots = AllocateSpots(1);
-  fresh.spotCount = 1;
-
+  AllocateOneSpotPerShooter(fresh, 1);
   BetSystem& system = fresh.betSystems[0];
   Shooter& shooter = fresh.shooters[0];
-  TableSpot& spot = fresh.spots[0];
-  InitNewSpot(spot);
-  spot.walkups = AllocateWalkups(1);
-  spot.walkupCount = 1;
-  InitNewWalkup(fresh, spot.walkups[0]);
-  InitNewShooter(fresh, shooter);
-  spot.walkups[0].walkup_shooter = &shooter;
 
   std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", kProTestWizardName);
-  shooter.shooter_system = &system;
   shooter.shooter_throw_type = THROW_PRO_TEST;
   shooter.proTest = data.record;
   if (finishedOnFailPage) {

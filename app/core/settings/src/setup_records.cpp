@@ -61,6 +61,25 @@ void InitNewWalkup(const SimSetup& setup, Walkup& walkup) {
   walkup.walkup_alt_system = setup.betSystemCount > 0 ? &setup.betSystems[0] : nullptr;
 }
 
+void AllocateOneSpotPerShooter(SimSetup& setup, int count) {
+  setup.betSystems = AllocateBetSystems(count);
+  setup.betSystemCount = count;
+  setup.shooters = AllocateShooters(count);
+  setup.shooterCount = count;
+  setup.spots = AllocateSpots(count);
+  setup.spotCount = count;
+  for (int i = 0; i < count; ++i) {
+    TableSpot& spot = setup.spots[i];
+    InitNewSpot(spot);
+    spot.walkups = AllocateWalkups(1);
+    spot.walkupCount = 1;
+    InitNewWalkup(setup, spot.walkups[0]);
+    InitNewShooter(setup, setup.shooters[i]);
+    spot.walkups[0].walkup_shooter = &setup.shooters[i];
+    setup.shooters[i].shooter_system = &setup.betSystems[i];
+  }
+}
+
 BetModule* FindModuleByName(const SimSetup& setup, const char* name) {
   for (int i = 0; i < setup.moduleCount; ++i)
     if (strcasecmp(setup.modules[i].name, name) == 0) return &setup.modules[i];

@@ -24,6 +24,12 @@ void InitNewShooter(const SimSetup& setup, Shooter& shooter);
 void InitNewSpot(TableSpot& spot);
 void InitNewWalkup(const SimSetup& setup, Walkup& walkup);
 
+// Gives an empty setup count betting systems, shooters and table spots; each
+// shooter bets with the system of its number and is the one walkup of the
+// spot of its number, all else the new-record defaults. As the wizards lay
+// out a simulation.
+void AllocateOneSpotPerShooter(SimSetup& setup, int count);
+
 // Case-insensitive lookups by name; null when there is none.
 BetModule* FindModuleByName(const SimSetup& setup, const char* name);
 BetSystem* FindBetSystemByName(BetSystem* systems, int count, const char* name);
