@@ -1,5 +1,6 @@
 #include "app/application_class.h"
 #include "app/display_platform.h"
+#include "app/qt_pool_threads.h"
 #include "tool_windows.h"
 
 #include <settings/command_line.h>
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
   rolvane::UseOffscreenPlatformWithoutDisplay();
   rolvane::QuietQtNoticesWithoutDisplay();
   rolvane::ApplicationClass application(argc, argv, std::move(commandLineText), rolvane::InstallToolWindows);
-  return application.Run();
+  const int threadsBeforeWindows = rolvane::CountProcessThreads();
+  const int exitCode = application.Run();
+  rolvane::LetQtPoolThreadsEnd(threadsBeforeWindows);
+  return exitCode;
 }

@@ -145,7 +145,7 @@ TEST(AutorunProgram, FailuresEndTheProgramAndAreToldOnStandardError) {
   for (const Case& c : cases) {
     TestProgramFolder folder;
     const ProgramRun run = RunRolvane(folder, {QString::fromLatin1(c.arguments)});
-    EXPECT_EQ(run.exitCode, 0) << c.arguments;
+    EXPECT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.err.toStdString();
     for (const char* text : c.told) EXPECT_TRUE(run.err.contains(QLatin1String(text))) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains("Report written to:")) << c.arguments;
   }

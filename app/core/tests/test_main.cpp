@@ -7,11 +7,16 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "../app/qt_pool_threads.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rolvane"));
   std::setlocale(LC_NUMERIC, "C");
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int threadsBeforeTests = rolvane::CountProcessThreads();
+  const int result = RUN_ALL_TESTS();
+  rolvane::LetQtPoolThreadsEnd(threadsBeforeTests);
+  return result;
 }
