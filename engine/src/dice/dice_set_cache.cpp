@@ -46,6 +46,33 @@ void PrepareCellSearch(CachedDiceSet& cached) {
   }
 }
 
+void PrepareWholeDraw(CachedDiceSet& cached) {
+  const double total = cached.table.total;
+  const bool wholeRange = total >= 1.0 && total < std::numeric_limits<int32_t>::max();
+  const RandomGenerator::PreparedRange range =
+      wholeRange ? RandomGenerator::PrepareRange(1, static_cast<int32_t>(total)) : RandomGenerator::PreparedRange{};
+  cached.wholeDraw = range;
+  cached.wholeCellBits = 0;
+  if (!cached.sumsRise || (range.drawBits != 15 && range.drawBits != 23)) return;
+  // Every sum whole and at most the range's top, which the last one is:
+  // the products then stay at most the draw's limit, below 2^23.
+  const double high = range.high;
+  for (int32_t i = 0; i < kOutcomeCount; ++i) {
+    const double sum = cached.runningSum[i];
+    if (!(sum >= 0.0 && sum <= high && sum == std::floor(sum))) return;
+    cached.drawsBelowCellEnd[i] = static_cast<uint32_t>(sum) * range.bucket;
+  }
+  if (cached.runningSum[kOutcomeCount - 1] != high) return;
+  const int32_t sliceShift = range.drawBits - CachedDiceSet::kWholeSliceBits;
+  int32_t cell = 0;
+  for (int32_t slice = 0; slice < CachedDiceSet::kWholeSlices; ++slice) {
+    const uint32_t lowest = static_cast<uint32_t>(slice) << sliceShift;
+    while (cell < kOutcomeCount - 1 && cached.drawsBelowCellEnd[cell] <= lowest) ++cell;
+    cached.firstCellOfWholeSlice[slice] = static_cast<uint8_t>(cell);
+  }
+  cached.wholeCellBits = static_cast<uint8_t>(range.drawBits);
+}
+
 void AllocateDiceSetCache(Shooter& shooter) {
   ReleaseDiceSetCache(shooter);
   OutcomeWeightTable** entries = new OutcomeWeightTable*[RV_DICE_SET_COUNT + 1]();
@@ -68,10 +95,7 @@ const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet
     CachedDiceSet& cached = StorageBlock(shooter)[index];
     BuildOutcomeWeights(shooter.proTest, diceSet, cached.table);
     PrepareCellSearch(cached);
-    const double total = cached.table.total;
-    const bool wholeRange = total >= 1.0 && total < std::numeric_limits<int32_t>::max();
-    cached.wholeDraw = wholeRange ? RandomGenerator::PrepareRange(1, static_cast<int32_t>(total))
-                                  : RandomGenerator::PreparedRange{};
+    PrepareWholeDraw(cached);
     entry = &cached.table;
   }
   return *reinterpret_cast<const CachedDiceSet*>(entry);

@@ -14,11 +14,12 @@ public:
     return static_cast<int32_t>((state_ >> 16) & 32767u);
   }
 
-  // 0..8388607 from two draws, the first giving the high bits.
+  // 0..8388607 from two draws, the first giving the high bits: its 15 bits
+  // above the low 8 bits of the second.
   int32_t RandomBits23() {
-    const int32_t high = RandomBits15();
-    const int32_t low = RandomBits15();
-    return high * 256 + (low % 256);
+    const uint32_t high = static_cast<uint32_t>(RandomBits15());
+    const uint32_t low = static_cast<uint32_t>(RandomBits15());
+    return static_cast<int32_t>((high << 8) | (low & 255u));
   }
 
   // Uniform whole number from low to high inclusive (low not above high).
@@ -56,13 +57,9 @@ public:
   int32_t RandomInPreparedRange(const PreparedRange& range) {
     uint32_t value;
     if (range.drawBits == 15) {
-      do {
-        value = static_cast<uint32_t>(RandomBits15());
-      } while (value >= range.limit);
+      value = RandomBucketDraw<15>(range.limit);
     } else if (range.drawBits == 23) {
-      do {
-        value = static_cast<uint32_t>(RandomBits23());
-      } while (value >= range.limit);
+      value = RandomBucketDraw<23>(range.limit);
     } else {
       return RandomInRange(range.low, range.high);
     }
@@ -71,6 +68,19 @@ public:
     const uint32_t quotient = range.bucket == 1 ? value
         : static_cast<uint32_t>((static_cast<unsigned __int128>(value) * range.reciprocal) >> 64);
     return range.low + static_cast<int32_t>(quotient);
+  }
+
+  // The draw of a bucketed prepared range before it is divided, for the
+  // range's drawBits (15 or 23) and limit: the range's value is low + the
+  // draw / bucket.
+  template <int32_t Bits>
+  uint32_t RandomBucketDraw(uint32_t limit) {
+    static_assert(Bits == 15 || Bits == 23);
+    uint32_t value;
+    do {
+      value = static_cast<uint32_t>(Bits == 15 ? RandomBits15() : RandomBits23());
+    } while (value >= limit);
+    return value;
   }
 
   // a + (b - a) * t, t uniform on 0, 1/8388607, ..., 1.

@@ -7,6 +7,7 @@
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -99,9 +100,11 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
     AddError(sim, "critical internal error, dice roll, 2%s", kSupportNote);
   }
 
-  double x = 0.0;
   int32_t cell = kOutcomeCount;  // none reached
-  if (DrawOnWeights(sim.random, record, cached, &x)) {
+  double x = 0.0;
+  if (record.wholeValues && cached.HasWholeCells()) {
+    cell = static_cast<int32_t>(cached.DrawWholeCell(sim.random));
+  } else if (DrawOnWeights(sim.random, record, cached, &x)) {
     cell = cached.FirstCellReaching(x);
   }
   if (cell == kOutcomeCount) {
@@ -116,7 +119,38 @@ void ThrowProTest(CrapsSim& sim, Shooter& shooter, const DiceSet& diceSet, int32
   *secondDie = cell % 6 + 1;
 }
 
+// The dice of each cell, first die major.
+constexpr std::array<ThrownDice, kOutcomeCount> kDiceOfCell = [] {
+  std::array<ThrownDice, kOutcomeCount> dice{};
+  for (int32_t cell = 0; cell < kOutcomeCount; ++cell) dice[static_cast<size_t>(cell)] = {cell / 6 + 1, cell % 6 + 1};
+  return dice;
+}();
+
+// Out of line, so that the throws that need none of it save no registers
+// for it.
+[[gnu::noinline]] ThrownDice ThrowProTestInFull(CrapsSim& sim, Shooter& shooter, DiceSet diceSet) {
+  ThrownDice dice{1, 1};
+  ThrowProTest(sim, shooter, diceSet, &dice.first, &dice.second);
+  return dice;
+}
+
 }  // namespace
+
+ThrownDice ThrowProTestDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet) {
+  const ProTestRecord& record = shooter.proTest;
+  // What ThrowProTest checks first, all passed: the draw and the lookup
+  // are all that is left of it.
+  if (!sim.report.DebugOn() && record.wholeValues && (record.effUsePro1 || record.effUsePro2 || record.effUsePro3) &&
+      IsValidDiceSet(diceSet)) {
+    if (const CachedDiceSet* cached = BuiltDiceSet(shooter, diceSet)) {
+      // Sets of 23-bit draws (totals of 32767 and more) first: tested
+      // shooters' totals are 640 times their throws.
+      if (cached->wholeCellBits == 23) return kDiceOfCell[cached->DrawWholeCell<23>(sim.random)];
+      if (cached->wholeCellBits == 15) return kDiceOfCell[cached->DrawWholeCell<15>(sim.random)];
+    }
+  }
+  return ThrowProTestInFull(sim, shooter, diceSet);
+}
 
 void ThrowDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstDie, int32_t* secondDie,
                int32_t srrRollType) {

@@ -22,9 +22,20 @@ inline void ThrowFairDice(RandomGenerator& random, int32_t* firstDie, int32_t* s
   *secondDie = random.RandomInRange(1, 6);
 }
 
+// The first and second die of a throw, returned together in one register.
+struct ThrownDice {
+  int32_t first;
+  int32_t second;
+};
+
+// ThrowDice for a Pro Test shooter. A whole-number throw from a dice set
+// already thrown, without debug output, is drawn here without a call;
+// every other one takes ThrowDice's way.
+ThrownDice ThrowProTestDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet);
+
 // ThrowDice for every throw of the run: a random shooter's throw without
-// debug output is inline (most runs throw nothing else); everything else
-// takes ThrowDice.
+// debug output is inline (most runs throw nothing else), a Pro Test
+// shooter's takes ThrowProTestDice, everything else ThrowDice.
 inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstDie, int32_t* secondDie,
                          int32_t srrRollType) {
   const int32_t style = shooter.shooter_throw_type;
@@ -33,6 +44,12 @@ inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32
     RandomGenerator random = sim.random;
     ThrowFairDice(random, firstDie, secondDie);
     sim.random = random;
+    return;
+  }
+  if (style == THROW_PRO_TEST) {
+    const ThrownDice dice = ThrowProTestDice(sim, shooter, diceSet);
+    *firstDie = dice.first;
+    *secondDie = dice.second;
     return;
   }
   // Through locals, so that the caller's dice stay in registers.
