@@ -185,6 +185,43 @@ TEST_F(DiceThrowTest, ProTestThrowsFollowTheOutcomeWeights) {
   }
 }
 
+// Every Pro Test throw lands exactly where the plain draw lands: a whole
+// number from 1 to the total (or a fraction, for fractional values) walked
+// over the running sums of the set's weights, with the same generator steps.
+// Shooters with 15- and 23-bit whole draws and with fractional values; the
+// run's throws, with and without debug output, and dice sets that change.
+TEST_F(DiceThrowTest, ProTestThrowsLandWhereTheWalkOverTheWeightsLands) {
+  struct ShooterCase {
+    int32_t throws, pro1, pro2, pro3, confidence;
+  };
+  const ShooterCase shooters[] = {{50, 35, 12, 3, 0}, {200, 130, 45, 12, 0}, {200, 130, 45, 12, 95},
+                                  {300, 180, 60, 25, 95}};
+  const DiceSet diceSets[] = {{0, 0}, {4, 4}, {17, 3}, {23, 9}};
+  for (const bool debug : {false, true}) {
+    if (debug) OpenDebugReport();
+    for (const ShooterCase& c : shooters) {
+      SCOPED_TRACE(std::to_string(c.throws) + " throws, confidence " + std::to_string(c.confidence) +
+                   (debug ? ", debug" : ""));
+      ProTestShooter(c.throws, c.pro1, c.pro2, c.pro3, c.confidence);
+      ASSERT_TRUE(shooter_.proTest.effUsePro1);
+      RandomGenerator reference = sim_->random;
+      for (int32_t i = 0; i < 40'000; ++i) {
+        const DiceSet diceSet = diceSets[(i / 7) % 4];
+        OutcomeWeightTable table;
+        const double total = BuildOutcomeWeights(shooter_.proTest, diceSet, table);
+        const double x = shooter_.proTest.wholeValues ? reference.RandomInRange(1, static_cast<int32_t>(total))
+                                                      : reference.RandomDouble(1.0, total);
+        int32_t cell = 0;
+        for (double sum = table.weight[0]; sum < x && cell < kOutcomeCount - 1; sum += table.weight[cell]) ++cell;
+        ThrowRunDice(*sim_, shooter_, diceSet, &first_, &second_, SRR_ROLL_MINIMUM);
+        ASSERT_EQ(OutcomeIndex(first_, second_), cell) << i;
+        ASSERT_EQ(sim_->random.state(), reference.state()) << i;
+      }
+      EXPECT_TRUE(sim_->errors.empty());
+    }
+  }
+}
+
 TEST_F(DiceThrowTest, DiceSetTableIsBuiltOnceOnFirstUse) {
   ProTestShooter(200, 130, 45, 12, 0);
   for (int i = 0; i < 576; ++i) ASSERT_EQ(shooter_.diceSetCache[i], nullptr);
