@@ -172,7 +172,8 @@ std::vector<std::vector<double>> WholeWeightPatterns() {
 }
 
 // The whole lookup must find, for every draw, the cell that the walk over
-// the running sums finds for the value that draw stands for.
+// the running sums finds for the value that draw stands for; and drawing
+// the cell takes the generator through the same steps as the prepared draw.
 TEST(CachedDiceSetSearch, EveryWholeDrawLandsWhereTheWalkLands) {
   const std::vector<std::vector<double>> patterns = WholeWeightPatterns();
   for (size_t p = 0; p < patterns.size(); ++p) {
@@ -183,17 +184,6 @@ TEST(CachedDiceSetSearch, EveryWholeDrawLandsWhereTheWalkLands) {
     for (uint32_t draw : WholeProbeDraws(cached)) {
       ASSERT_EQ(static_cast<int32_t>(cached.CellOfWholeDraw(draw)), WalkToCellOfDraw(cached, draw)) << draw;
     }
-  }
-}
-
-// Drawing the cell takes the generator through the same steps as the
-// prepared draw it stands for, and lands on the walk's cell.
-TEST(CachedDiceSetSearch, DrawingAWholeCellMatchesThePreparedDrawAndTheWalk) {
-  const std::vector<std::vector<double>> patterns = WholeWeightPatterns();
-  for (size_t p = 0; p < patterns.size(); ++p) {
-    SCOPED_TRACE("pattern " + std::to_string(p));
-    const CachedDiceSet cached = PreparedWithWeights(patterns[p]);
-    ASSERT_TRUE(cached.HasWholeCells());
     for (uint32_t seed : {0u, 12345u, 0xDEADBEEFu}) {
       RandomGenerator viaLookup;
       RandomGenerator viaWalk;
