@@ -57,14 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoldenCase{12345u, 2644521496u, {7584, 19164, 25795, 22125, 5828}},
                       GoldenCase{1u, 2745024u, {41, 18467, 6334, 26500, 19169}}));
 
+// Two steps of the recurrence per draw, the state left after the second.
 TEST(RandomGenerator, Bits23TakesHighBitsFromTheFirstDraw) {
-  RandomGenerator generator;
-  generator.SeedRandom(777);
-  ReferenceGenerator reference{777};
-  for (int i = 0; i < 100; ++i) {
-    const int32_t high = reference.Next15();
-    const int32_t low = reference.Next15();
-    EXPECT_EQ(generator.RandomBits23(), high * 256 + low % 256);
+  for (uint32_t seed : {777u, 0u, 0xFFFFFFFFu}) {
+    RandomGenerator generator;
+    generator.SeedRandom(seed);
+    ReferenceGenerator reference{seed};
+    for (int i = 0; i < 100'000; ++i) {
+      const int32_t high = reference.Next15();
+      const int32_t low = reference.Next15();
+      ASSERT_EQ(generator.RandomBits23(), high * 256 + low % 256) << seed << " " << i;
+      ASSERT_EQ(generator.state(), reference.state) << seed << " " << i;
+    }
   }
 }
 
