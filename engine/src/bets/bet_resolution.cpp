@@ -16,18 +16,16 @@ bool IsPointNumber(int32_t sum) {
   return sum == 4 || sum == 5 || sum == 6 || sum == 8 || sum == 9 || sum == 10;
 }
 
-void RecordRoll(CrapsSim& sim, Shooter& shooter, const RollFacts& roll) {
-  RecordLoggedThrow(sim.handDice, roll.die1, roll.die2);
-  const int32_t outcomeIndex = (roll.die1 - 1) * 6 + (roll.die2 - 1);
-  const int32_t sumIndex = roll.sum - 2;
+void RecordRoll(CrapsSim& sim, Shooter& shooter, int32_t die1, int32_t die2, bool comeOut) {
+  const int32_t outcomeIndex = (die1 - 1) * 6 + (die2 - 1);
+  const int32_t sumIndex = die1 + die2 - 2;
+  RecordLoggedThrowAt(sim.handDice, die1, die2, outcomeIndex, sumIndex);
   RecordThrowAt(shooter.allDice, outcomeIndex, sumIndex);
   RecordThrowAt(sim.setup.runDice, outcomeIndex, sumIndex);
-  // Picked by index rather than by a branch: come-out and point throws
-  // alternate at random.
-  DiceHistogram* const byPhase[2] = {&shooter.pointDice, &shooter.comeOutDice};
-  RecordThrowAt(*byPhase[roll.comeOut ? 1 : 0], outcomeIndex, sumIndex);
+  // Picked by a conditional move rather than a branch: come-out and point
+  // throws alternate at random.
+  RecordThrowAt(comeOut ? shooter.comeOutDice : shooter.pointDice, outcomeIndex, sumIndex);
 }
-
 // Tells the placing module, when it wants to know, that its bet is done.
 void NotifyModule(BetContext* context) {
   if (context == nullptr || context->system == nullptr) return;
@@ -81,8 +79,9 @@ int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
 } // namespace
 
 int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1, int32_t die2) {
-  const RollFacts roll{die1, die2, die1 + die2, sim.setup.gameState.comeOut != 0};
-  RecordRoll(sim, shooter, roll);
+  const bool comeOut = sim.setup.gameState.comeOut != 0;
+  RecordRoll(sim, shooter, die1, die2, comeOut);
+  const RollFacts roll{die1, die2, die1 + die2, comeOut};
   // Checked here as well: the hot path skips even the call when debug is off.
   if (sim.report.DebugOn()) {
     sim.report.DebugLine("Simulation roll # %" PRId64 ": shooter '%s' rolled (%d, %d)", sim.setup.runDice.total,
@@ -90,20 +89,27 @@ int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1
   }
 
   // Removal moves the last bet into the freed slot, so the walk stays at
-  // that index and every bet is looked at once.
-  size_t index = 0;
-  while (index < book.bets.size()) {
-    BetRecord& bet = book.bets[index];
-    if ((bet.inPlay == 0 && !IsContractBet(bet.betType)) || ThrowLeavesContractBetAlone(bet, roll)) {
-      ++index;
+  // that slot and every bet is looked at once. Deciding a bet may call a
+  // module, so the book is looked up again after every decision.
+  BetRecord* first = book.bets.data();
+  BetRecord* end = first + book.bets.size();
+  for (BetRecord* bet = first; bet != end;) {
+    if ((bet->inPlay == 0 && !IsContractBet(bet->betType)) || ThrowLeavesContractBetAlone(*bet, roll)) {
+      ++bet;
       continue;
     }
-    if (DecideBet(sim, book, bet, shooter, roll)) {
+    size_t index = static_cast<size_t>(bet - first);
+    if (DecideBet(sim, book, *bet, shooter, roll)) {
       TakeDownFinished(sim, book, index);
     } else {
-      bet.isNew = 0;
+      bet->isNew = 0;
       ++index;
     }
+    const size_t count = book.bets.size();
+    if (index >= count) break;
+    first = book.bets.data();
+    end = first + count;
+    bet = first + index;
   }
   return MoveGameState(sim, roll);
 }

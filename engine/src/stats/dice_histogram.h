@@ -47,14 +47,27 @@ inline void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2) {
 // Makes room for one more logged throw: 200 entries more.
 void GrowRollLog(HandDiceHistogram& histogram);
 
+// Logs and counts one throw whose indices the caller worked out (as for
+// RecordThrowAt); the log grows by 200 entries when full.
+inline const ThrowRecord& RecordLoggedThrowAt(HandDiceHistogram& histogram, int32_t die1, int32_t die2,
+                                              int32_t outcomeIndex, int32_t sumIndex) {
+  const int64_t entry = histogram.counts.total;
+  if (entry >= histogram.rollLogCapacity) [[unlikely]] GrowRollLog(histogram);
+  ThrowRecord& logged = histogram.rollLog[entry];
+  RecordThrowAt(histogram.counts, outcomeIndex, sumIndex);
+  // Field by field: the compiler leaves these stores as they are, where it
+  // would pack plain ones into a vector store that takes twice the
+  // instructions.
+  StoreShared(logged.die1, die1);
+  StoreShared(logged.die2, die2);
+  StoreShared(logged.sumIndex, sumIndex);
+  StoreShared(logged.sum, sumIndex + 2);
+  return logged;
+}
+
 // Logs and counts one throw; the log grows by 200 entries when full.
 inline const ThrowRecord& RecordLoggedThrow(HandDiceHistogram& histogram, int32_t die1, int32_t die2) {
-  const int64_t entry = histogram.counts.total;
-  if (entry >= histogram.rollLogCapacity) GrowRollLog(histogram);
-  ThrowRecord& logged = histogram.rollLog[entry];
-  logged = ThrowRecord{die1, die2, die1 + die2 - 2, die1 + die2};
-  RecordThrow(histogram.counts, die1, die2);
-  return logged;
+  return RecordLoggedThrowAt(histogram, die1, die2, (die1 - 1) * 6 + (die2 - 1), die1 + die2 - 2);
 }
 
 // Frees the roll log storage (the counts stay).
