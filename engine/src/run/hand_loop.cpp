@@ -123,52 +123,45 @@ void RecordHandLength(RunState& run, Shooter& shooter) {
   AddHandLength(*shooter.handTally, length);
 }
 
-} // namespace
+// What stays the same for a whole hand. Neither the output nor the debug
+// switch changes during a run.
+struct HandSettings {
+  bool alternate = false;
+  bool proTest = false;
+  bool debug = false;
+  bool writes = false;
+  bool session = false;
+};
 
-bool PlayHand(RunState& run) {
+// The come-out level is closed by the resolution when the come-out or the
+// point round ends. Levels matter only with output.
+inline void StartThrow(ReportWriter& report, const GameState& game, bool debug, bool writes) {
+  if (debug) DebugThrowStart(report, game);
+  if (writes && game.comeOut) report.Indent();
+}
+
+// The throws of a hand after the first throw's start: betting calls, throw,
+// resolution and the polls, until the hand or the run ends. True when the
+// run must stop; `cutShort` is set when cancel came between two throws.
+// kPlainHand is the common hand: one betting system, a shooter who is not a
+// Pro Test shooter, no debug output and no risk-of-ruin session; that hand
+// leaves the tests of the rest out of every throw.
+template <bool kPlainHand>
+bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, HandBettor& altBettor,
+                const HandSettings& settings, bool& cutShort) {
   CrapsSim& sim = run.sim;
   SimSetup& setup = run.setup;
   ReportWriter& report = sim.report;
   GameState& game = setup.gameState;
-  Walkup& walkup = *sim.currentWalkup;
-  Shooter& shooter = *walkup.walkup_shooter;
-  const bool alternate = walkup.walkup_bet_method == BET_METHOD_ALTERNATE;
-  const bool proTest = shooter.shooter_throw_type == THROW_PRO_TEST;
-
-  sim.insideBetCall = 0;
-  ResetHistogram(sim.handDice);
-  if (report.DebugOn()) {
-    report.DebugLine("Starting a shooter's hand");
-    report.DebugLine("Simulation hand # %" PRId64, setup.handStats.count + 1);
-  }
-  // Whatever way the hand ends, the report goes back to this level.
-  const int32_t handLevel = report.Indent();
+  const bool alternate = !kPlainHand && settings.alternate;
+  const bool proTest = !kPlainHand && settings.proTest;
+  const bool debug = !kPlainHand && settings.debug;
+  const bool session = !kPlainHand && settings.session;
+  const bool writes = settings.writes;
 
   HandOutputs outputs;
-  game.comeOut = 1;
-  HandBettor shooterBettor = BettorFor(run, shooter.shooter_system, shooter);
-  HandBettor altBettor;
-  if (alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
-
-  // Neither the output nor the debug switch changes during a run.
-  const bool debug = report.DebugOn();
-  const bool writes = report.Mode() != OUTPUT_NONE;
-  // Without alternate betting every bet of the hand is the player's.
-  if (!alternate) sim.betsToPlayer = 1;
-
   bool stop = false;
-  bool cutShort = false;  // cancelled between two throws of the hand
-  for (bool firstThrow = true;; firstThrow = false) {
-    if (debug) DebugThrowStart(report, game);
-    // The come-out level is closed by the resolution when the come-out or
-    // the point round ends. Levels matter only with output.
-    if (writes && game.comeOut) report.Indent();
-
-    if (firstThrow) {
-      shooterBettor.walkupValue = CallStartWalkup(run, shooterBettor);
-      if (alternate) altBettor.walkupValue = CallStartWalkup(run, altBettor);
-    }
-
+  for (;;) {
     // With alternate betting the shooter's own system bets for the shooter
     // alone, into a book that is never resolved.
     if (alternate) {
@@ -177,8 +170,7 @@ bool PlayHand(RunState& run) {
     }
     if (!CallInstBet(run, shooterBettor, outputs)) {
       run.handCode = SIM_RESULT_ERRORS;
-      stop = true;
-      break;
+      return true;
     }
 
     int32_t die1 = 1;
@@ -195,32 +187,71 @@ bool PlayHand(RunState& run) {
       }
     }
     const bool handGoesOn = ResolveRoll(sim, sim.playerBook, shooter, die1, die2) != 0;
-    if (!handGoesOn || stop) break;
+    if (!handGoesOn || stop) return stop;
 
-    if (HasErrors(sim)) {
-      stop = true;
-      break;
-    }
+    if (HasErrors(sim)) return true;
     // A long hand at a slow table must not hold the time figure back.
-    if (!run.session && run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
+    if (!session && run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
     if (CancelRequested(setup) || (PauseRequested(setup) && WaitWhilePaused(setup))) {
       cutShort = true;
-      stop = true;
-      break;
+      return true;
     }
-    if (run.session) {
+    if (session) {
       const int32_t limitCode = SessionLimitCode(setup);
       if (limitCode != SIM_RESULT_DONE) {
         run.handCode = limitCode;
-        stop = true;
-        break;
+        return true;
       }
     }
+    StartThrow(report, game, debug, writes);
   }
+}
+
+} // namespace
+
+bool PlayHand(RunState& run) {
+  CrapsSim& sim = run.sim;
+  SimSetup& setup = run.setup;
+  ReportWriter& report = sim.report;
+  GameState& game = setup.gameState;
+  Walkup& walkup = *sim.currentWalkup;
+  Shooter& shooter = *walkup.walkup_shooter;
+  HandSettings settings;
+  settings.alternate = walkup.walkup_bet_method == BET_METHOD_ALTERNATE;
+  settings.proTest = shooter.shooter_throw_type == THROW_PRO_TEST;
+
+  sim.insideBetCall = 0;
+  ResetHistogram(sim.handDice);
+  if (report.DebugOn()) {
+    report.DebugLine("Starting a shooter's hand");
+    report.DebugLine("Simulation hand # %" PRId64, setup.handStats.count + 1);
+  }
+  // Whatever way the hand ends, the report goes back to this level.
+  const int32_t handLevel = report.Indent();
+
+  game.comeOut = 1;
+  HandBettor shooterBettor = BettorFor(run, shooter.shooter_system, shooter);
+  HandBettor altBettor;
+  if (settings.alternate) altBettor = BettorFor(run, walkup.walkup_alt_system, shooter);
+
+  settings.debug = report.DebugOn();
+  settings.writes = report.Mode() != OUTPUT_NONE;
+  settings.session = run.session;
+  // Without alternate betting every bet of the hand is the player's.
+  if (!settings.alternate) sim.betsToPlayer = 1;
+
+  StartThrow(report, game, settings.debug, settings.writes);
+  shooterBettor.walkupValue = CallStartWalkup(run, shooterBettor);
+  if (settings.alternate) altBettor.walkupValue = CallStartWalkup(run, altBettor);
+
+  bool cutShort = false;  // cancelled between two throws of the hand
+  const bool plain = !settings.alternate && !settings.proTest && !settings.debug && !settings.session;
+  const bool stop = plain ? PlayThrows<true>(run, shooter, shooterBettor, altBettor, settings, cutShort)
+                          : PlayThrows<false>(run, shooter, shooterBettor, altBettor, settings, cutShort);
 
   while (report.IndentLevel() > handLevel) report.Outdent();
   CallEndWalkup(run, shooterBettor);
-  if (alternate) CallEndWalkup(run, altBettor);
+  if (settings.alternate) CallEndWalkup(run, altBettor);
   // An unfinished hand is no hand: its length would only shorten the figures.
   if (!cutShort) RecordHandLength(run, shooter);
   return stop;
