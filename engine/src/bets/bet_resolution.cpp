@@ -93,12 +93,13 @@ int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1
   // module, so the book is looked up again after every decision.
   BetRecord* first = book.bets.data();
   BetRecord* end = first + book.bets.size();
+  size_t index = 0;
   for (BetRecord* bet = first; bet != end;) {
     if ((bet->inPlay == 0 && !IsContractBet(bet->betType)) || ThrowLeavesContractBetAlone(*bet, roll)) {
       ++bet;
+      ++index;
       continue;
     }
-    size_t index = static_cast<size_t>(bet - first);
     if (DecideBet(sim, book, *bet, shooter, roll)) {
       TakeDownFinished(sim, book, index);
     } else {
