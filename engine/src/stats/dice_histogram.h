@@ -6,6 +6,7 @@
 
 #include <tumblecore/tumblecore.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,20 +14,16 @@
 inline void ResetHistogram(DiceHistogram& histogram) { std::memset(&histogram, 0, sizeof histogram); }
 
 // Counts and total to 0; the roll log keeps its storage and starts again at
-// its first entry. Every hand starts so: a short hand's counts are cleared
-// cell by cell from its log (a few stores rather than all 48 counts).
+// its first entry. Every hand starts so. The counts are cleared in pieces of
+// 64 bytes, which the compiler writes as four vector stores each, where one
+// clear of them all would become a string instruction with a slow start.
 inline void ResetHistogram(HandDiceHistogram& histogram) {
-  constexpr int64_t kClearedByLog = 16;
-  const int64_t logged = histogram.counts.total;
-  if (logged > kClearedByLog || logged > histogram.rollLogCapacity || logged < 0) {
-    ResetHistogram(histogram.counts);
-    return;
-  }
-  for (int64_t i = 0; i < logged; ++i) {
-    const ThrowRecord& thrown = histogram.rollLog[i];
-    histogram.counts.bySum[thrown.sumIndex] = 0;
-    histogram.counts.byOutcome[(thrown.die1 - 1) * 6 + (thrown.die2 - 1)] = 0;
-  }
+  constexpr size_t kPiece = 64;
+  constexpr size_t kCounts = offsetof(DiceHistogram, total);
+  char* const counts = reinterpret_cast<char*>(&histogram.counts);
+#pragma GCC unroll 8
+  for (size_t at = 0; at + kPiece <= kCounts; at += kPiece) std::memset(counts + at, 0, kPiece);
+  std::memset(counts + kCounts / kPiece * kPiece, 0, kCounts % kPiece);
   StoreShared(histogram.counts.total, int64_t{0});
 }
 

@@ -61,8 +61,8 @@ TEST(DiceHistogram, ResetKeepsTheLogStorageAndStartsAtTheFirstEntry) {
   ReleaseRollLog(hand);
 }
 
-// Short hands are cleared from their log, long ones as a whole: either way
-// every count is 0 afterwards, and the next hand counts from nothing.
+// Whatever the hand's length, every count is 0 afterwards, and the next
+// hand counts from nothing.
 TEST(DiceHistogram, ResetClearsEveryCountWhateverTheHandsLength) {
   for (const int length : {1, 3, 16, 17, 250}) {
     SCOPED_TRACE(length);
