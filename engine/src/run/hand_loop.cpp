@@ -186,7 +186,9 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
         stop = true;
       }
     }
-    const bool handGoesOn = ResolveRoll(sim, sim.playerBook, shooter, die1, die2) != 0;
+    // The common hand has the resolution compiled into its loop.
+    const bool handGoesOn = (kPlainHand ? ResolveRollInline(sim, sim.playerBook, shooter, die1, die2)
+                                        : ResolveRoll(sim, sim.playerBook, shooter, die1, die2)) != 0;
     if (!handGoesOn || stop) return stop;
 
     if (HasErrors(sim)) return true;
