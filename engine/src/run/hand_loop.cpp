@@ -143,10 +143,10 @@ inline void StartThrow(ReportWriter& report, const GameState& game, bool debug, 
 // The throws of a hand after the first throw's start: betting calls, throw,
 // resolution and the polls, until the hand or the run ends. True when the
 // run must stop; `cutShort` is set when cancel came between two throws.
-// kPlainHand is the common hand: one betting system, a shooter who is not a
-// Pro Test shooter, no debug output and no risk-of-ruin session; that hand
-// leaves the tests of the rest out of every throw.
-template <bool kPlainHand>
+// kPlainHand is the common hand: one betting system, no debug output and no
+// risk-of-ruin session; that hand leaves the tests of the rest out of every
+// throw. Its shooter is a Pro Test shooter exactly when kProTest is set.
+template <bool kPlainHand, bool kProTest>
 bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, HandBettor& altBettor,
                 const HandSettings& settings, bool& cutShort) {
   CrapsSim& sim = run.sim;
@@ -154,7 +154,7 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
   ReportWriter& report = sim.report;
   GameState& game = setup.gameState;
   const bool alternate = !kPlainHand && settings.alternate;
-  const bool proTest = !kPlainHand && settings.proTest;
+  const bool proTest = kPlainHand ? kProTest : settings.proTest;
   const bool debug = !kPlainHand && settings.debug;
   const bool session = !kPlainHand && settings.session;
   const bool writes = settings.writes;
@@ -247,9 +247,15 @@ bool PlayHand(RunState& run) {
   if (settings.alternate) altBettor.walkupValue = CallStartWalkup(run, altBettor);
 
   bool cutShort = false;  // cancelled between two throws of the hand
-  const bool plain = !settings.alternate && !settings.proTest && !settings.debug && !settings.session;
-  const bool stop = plain ? PlayThrows<true>(run, shooter, shooterBettor, altBettor, settings, cutShort)
-                          : PlayThrows<false>(run, shooter, shooterBettor, altBettor, settings, cutShort);
+  bool stop = false;
+  const bool plain = !settings.alternate && !settings.debug && !settings.session;
+  if (plain && !settings.proTest) {
+    stop = PlayThrows<true, false>(run, shooter, shooterBettor, altBettor, settings, cutShort);
+  } else if (plain) {
+    stop = PlayThrows<true, true>(run, shooter, shooterBettor, altBettor, settings, cutShort);
+  } else {
+    stop = PlayThrows<false, false>(run, shooter, shooterBettor, altBettor, settings, cutShort);
+  }
 
   while (report.IndentLevel() > handLevel) report.Outdent();
   CallEndWalkup(run, shooterBettor);
