@@ -65,9 +65,9 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
 // The betting call of one system for the coming throw. A call that the
 // system's plan says would only set the outputs is not made: the outputs are
 // set as it would have set them.
-inline bool CallInstBet(RunState& run, HandBettor& bettor, HandOutputs& outputs) {
+inline bool CallInstBet(RunState& run, const GameState& game, HandBettor& bettor, HandOutputs& outputs) {
   if (bettor.plan != nullptr) {
-    const int32_t step = PlanStepOf(run.setup.gameState);
+    const int32_t step = PlanStepOf(game);
     if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
       const BetPlanStep& planned = bettor.plan->steps[step];
       outputs.leftDie = planned.leftDie;
@@ -150,7 +150,9 @@ template <bool kPlainHand, bool kProTest>
 bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, HandBettor& altBettor,
                 const HandSettings& settings, bool& cutShort) {
   CrapsSim& sim = run.sim;
-  SimSetup& setup = run.setup;
+  // The run's setup is the simulation's: reached from it, it needs no
+  // register of its own.
+  SimSetup& setup = sim.setup;
   ReportWriter& report = sim.report;
   GameState& game = setup.gameState;
   const bool alternate = !kPlainHand && settings.alternate;
@@ -168,7 +170,7 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
       sim.shooterBook.Clear();
       sim.betsToPlayer = 0;
     }
-    if (!CallInstBet(run, shooterBettor, outputs)) {
+    if (!CallInstBet(run, game, shooterBettor, outputs)) {
       run.handCode = SIM_RESULT_ERRORS;
       return true;
     }
@@ -181,7 +183,7 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
 
     if (alternate) {
       sim.betsToPlayer = 1;
-      if (!CallInstBet(run, altBettor, outputs)) {
+      if (!CallInstBet(run, game, altBettor, outputs)) {
         run.handCode = SIM_RESULT_ERRORS;
         stop = true;
       }
