@@ -38,8 +38,8 @@ inline bool IsPointNumber(int32_t sum) {
 }
 
 inline void RecordRoll(CrapsSim& sim, Shooter& shooter, int32_t die1, int32_t die2, bool comeOut) {
-  const int32_t outcomeIndex = (die1 - 1) * 6 + (die2 - 1);
-  const int32_t sumIndex = die1 + die2 - 2;
+  const auto outcomeIndex = static_cast<uint32_t>((die1 - 1) * 6 + (die2 - 1));
+  const auto sumIndex = static_cast<uint32_t>(die1 + die2 - 2);
   RecordLoggedThrowAt(sim.handDice, die1, die2, outcomeIndex, sumIndex);
   RecordThrowAt(shooter.allDice, outcomeIndex, sumIndex);
   RecordThrowAt(sim.setup.runDice, outcomeIndex, sumIndex);

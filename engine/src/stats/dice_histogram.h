@@ -29,8 +29,9 @@ inline void ResetHistogram(HandDiceHistogram& histogram) {
 
 // Counts one throw by its outcome index ((die1 - 1) * 6 + die2 - 1) and sum
 // index (total - 2). Four histograms count every throw: the caller works
-// the indices out once.
-inline void RecordThrowAt(DiceHistogram& histogram, int32_t outcomeIndex, int32_t sumIndex) {
+// the indices out once. Unsigned, so that they index without a sign
+// extension.
+inline void RecordThrowAt(DiceHistogram& histogram, uint32_t outcomeIndex, uint32_t sumIndex) {
   histogram.byOutcome[outcomeIndex] += 1;
   StoreShared(histogram.total, histogram.total + 1);
   histogram.bySum[sumIndex] += 1;
@@ -38,7 +39,8 @@ inline void RecordThrowAt(DiceHistogram& histogram, int32_t outcomeIndex, int32_
 
 // Counts one throw of the two dice (each 1 to 6).
 inline void RecordThrow(DiceHistogram& histogram, int32_t die1, int32_t die2) {
-  RecordThrowAt(histogram, (die1 - 1) * 6 + (die2 - 1), die1 + die2 - 2);
+  RecordThrowAt(histogram, static_cast<uint32_t>((die1 - 1) * 6 + (die2 - 1)),
+                static_cast<uint32_t>(die1 + die2 - 2));
 }
 
 // Makes room for one more logged throw: 200 entries more.
@@ -47,7 +49,7 @@ void GrowRollLog(HandDiceHistogram& histogram);
 // Logs and counts one throw whose indices the caller worked out (as for
 // RecordThrowAt); the log grows by 200 entries when full.
 inline const ThrowRecord& RecordLoggedThrowAt(HandDiceHistogram& histogram, int32_t die1, int32_t die2,
-                                              int32_t outcomeIndex, int32_t sumIndex) {
+                                              uint32_t outcomeIndex, uint32_t sumIndex) {
   const int64_t entry = histogram.counts.total;
   if (entry >= histogram.rollLogCapacity) [[unlikely]] GrowRollLog(histogram);
   ThrowRecord& logged = histogram.rollLog[entry];
@@ -57,14 +59,15 @@ inline const ThrowRecord& RecordLoggedThrowAt(HandDiceHistogram& histogram, int3
   // instructions.
   StoreShared(logged.die1, die1);
   StoreShared(logged.die2, die2);
-  StoreShared(logged.sumIndex, sumIndex);
-  StoreShared(logged.sum, sumIndex + 2);
+  StoreShared(logged.sumIndex, static_cast<int32_t>(sumIndex));
+  StoreShared(logged.sum, static_cast<int32_t>(sumIndex) + 2);
   return logged;
 }
 
 // Logs and counts one throw; the log grows by 200 entries when full.
 inline const ThrowRecord& RecordLoggedThrow(HandDiceHistogram& histogram, int32_t die1, int32_t die2) {
-  return RecordLoggedThrowAt(histogram, die1, die2, (die1 - 1) * 6 + (die2 - 1), die1 + die2 - 2);
+  return RecordLoggedThrowAt(histogram, die1, die2, static_cast<uint32_t>((die1 - 1) * 6 + (die2 - 1)),
+                             static_cast<uint32_t>(die1 + die2 - 2));
 }
 
 // Frees the roll log storage (the counts stay).
