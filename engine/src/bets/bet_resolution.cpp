@@ -24,20 +24,31 @@ void DebugRolled(CrapsSim& sim, const Shooter& shooter, int32_t die1, int32_t di
                        ReportText(sim.report, shooter.shooter_name).c_str(), die1, die2);
 }
 
+namespace {
+
+[[gnu::noinline, gnu::cold]] void DebugTakeDown(CrapsSim& sim, const BetRecord& bet) {
+  sim.report.DebugLine("Deleting %s bet, id: %d", RVGetBetTypeStr(bet.betType), static_cast<int32_t>(bet.betId));
+}
+
+// A module changed the book while told of its bet: the bet is found again
+// by its id rather than by a slot that may now hold another.
+[[gnu::noinline, gnu::cold]] void TakeDownMovedBet(BetBook& book, uint32_t betId) {
+  if (int32_t movedTo = -1; book.FindById(betId, &movedTo) != nullptr) book.RemoveAt(static_cast<size_t>(movedTo));
+}
+
+} // namespace
+
 void TakeDownFinished(CrapsSim& sim, BetBook& book, size_t index) {
   const BetRecord& bet = book.bets[index];
   const uint32_t betId = bet.betId;
   BetContext* context = bet.context;
-  if (sim.report.DebugOn()) {
-    sim.report.DebugLine("Deleting %s bet, id: %d", RVGetBetTypeStr(bet.betType), static_cast<int32_t>(betId));
-  }
+  if (sim.report.DebugOn()) DebugTakeDown(sim, bet);
   NotifyModule(context);
-  // A module must leave the book alone here; if one did not, the bet is
-  // found again by its id rather than by a slot that may now hold another.
+  // A module must leave the book alone here.
   if (index < book.bets.size() && book.bets[index].betId == betId) {
     book.RemoveAt(index);
-  } else if (int32_t movedTo = -1; book.FindById(betId, &movedTo) != nullptr) {
-    book.RemoveAt(static_cast<size_t>(movedTo));
+  } else {
+    TakeDownMovedBet(book, betId);
   }
 }
 
