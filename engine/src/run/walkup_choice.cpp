@@ -43,6 +43,19 @@ bool DrawWalkup(RunState& run, TableSpot& spot) {
   return true;
 }
 
+// The debug lines of the walkup that has the dice. Out of line: their text
+// buffers would otherwise take a stack frame in every hand.
+[[gnu::noinline, gnu::cold]] void DebugWalkup(ReportWriter& report, const Walkup& walkup) {
+  const Shooter& shooter = *walkup.walkup_shooter;
+  // Names from the settings are escaped in an HTML report.
+  report.DebugIndented("- Shooter at walkup is '%s'. ", ReportText(report, shooter.shooter_name).c_str());
+  report.DebugIndented("- Using %s throw style", ThrowStyleWord(shooter.shooter_throw_type));
+  if (walkup.walkup_bet_method == BET_METHOD_WITH_SHOOTER) {
+    report.DebugIndented("- You are betting as the shooter bets: '%s' betting system",
+                         ReportText(report, shooter.shooter_system->name).c_str());
+  }
+}
+
 } // namespace
 
 bool PassDiceToNextSpot(RunState& run) {
@@ -58,15 +71,6 @@ bool PassDiceToNextSpot(RunState& run) {
 
   Walkup& walkup = spot.walkups[spot.currentWalkup];
   sim.currentWalkup = &walkup;
-  if (report.DebugOn()) {
-    const Shooter& shooter = *walkup.walkup_shooter;
-    // Names from the settings are escaped in an HTML report.
-    report.DebugIndented("- Shooter at walkup is '%s'. ", ReportText(report, shooter.shooter_name).c_str());
-    report.DebugIndented("- Using %s throw style", ThrowStyleWord(shooter.shooter_throw_type));
-    if (walkup.walkup_bet_method == BET_METHOD_WITH_SHOOTER) {
-      report.DebugIndented("- You are betting as the shooter bets: '%s' betting system",
-                           ReportText(report, shooter.shooter_system->name).c_str());
-    }
-  }
+  if (report.DebugOn()) DebugWalkup(report, walkup);
   return true;
 }
