@@ -55,5 +55,5 @@ void TakeDownFinished(CrapsSim& sim, BetBook& book, size_t index) {
 } // namespace roll_resolution
 
 int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1, int32_t die2) {
-  return ResolveRollInline(sim, book, shooter, die1, die2);
+  return ResolveRollInline(sim, book, shooter, die1, die2, sim.report.DebugOn());
 }

@@ -77,15 +77,15 @@ inline int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
 
 // ResolveRoll compiled into its caller: the run's loop for the common hand
 // uses it, where the call and the saving of registers would cost more than
-// the inlined body's spills.
+// the inlined body's spills. `debugOn` is the report's debug switch, which
+// does not change during a run: a caller that has it off passes a constant.
 [[gnu::always_inline]] inline int32_t ResolveRollInline(CrapsSim& sim, BetBook& book, Shooter& shooter,
-                                                        int32_t die1, int32_t die2) {
+                                                        int32_t die1, int32_t die2, bool debugOn) {
   using namespace roll_resolution;
   const bool comeOut = sim.setup.gameState.comeOut != 0;
   RecordRoll(sim, shooter, die1, die2, comeOut);
   const RollFacts roll{die1, die2, die1 + die2, comeOut};
-  // Checked here as well: the hot path skips even the call when debug is off.
-  if (sim.report.DebugOn()) DebugRolled(sim, shooter, die1, die2);
+  if (debugOn) DebugRolled(sim, shooter, die1, die2);
 
   // Removal moves the last bet into the freed slot, so the walk stays at
   // that slot and every bet is looked at once. Deciding a bet may call a

@@ -189,7 +189,7 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
       }
     }
     // The common hand has the resolution compiled into its loop.
-    const bool handGoesOn = (kPlainHand ? ResolveRollInline(sim, sim.playerBook, shooter, die1, die2)
+    const bool handGoesOn = (kPlainHand ? ResolveRollInline(sim, sim.playerBook, shooter, die1, die2, false)
                                         : ResolveRoll(sim, sim.playerBook, shooter, die1, die2)) != 0;
     if (!handGoesOn || stop) return stop;
 
