@@ -16,7 +16,8 @@ CrapsSim::PayoutMemo& MemoSlot(CrapsSim& sim, int64_t wager, int32_t from, int32
   return sim.payoutMemo[hash % CrapsSim::kPayoutMemoSlots];
 }
 
-int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
+// Out of line, so that a memo hit stays short.
+[[gnu::noinline]] int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
   // Reduced, so that 14 to 12 pays the same as 7 to 6.
   const int64_t divisor = Gcd(from, to);
   const int64_t reducedFrom = SmallQuotient(from, divisor);
