@@ -127,3 +127,59 @@ void SettleOdds(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, bool vi
                 Shooter& shooter) {
   SettleStake(sim, bet, oddsBetType, bet.oddsAmount, from, to, shooter, vig);
 }
+
+namespace {
+
+// Both wagers' records take the flat value first and the odds value second.
+void AddBothOrEither(RunningStats& stats, bool hasFlat, double flat, bool hasOdds, double odds) {
+  if (hasFlat && hasOdds) {
+    AddStatPair(stats, flat, odds);
+  } else if (hasFlat) {
+    AddStat(stats, flat);
+  } else if (hasOdds) {
+    AddStat(stats, odds);
+  }
+}
+
+} // namespace
+
+int32_t SettleBetAndOdds(CrapsSim& sim, BetRecord& bet, OddsPair flatOdds, OddsPair oddsOdds, int32_t oddsBetType,
+                         Shooter& shooter) {
+  const int32_t amount = bet.amount;
+  const int32_t oddsAmount = bet.oddsAmount;
+  // A win at odds on the flat bet, a push, a stake of nothing or debug
+  // output: one settlement after the other.
+  if (flatOdds.from == 0 || amount == 0 || (flatOdds.from > 0 && flatOdds.from != flatOdds.to) ||
+      oddsOdds.from == 0 || oddsAmount == 0 || sim.report.DebugOn()) {
+    const int32_t finished = SettleStake(sim, bet, bet.betType, amount, flatOdds.from, flatOdds.to, shooter, false);
+    SettleStake(sim, bet, oddsBetType, oddsAmount, oddsOdds.from, oddsOdds.to, shooter, false);
+    return finished;
+  }
+  const uint8_t record = sim.betsToPlayer;
+  SimSetup& setup = sim.setup;
+  const double flatStake = static_cast<double>(amount);
+  const double flatWin = flatOdds.from < 0 ? -flatStake : flatStake;
+  const double oddsStake = static_cast<double>(oddsAmount);
+  double oddsWin = 0.0;
+  if (oddsOdds.from < 0) {
+    oddsWin = -oddsStake;
+  } else if (oddsOdds.from == oddsOdds.to) {
+    oddsWin = oddsStake;
+  } else {
+    oddsWin = static_cast<double>(PayoutFor(sim, oddsAmount, oddsOdds.from, oddsOdds.to, true));
+    // A payout truncated to nothing pushes.
+    if (oddsWin == 0 && record) setup.pushedTotal += oddsAmount;
+  }
+  if (record != 0) {
+    AddBothOrEither(setup.wagerStats, amount > 0, flatStake, oddsAmount > 0, oddsStake);
+    AddBothOrEither(shooter.wagerStats, amount > 0, flatStake, oddsAmount > 0, oddsStake);
+    AddStatPair(setup.betStats, flatWin, oddsWin);
+    AddStatPair(shooter.betStats, flatWin, oddsWin);
+  }
+  const int32_t finished = FinishedAfter(bet, bet.betType, flatWin);
+  const double flatMoved = flatWin + (finished ? amount : 0);
+  const double oddsMoved = oddsWin + (FinishedAfter(bet, oddsBetType, oddsWin) ? oddsAmount : 0);
+  if (record != 0) AddBothOrEither(setup.stakeStats, flatMoved != 0.0, flatMoved, oddsMoved != 0.0, oddsMoved);
+  return finished;
+}
+

@@ -31,5 +31,32 @@ inline int64_t AddStat(RunningStats& stats, double value, uint8_t record = 1) {
   return count + 1;
 }
 
+// Adds `first` and then `second`, as two AddStat calls would (the same sums
+// in the same order, the same extremes), loading and storing each field once.
+inline void AddStatPair(RunningStats& stats, double first, double second) {
+  const int64_t count = stats.count;
+  double minimum = first;
+  double maximum = first;
+  if (count != 0) {
+    minimum = stats.minimum;
+    maximum = stats.maximum;
+    if (first < minimum) {
+      minimum = first;
+    } else if (first > maximum) {
+      maximum = first;
+    }
+  }
+  if (second < minimum) {
+    minimum = second;
+  } else if (second > maximum) {
+    maximum = second;
+  }
+  StoreShared(stats.minimum, minimum);
+  StoreShared(stats.maximum, maximum);
+  StoreShared(stats.sum, (stats.sum + first) + second);
+  StoreShared(stats.count, count + 2);
+  StoreShared(stats.sumOfSquares, (stats.sumOfSquares + first * first) + second * second);
+}
+
 // Brings mean, variance and standard deviation up to date.
 void FinishStats(RunningStats& stats);
