@@ -131,7 +131,9 @@ void SettleOdds(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, bool vi
 namespace {
 
 // Both wagers' records take the flat value first and the odds value second.
-void AddBothOrEither(RunningStats& stats, bool hasFlat, double flat, bool hasOdds, double odds) {
+// Inline: called out of line its arguments cost more than its work.
+[[gnu::always_inline]] inline void AddBothOrEither(RunningStats& stats, bool hasFlat, double flat, bool hasOdds,
+                                                   double odds) {
   if (hasFlat && hasOdds) {
     AddStatPair(stats, flat, odds);
   } else if (hasFlat) {
