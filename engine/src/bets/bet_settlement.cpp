@@ -94,8 +94,9 @@ int32_t FinishedAfter(const BetRecord& bet, int32_t betType, double win) {
   return finished;
 }
 
-int32_t SettleStake(CrapsSim& sim, const BetRecord& bet, int32_t betType, int32_t amount, int32_t from, int32_t to,
-                    Shooter& shooter, bool vig) {
+// Inline: a call in front of it would cost a good part of what it does.
+[[gnu::always_inline]] inline int32_t SettleStake(CrapsSim& sim, const BetRecord& bet, int32_t betType, int32_t amount,
+                                                int32_t from, int32_t to, Shooter& shooter, bool vig) {
   // Most decisions are a stake lost or won at even money, with no vig and
   // nothing to write: the stake itself is the win or the loss.
   if (vig || from == 0 || amount == 0 || (from > 0 && from != to) || sim.report.DebugOn()) {
