@@ -84,7 +84,8 @@ namespace {
 // additions do, whatever the record held before and wherever the values
 // fall against its extremes.
 TEST(RunningStats, PairAddsAsTwoSingleAdditions) {
-  const double values[] = {-40.0, -7.5, -1.0, 0.0, 0.1, 1.0, 3.0, 12.0, 55.0};
+  // Both zeros: an extreme keeps the sign of the value that set it.
+  const double values[] = {-40.0, -7.5, -1.0, -0.0, 0.0, 0.1, 1.0, 3.0, 12.0, 55.0};
   std::vector<RunningStats> starts;
   starts.push_back(RunningStats{});
   for (const double a : {-3.0, 0.0, 5.0}) {
