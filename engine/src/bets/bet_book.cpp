@@ -69,18 +69,29 @@ int32_t BetBook::MaxOddsFor(const BetRecord& bet) {
   // Every contract bet that moves to its number asks; a table mostly sees
   // the same few amounts on the same six numbers, with the same rules.
   const bool doSide = bet.betType == BET_PASS || bet.betType == BET_COME;
-  OddsMemo& memo = oddsMemo[static_cast<uint32_t>(bet.number) % kOddsMemoSlots];
-  if (memo.valid && memo.number == bet.number && memo.amount == bet.amount && memo.doSide == doSide &&
-      memo.oddsAllowed == rules.odds_allowed && memo.roundOdds == rules.round_odds && IsContractBet(bet.betType)) {
-    return memo.maximum;
+  // Only numbers below the slot count are ever kept (the six points), each
+  // in its own slot; any other number is worked out every time.
+  const uint32_t slot = static_cast<uint32_t>(bet.number);
+  if (slot < kOddsMemoSlots) {
+    const OddsMemo& memo = oddsMemo[slot];
+    if (memo.valid && memo.number == bet.number && memo.amount == bet.amount && memo.doSide == doSide &&
+        memo.oddsAllowed == rules.odds_allowed && memo.roundOdds == rules.round_odds && IsContractBet(bet.betType)) {
+      return memo.maximum;
+    }
   }
-  const int32_t maximum = ComputeMaxOdds(bet);
-  // Only a sound answer is kept: an invalid number lists its error each time.
-  OddsPair odds{};
-  if (IsContractBet(bet.betType) && TrueOdds(bet.number, odds)) {
-    memo = OddsMemo{true, doSide, bet.number, bet.amount, rules.odds_allowed, rules.round_odds, maximum};
-  }
-  return maximum;
+  // Out of line, so that a memo hit stays short.
+  const auto computeAndKeep = [this, &bet, doSide]() __attribute__((noinline)) {
+    const TableRules& table = setup->tableRules;
+    const int32_t maximum = ComputeMaxOdds(bet);
+    // Only a sound answer is kept: an invalid number lists its error each time.
+    OddsPair odds{};
+    if (IsContractBet(bet.betType) && TrueOdds(bet.number, odds)) {
+      oddsMemo[static_cast<uint32_t>(bet.number) % kOddsMemoSlots] =
+          OddsMemo{true, doSide, bet.number, bet.amount, table.odds_allowed, table.round_odds, maximum};
+    }
+    return maximum;
+  };
+  return computeAndKeep();
 }
 
 int32_t BetBook::ComputeMaxOdds(const BetRecord& bet) {

@@ -153,22 +153,16 @@ void ReturnOddsOff(CrapsSim& sim, const BetRecord& bet) {
 bool DecideDoOnNumber(CrapsSim& sim, BetRecord& bet, Shooter& shooter, const RollFacts& roll) {
   const bool oddsWork = bet.oddsAmount != 0 && (bet.working || !roll.comeOut);
   if (roll.sum == 7) {
+    if (oddsWork) return SettleBetAndOdds(sim, bet, {-1, 1}, {-1, 1}, BET_ODDS, shooter) != 0;
     const bool finished = Lose(sim, bet, shooter);
-    if (oddsWork) {
-      SettleOdds(sim, bet, -1, 1, false, BET_ODDS, shooter);
-    } else if (bet.oddsAmount != 0) {
-      ReturnOddsOff(sim, bet);
-    }
+    if (bet.oddsAmount != 0) ReturnOddsOff(sim, bet);
     return finished;
   }
   if (roll.sum == bet.number) {
     const OddsPair odds = ContractOdds(sim, bet.number);
+    if (oddsWork) return SettleBetAndOdds(sim, bet, kEvenMoney, odds, BET_ODDS, shooter) != 0;
     const bool finished = Win(sim, bet, kEvenMoney, shooter);
-    if (oddsWork) {
-      SettleOdds(sim, bet, odds.from, odds.to, false, BET_ODDS, shooter);
-    } else if (bet.oddsAmount != 0) {
-      ReturnOddsOff(sim, bet);
-    }
+    if (bet.oddsAmount != 0) ReturnOddsOff(sim, bet);
     return finished;
   }
   return false;
@@ -178,14 +172,12 @@ bool DecideDontOnNumber(CrapsSim& sim, BetRecord& bet, Shooter& shooter, const R
   // Lay odds always work.
   if (roll.sum == 7) {
     const OddsPair odds = ContractOdds(sim, bet.number);
-    const bool finished = Win(sim, bet, kEvenMoney, shooter);
-    if (bet.oddsAmount != 0) SettleOdds(sim, bet, odds.to, odds.from, false, BET_LAY_ODDS, shooter);
-    return finished;
+    if (bet.oddsAmount == 0) return Win(sim, bet, kEvenMoney, shooter);
+    return SettleBetAndOdds(sim, bet, kEvenMoney, {odds.to, odds.from}, BET_LAY_ODDS, shooter) != 0;
   }
   if (roll.sum == bet.number) {
-    const bool finished = Lose(sim, bet, shooter);
-    if (bet.oddsAmount != 0) SettleOdds(sim, bet, -1, 1, false, BET_LAY_ODDS, shooter);
-    return finished;
+    if (bet.oddsAmount == 0) return Lose(sim, bet, shooter);
+    return SettleBetAndOdds(sim, bet, {-1, 1}, {-1, 1}, BET_LAY_ODDS, shooter) != 0;
   }
   return false;
 }

@@ -5,7 +5,8 @@
 
 #include <tumblecore/tumblecore.h>
 
-struct CrapsSim;
+#include "sim/craps_sim.h"
+#include "stats/running_stats.h"
 
 // Settles `bet` at from : to: from below 0 a loss, 0 a push, above 0 a win.
 // With `vig` set the table's vig is taken (on a win, and on a loss too when
@@ -20,5 +21,14 @@ int32_t SettleBet(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, Shoot
 void SettleOdds(CrapsSim& sim, BetRecord& bet, int32_t from, int32_t to, bool vig, int32_t oddsBetType,
                 Shooter& shooter);
 
+// Settles a contract bet at `flatOdds` and then the odds riding on it, as a
+// bet of `oddsBetType`, at `oddsOdds`, with no vig on either: the same as
+// SettleBet followed by SettleOdds. Returns SettleBet's answer for the bet.
+int32_t SettleBetAndOdds(CrapsSim& sim, BetRecord& bet, OddsPair flatOdds, OddsPair oddsOdds, int32_t oddsBetType,
+                         Shooter& shooter);
+
 // The player's money moving on (negative) or off (positive) the table.
-void RecordStakeMoved(CrapsSim& sim, double dollars);
+// Inline: every settled bet and every automatic odds wager moves money.
+inline void RecordStakeMoved(CrapsSim& sim, double dollars) {
+  if (dollars != 0.0) AddStat(sim.setup.stakeStats, dollars, sim.betsToPlayer);
+}

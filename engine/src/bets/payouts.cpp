@@ -5,18 +5,25 @@
 #include "sim/sim_messages.h"
 #include "stats/gcd.h"
 
+#include <bit>
 #include <cinttypes>
 
 namespace {
 
 CrapsSim::PayoutMemo& MemoSlot(CrapsSim& sim, int64_t wager, int32_t from, int32_t to) {
+  static_assert(std::has_single_bit(CrapsSim::kPayoutMemoSlots), "the slot is taken from the hash's top bits");
+  constexpr int kSlotBits = std::countr_zero(CrapsSim::kPayoutMemoSlots);
   // Unsigned, so large wagers and odds wrap in the hash instead of overflowing.
-  const uint64_t hash = static_cast<uint64_t>(wager) * 31 + static_cast<uint64_t>(static_cast<uint32_t>(from)) * 7 +
-                        static_cast<uint32_t>(to);
-  return sim.payoutMemo[hash % CrapsSim::kPayoutMemoSlots];
+  // Multiplied by a large odd constant and read from the top bits, so that
+  // one wager at the few odds of the points (2 to 1, 3 to 2, 6 to 5) lands in
+  // different slots.
+  const uint64_t key = (static_cast<uint64_t>(wager) << 32) ^
+                       (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 16) ^ static_cast<uint32_t>(to);
+  return sim.payoutMemo[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
 }
 
-int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
+// Out of line, so that a memo hit stays short.
+[[gnu::noinline]] int64_t ComputePayout(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool warn) {
   // Reduced, so that 14 to 12 pays the same as 7 to 6.
   const int64_t divisor = Gcd(from, to);
   const int64_t reducedFrom = SmallQuotient(from, divisor);

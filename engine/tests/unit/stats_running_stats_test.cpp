@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST(RunningStats, ResetClearsEverything) {
   ResetStats(stats);
   const RunningStats zero{};
   EXPECT_EQ(0, std::memcmp(&stats, &zero, sizeof stats));
+}
+
+} // namespace
+
+namespace {
+
+// Two values added at once must leave the record exactly as two single
+// additions do, whatever the record held before and wherever the values
+// fall against its extremes.
+TEST(RunningStats, PairAddsAsTwoSingleAdditions) {
+  // Both zeros: an extreme keeps the sign of the value that set it.
+  const double values[] = {-40.0, -7.5, -1.0, -0.0, 0.0, 0.1, 1.0, 3.0, 12.0, 55.0};
+  std::vector<RunningStats> starts;
+  starts.push_back(RunningStats{});
+  for (const double a : {-3.0, 0.0, 5.0}) {
+    for (const double b : {-3.0, 2.0, 9.0}) {
+      RunningStats stats{};
+      AddStat(stats, a);
+      AddStat(stats, b);
+      starts.push_back(stats);
+    }
+  }
+  for (const RunningStats& start : starts) {
+    for (const double first : values) {
+      for (const double second : values) {
+        RunningStats single = start;
+        AddStat(single, first);
+        AddStat(single, second);
+        RunningStats pair = start;
+        AddStatPair(pair, first, second);
+        EXPECT_EQ(0, std::memcmp(&single, &pair, sizeof single))
+            << "count " << start.count << ", min " << start.minimum << ", max " << start.maximum << ": " << first
+            << " then " << second;
+      }
+    }
+  }
 }
 
 } // namespace
