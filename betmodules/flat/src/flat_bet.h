@@ -83,7 +83,13 @@ class RVFlatBet {
   int32_t die_2 = 5;
 
  private:
-  void ChooseDiceSet(BetContext& context) const;
+  void ChooseDiceSet(BetContext& context, bool comeOut) const;
+  // The rarer paths of Bet and BetResolved, out of line so that the common
+  // calls save few registers.
+  [[gnu::noinline]] void ChoosePointDiceSet(BetContext& context) const;
+  [[gnu::noinline]] bool LimitReached(BetContext& context);
+  [[gnu::noinline, gnu::cold]] static void RefuseComeBets(CrapsSim* sim);
+  [[gnu::noinline, gnu::cold]] void ResetInvalidCount(CrapsSim* sim);
   bool PlacesBetThisRoll(const GameState& state) const;
 };
 

@@ -37,14 +37,25 @@ constexpr DieOrientation RVFlatBet::* kRightSlot[5] = {&RVFlatBet::single_right,
 
 }  // namespace
 
-void RVFlatBet::ChooseDiceSet(BetContext& context) const {
-  const GameState& state = *context.gameState;
-  const int pointPhase = state.point >= 0 && state.point <= 12 ? kPointPhase[state.point] : 0;
-  int phase = state.comeOut != 0 ? 1 : pointPhase;
+// The come-out set is read straight from its fields: nearly every betting
+// call comes on a come-out roll.
+void RVFlatBet::ChooseDiceSet(BetContext& context, bool comeOut) const {
   if (use_single_set) {
-    phase = 0;
-  } else if (phase == 0) {
-    RVAddError(context.sim, "flat bet error: Invalid point - %d", state.point);
+    context.leftDie = single_left;
+    context.rightDie = single_right;
+  } else if (comeOut) {
+    context.leftDie = come_out_left;
+    context.rightDie = come_out_right;
+  } else {
+    ChoosePointDiceSet(context);
+  }
+}
+
+void RVFlatBet::ChoosePointDiceSet(BetContext& context) const {
+  const int32_t point = context.gameState->point;
+  const int phase = point >= 0 && point <= 12 ? kPointPhase[point] : 0;
+  if (phase == 0) {
+    RVAddError(context.sim, "flat bet error: Invalid point - %d", point);
     return;
   }
   context.leftDie = this->*kLeftSlot[phase];
@@ -58,22 +69,18 @@ bool RVFlatBet::PlacesBetThisRoll(const GameState& state) const {
 }
 
 int32_t RVFlatBet::Bet(BetContext& context) {
-  const GameState& state = *context.gameState;
-  context.srrRollType = state.comeOut != 0 ? srr_come_out : srr_point;
-  ChooseDiceSet(context);
+  const bool comeOut = context.gameState->comeOut != 0;
+  context.srrRollType = comeOut ? srr_come_out : srr_point;
+  ChooseDiceSet(context, comeOut);
 
-  // Any negative limit means no limit. Only a limit needs the exact count,
-  // so only then is the book walked.
-  if (max_bets >= 0) {
-    openBets = CountOpenBets(context.sim, context.system);
-    if (openBets >= max_bets) return 1;
-  }
+  // Any negative limit means no limit.
+  if (max_bets >= 0 && LimitReached(context)) return 1;
 
   if (IsComeBet(bet_type)) {
-    RVAddError(context.sim, "Flat bet error: not allowed to make come and don't come bets");
+    RefuseComeBets(context.sim);
     return 1;
   }
-  if (!PlacesBetThisRoll(state)) return 1;
+  if (!comeOut && !PlacesBetThisRoll(*context.gameState)) return 1;
 
   if (RVAddBet(context.sim, bet_type, bet_amount, point, bet_odds, working_on_come_out ? 1 : 0, nullptr, 0,
                die_1, die_2) == 0) {
@@ -83,6 +90,16 @@ int32_t RVFlatBet::Bet(BetContext& context) {
   // (a cleared book) leave it high, so it saturates rather than wrap.
   if (openBets < std::numeric_limits<int32_t>::max()) ++openBets;
   return 1;
+}
+
+// Only a limit needs the exact count, so only then is the book walked.
+bool RVFlatBet::LimitReached(BetContext& context) {
+  openBets = CountOpenBets(context.sim, context.system);
+  return openBets >= max_bets;
+}
+
+void RVFlatBet::RefuseComeBets(CrapsSim* sim) {
+  RVAddError(sim, "Flat bet error: not allowed to make come and don't come bets");
 }
 
 // Bet chooses the dice set and the roll type from the settings and the table
@@ -105,9 +122,13 @@ bool RVFlatBet::Plan(BetPlanStep steps[RV_PLAN_STEP_COUNT]) const {
 
 void RVFlatBet::BetResolved(CrapsSim* sim) {
   if (openBets <= 0) {
-    RVAddError(sim, "internal flat bet error: invalid open bets");
-    openBets = 0;
+    ResetInvalidCount(sim);
     return;
   }
   --openBets;
+}
+
+void RVFlatBet::ResetInvalidCount(CrapsSim* sim) {
+  RVAddError(sim, "internal flat bet error: invalid open bets");
+  openBets = 0;
 }

@@ -151,6 +151,42 @@ TEST_F(FlatSystemTest, BetResolvedCountsDownAndReportsACountBelowZero) {
   RVDeleteCrapsSim(sim);
 }
 
+// A point roll whose point has no dice set: the call says so, leaves the
+// dice it was given and still answers the roll type; a single set needs no
+// point and serves it.
+TEST_F(FlatSystemTest, APointWithoutADiceSetIsReportedAndLeavesTheDice) {
+  bet().point_68_left = 11;
+  bet().single_left = 20;
+  bet().single_right = 21;
+  for (const int32_t point : {7, -1, 13, 2}) {
+    for (const bool singleSet : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "point " << point << " single set " << singleSet);
+      CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+      ASSERT_NE(sim, nullptr);
+      bet().use_single_set = singleSet;
+      GameState state{0, point};
+      BetContext context{};
+      context.system = &system_;
+      context.sim = sim;
+      context.gameState = &state;
+      context.leftDie = 9;
+      context.rightDie = 10;
+      EXPECT_EQ(RVBetSystemInstBet(&context), 1);
+      EXPECT_EQ(context.srrRollType, SRR_ROLL_MAXIMUM);
+      EXPECT_EQ(context.leftDie, singleSet ? 20 : 9);
+      EXPECT_EQ(context.rightDie, singleSet ? 21 : 10);
+      if (singleSet) {
+        EXPECT_EQ(RVGetError(sim, 0), nullptr);
+      } else {
+        ASSERT_NE(RVGetError(sim, 0), nullptr);
+        EXPECT_THAT(RVGetError(sim, 0), ::testing::EndsWith("flat bet error: Invalid point - " + std::to_string(point)));
+        EXPECT_EQ(RVGetError(sim, 1), nullptr) << "one error, and no bet tried";
+      }
+      RVDeleteCrapsSim(sim);
+    }
+  }
+}
+
 TEST(FlatSystemWithoutInstanceTest, EntriesRefuseInsteadOfCrashing) {
   BetSystem empty{};
   std::strcpy(empty.name, "broken");

@@ -77,14 +77,26 @@ bool CheckTypeRules(CrapsSim& sim, int32_t betType, int32_t& number) {
   }
 }
 
-} // namespace
+// The arguments of RVAddBet.
+struct BetRequest {
+  int32_t betType;
+  int32_t amount;
+  int32_t number;
+  int32_t oddsRequest;
+  int32_t working;
+  uint32_t* outBetId;
+  int32_t leaveUp;
+  int32_t hopDie1;
+  int32_t hopDie2;
+};
 
-extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, int32_t amount,
-                                           int32_t number, int32_t oddsRequest, int32_t working,
-                                           uint32_t* outBetId, int32_t leaveUp, int32_t hopDie1,
-                                           int32_t hopDie2) {
-  if (handle == nullptr) return 0;
-  CrapsSim& sim = *FromHandle(handle);
+// Places the bet by every rule, listing what it refuses or adjusts: the
+// bets that RVAddBet cannot take at once. Out of line, so that the common
+// placement saves few registers; the request comes packed, so the arguments
+// that arrive on the stack stay in their slots until the common path stores
+// them.
+[[gnu::noinline, gnu::cold]] int32_t PlaceBetByRules(CrapsSim& sim, const BetRequest& request) {
+  auto [betType, amount, number, oddsRequest, working, outBetId, leaveUp, hopDie1, hopDie2] = request;
   if (!sim.insideBetCall) {
     AddError(sim, "Bets can only be placed in the bet script function (not the walkup function)");
     return 0;
@@ -130,6 +142,54 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
   bet.oddsRequest = oddsRequest;
   bet.context = sim.setup.currentContext;
   AddStat(sim.setup.stakeStats, -static_cast<double>(amount), sim.betsToPlayer);
+
+  if (outBetId != nullptr) *outBetId = betId;
+  return 1;
+}
+
+// The bet types that store no number and pass the type rules without a
+// word, by table state: bit 2 * type + 1 on the come-out roll, bit 2 * type
+// after it. The types that carry a number or are refused have neither bit.
+constexpr uint64_t PlainTypeBits(int32_t betType, bool onComeOut, bool afterComeOut) {
+  return (uint64_t{onComeOut} << (2 * betType + 1)) | (uint64_t{afterComeOut} << (2 * betType));
+}
+constexpr uint64_t kPlainTypes =
+    PlainTypeBits(BET_PASS, true, false) | PlainTypeBits(BET_DONT_PASS, true, false) |
+    PlainTypeBits(BET_COME, false, true) | PlainTypeBits(BET_DONT_COME, false, true) |
+    PlainTypeBits(BET_FIELD, true, true) | PlainTypeBits(BET_ANY_SEVEN, true, true) |
+    PlainTypeBits(BET_ANY_CRAPS, true, true) | PlainTypeBits(BET_CRAPS_2, true, true) |
+    PlainTypeBits(BET_CRAPS_3, true, true) | PlainTypeBits(BET_CRAPS_12, true, true) |
+    PlainTypeBits(BET_YO_11, true, true) | PlainTypeBits(BET_HOP, true, true);
+
+} // namespace
+
+// A bet inside the table limits, of a type that needs no number and suits
+// the roll, with no debug output, is placed here directly; PlaceBetByRules
+// takes every other one and gives it the same outcome it always had.
+extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, int32_t amount,
+                                           int32_t number, int32_t oddsRequest, int32_t working,
+                                           uint32_t* outBetId, int32_t leaveUp, int32_t hopDie1,
+                                           int32_t hopDie2) {
+  if (handle == nullptr) return 0;
+  CrapsSim& sim = *FromHandle(handle);
+  const TableRules& rules = sim.setup.tableRules;
+  // The limits treat -1 as the table minimum, so the careful path gets the
+  // same answers from the stake as from the amount.
+  const int32_t stake = amount == -1 ? rules.table_min : amount;
+  const uint32_t typeBit = 2 * static_cast<uint32_t>(betType) + (sim.setup.gameState.comeOut != 0 ? 1 : 0);
+  BetBook& book = CurrentBook(sim);
+  // A full book grows on the careful path, which keeps this one free of
+  // calls.
+  if (!sim.insideBetCall || static_cast<uint32_t>(betType) >= BET_TYPE_COUNT || ((kPlainTypes >> typeBit) & 1) == 0 ||
+      stake < rules.table_min || (rules.table_max > 0 && stake > rules.table_max) || oddsRequest < RV_ODDS_MAX ||
+      (sim.betsToPlayer && sim.report.DebugOn()) || book.bets.size() == book.bets.capacity()) [[unlikely]] {
+    return PlaceBetByRules(sim, {betType, stake, number, oddsRequest, working, outBetId, leaveUp, hopDie1, hopDie2});
+  }
+
+  const uint32_t betId = book.TakeNextId();
+  book.bets.emplace_back(betId, betType, -1, stake, 0, 1, working & 0xFF, leaveUp & 0xFF, 1, hopDie1, hopDie2,
+                         sim.setup.runDice.total, oddsRequest, sim.setup.currentContext);
+  AddStat(sim.setup.stakeStats, -static_cast<double>(stake), sim.betsToPlayer);
 
   if (outBetId != nullptr) *outBetId = betId;
   return 1;

@@ -233,4 +233,88 @@ TEST_F(BetPlacementTest, DebugLinesOfPlacementOnlyForThePlayersBook) {
             "Adding field bet type for $45.00 (bet id 3)\n");
 }
 
+// A simulation inside a betting call whose current book either has room for
+// the next bet or is full, so that placing a bet must grow it.
+struct PathSim {
+  PathSim(bool roomInBook, uint8_t toPlayer, bool comeOut, int32_t tableMax, BetContext* context) {
+    sim.insideBetCall = 1;
+    sim.betsToPlayer = toPlayer;
+    sim.setup.gameState.comeOut = comeOut ? 1 : 0;
+    sim.setup.gameState.point = comeOut ? 0 : 6;
+    sim.setup.tableRules.table_min = 30;
+    sim.setup.tableRules.table_max = tableMax;
+    sim.setup.runDice.total = 777;
+    sim.setup.currentContext = context;
+    std::vector<BetRecord>& bets = CurrentBook(sim).bets;
+    if (roomInBook) {
+      bets.reserve(8);
+    } else {
+      std::vector<BetRecord>().swap(bets);
+    }
+  }
+  CrapsSim sim;
+};
+
+// A book with room takes the common bets on a shorter path than a full one;
+// every request must come out the same on both.
+TEST(BetPlacementPaths, ABookWithRoomPlacesEveryRequestAsAFullBookDoes) {
+  BetContext context{};
+  for (int32_t betType = -1; betType <= BET_TYPE_COUNT; ++betType) {
+    for (const bool comeOut : {true, false}) {
+      for (const int32_t tableMax : {500, 0}) {
+        for (const uint8_t toPlayer : {uint8_t{1}, uint8_t{0}}) {
+          for (const int32_t amount : {-1, 0, 29, 30, 31, 500, 501}) {
+            for (const int32_t oddsRequest : {-3, RV_ODDS_MAX, RV_ODDS_NONE, 7}) {
+              for (const int32_t number : {-1, 6, 7}) {
+                SCOPED_TRACE(::testing::Message() << "type " << betType << " come-out " << comeOut << " max "
+                                                  << tableMax << " player " << int{toPlayer} << " amount " << amount
+                                                  << " odds " << oddsRequest << " number " << number);
+                PathSim roomy(true, toPlayer, comeOut, tableMax, &context);
+                PathSim full(false, toPlayer, comeOut, tableMax, &context);
+                ASSERT_EQ(CurrentBook(full.sim).bets.capacity(), 0u);
+                uint32_t roomyId = 99;
+                uint32_t fullId = 99;
+                EXPECT_EQ(RVAddBet(&roomy.sim, betType, amount, number, oddsRequest, 0x301, &roomyId, 0x1FF, 2, 5),
+                          RVAddBet(&full.sim, betType, amount, number, oddsRequest, 0x301, &fullId, 0x1FF, 2, 5));
+                EXPECT_EQ(roomyId, fullId);
+                EXPECT_EQ(roomy.sim.errors, full.sim.errors);
+                EXPECT_EQ(roomy.sim.warnings, full.sim.warnings);
+                const BetBook& roomyBook = CurrentBook(roomy.sim);
+                const BetBook& fullBook = CurrentBook(full.sim);
+                EXPECT_EQ(roomyBook.nextBetId, fullBook.nextBetId);
+                ASSERT_EQ(roomyBook.bets.size(), fullBook.bets.size());
+                if (!roomyBook.bets.empty()) {
+                  const BetRecord& a = roomyBook.bets.back();
+                  const BetRecord& b = fullBook.bets.back();
+                  EXPECT_EQ(a.betId, b.betId);
+                  EXPECT_EQ(a.betType, b.betType);
+                  EXPECT_EQ(a.number, b.number);
+                  EXPECT_EQ(a.amount, b.amount);
+                  EXPECT_EQ(a.oddsAmount, b.oddsAmount);
+                  EXPECT_EQ(a.isNew, b.isNew);
+                  EXPECT_EQ(a.working, b.working);
+                  EXPECT_EQ(a.leaveUp, b.leaveUp);
+                  EXPECT_EQ(a.inPlay, b.inPlay);
+                  EXPECT_EQ(a.hopDie1, b.hopDie1);
+                  EXPECT_EQ(a.hopDie2, b.hopDie2);
+                  EXPECT_EQ(a.placedAtThrow, b.placedAtThrow);
+                  EXPECT_EQ(a.oddsRequest, b.oddsRequest);
+                  EXPECT_EQ(a.context, b.context);
+                }
+                const RunningStats& x = roomy.sim.setup.stakeStats;
+                const RunningStats& y = full.sim.setup.stakeStats;
+                EXPECT_EQ(x.count, y.count);
+                EXPECT_EQ(x.minimum, y.minimum);
+                EXPECT_EQ(x.maximum, y.maximum);
+                EXPECT_EQ(x.sum, y.sum);
+                EXPECT_EQ(x.sumOfSquares, y.sumOfSquares);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 } // namespace
