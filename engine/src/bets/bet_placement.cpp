@@ -187,8 +187,20 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
   }
 
   const uint32_t betId = book.TakeNextId();
-  book.bets.emplace_back(betId, betType, -1, stake, 0, 1, working & 0xFF, leaveUp & 0xFF, 1, hopDie1, hopDie2,
-                         sim.setup.runDice.total, oddsRequest, sim.setup.currentContext);
+  book.bets.push_back(BetRecord{.betId = betId,
+                                .betType = betType,
+                                .number = -1,
+                                .amount = stake,
+                                .oddsAmount = 0,
+                                .isNew = 1,
+                                .working = working & 0xFF,
+                                .leaveUp = leaveUp & 0xFF,
+                                .inPlay = 1,
+                                .hopDie1 = hopDie1,
+                                .hopDie2 = hopDie2,
+                                .placedAtThrow = sim.setup.runDice.total,
+                                .oddsRequest = oddsRequest,
+                                .context = sim.setup.currentContext});
   AddStat(sim.setup.stakeStats, -static_cast<double>(stake), sim.betsToPlayer);
 
   if (outBetId != nullptr) *outBetId = betId;
