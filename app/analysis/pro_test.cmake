@@ -53,4 +53,5 @@ target_link_libraries(pro_test_screenshots PRIVATE rolvane_analysis Qt6::Test)
 add_dependencies(pro_test_screenshots pondrel)
 target_compile_definitions(pro_test_screenshots PRIVATE
   ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
+  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
+  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")

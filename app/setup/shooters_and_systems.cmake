@@ -41,4 +41,5 @@ target_link_libraries(shooters_and_systems_screenshots PRIVATE rolvane_setup Qt6
 add_dependencies(shooters_and_systems_screenshots pondrel)
 target_compile_definitions(shooters_and_systems_screenshots PRIVATE
   ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat")
+  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
+  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")

@@ -34,7 +34,7 @@ void ShowAndSave(Dialog& dialog, const char* name) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   haskfen::WinPromptHandheld prompt;
   ShowAndSave(prompt, "handheld_question");
   for (const char* which : {"/palmexit", "/tossbookexit"}) {

@@ -28,7 +28,7 @@ void Save(QWidget& widget, const char* name) { rolvane::testing::SaveScreenshot(
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetMessageBoxAnswerer([](const MessageBoxRequest& request) { return request.defaultButton; });
 
   WinRORCalc dialog;

@@ -1,6 +1,8 @@
 // Takes pictures of the betting modules' dialogs for a look by eye (run
 // under a real display or xvfb-run; not a test): module_screenshots <folder>.
 // The modules are loaded from the build tree as the program loads them.
+#include "screenshot_file.h"
+
 #include <modules/bet_module_loader.h>
 #include <modules/program_folder.h>
 
@@ -19,12 +21,6 @@
 namespace {
 
 QString gFolder;
-
-void Save(QWidget& widget, const QString& name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
 
 // Acts on the visible dialog named `name` once it shows (the modules'
 // classes are not known here, only their dialogs' names).
@@ -48,13 +44,7 @@ void WhenNamedShown(const QString& name, std::function<void(QDialog&)> act) {
 // Pictures of the dialog at its own size and larger, then `then`.
 void GrabWhenShown(const QString& name, std::function<void(QDialog&)> then) {
   WhenNamedShown(name, [name, then](QDialog& dialog) {
-    QTest::qWait(200);
-    Save(dialog, name);
-    const QSize size = dialog.size();
-    dialog.resize(size.width() * 3 / 2, size.height() * 3 / 2);
-    QTest::qWait(200);
-    Save(dialog, name + "_large");
-    dialog.resize(size);
+    rolvane::testing::SaveScreenshotsAtTwoSizes(dialog, gFolder, name);
     then(dialog);
   });
 }
@@ -74,7 +64,7 @@ void Edit(BetModule& module, QWidget& owner) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
 
   rolvane::BetModuleLibraries modules;
   const std::filesystem::path programFolder = rolvane::ProgramFolderFor(rolvane::CurrentExecutablePath());

@@ -3,10 +3,9 @@
 // a test): setup_editors_screenshots <folder>.
 #include "dialog_script.h"
 #include "install_setup_editors.h"
-#include "mainwindow/main_window_commands.h"
-#include "mainwindow/win_start.h"
+#include "screenshot_file.h"
+#include "shell_test_support.h"
 #include "shell/modal_dialog.h"
-#include "test_program_folder.h"
 #include "win_edit_spot.h"
 #include "win_edit_walkup.h"
 #include "win_odds.h"
@@ -30,23 +29,11 @@ namespace {
 
 QString gFolder;
 
-void Save(QWidget& widget, const QString& name) {
-  const QString path = gFolder + "/" + name + ".png";
-  widget.grab().save(path);
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
-
 // Pictures of dialog as it opens and enlarged by half, then then().
 template <typename Dialog>
 void GrabWhenShown(const QString& name, std::function<void(Dialog&)> then) {
   WhenShown<Dialog>([name, then](Dialog& dialog) {
-    QTest::qWait(200);
-    Save(dialog, name);
-    const QSize size = dialog.size();
-    dialog.resize(size.width() * 3 / 2, size.height() * 3 / 2);
-    QTest::qWait(200);
-    Save(dialog, name + "_large");
-    dialog.resize(size);
+    SaveScreenshotsAtTwoSizes(dialog, gFolder, name);
     then(dialog);
   });
 }
@@ -57,17 +44,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rolvane"));
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetDialogsDrivenByTest(true);
 
-  TestProgramFolder folder;
+  StartedMainWindow main;
   MessageBoxRecorder boxes;
-  WinStart window;
-  MainWindowCommands& commands = InstallMainWindowCommands(window);
-  window.StartUp("", folder.ExecutablePath());
+  WinStart& window = main.window;
+  MainWindowCommands& commands = main.commands;
   InstallSetupEditors(commands);
-  RolvaneOptions& options = window.Options();
-  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
   window.show();
   QTest::qWait(300);
 

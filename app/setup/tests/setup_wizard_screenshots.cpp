@@ -34,7 +34,7 @@ void SaveBothSizes(QDialog& page, const char* name) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetupWizardAnswers answers;
   answers.shooters[0].throwStyle = THROW_PRO_TEST;
   {

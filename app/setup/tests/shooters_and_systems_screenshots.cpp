@@ -2,11 +2,9 @@
 // default size and larger, for a look by eye (under a real display or
 // xvfb-run; not a test): shooters_and_systems_screenshots <folder>.
 #include "dialog_script.h"
-#include "mainwindow/main_window_commands.h"
-#include "mainwindow/win_start.h"
 #include "screenshot_file.h"
+#include "shell_test_support.h"
 #include "shell/modal_dialog.h"
-#include "test_program_folder.h"
 #include "win_bet_systems.h"
 #include "win_edit_shooter.h"
 #include "win_new_system.h"
@@ -35,13 +33,11 @@ void SaveBothSizes(QDialog& dialog, const char* name) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetDialogsDrivenByTest(true);
-  TestProgramFolder folder;
+  StartedMainWindow main;
   MessageBoxRecorder boxes;
-  WinStart window;
-  InstallMainWindowCommands(window);
-  window.StartUp("", folder.ExecutablePath());
+  WinStart& window = main.window;
   SimSetup& setup = *window.CurrentSimSetup();
 
   WinShooters shooters(window, {}, &window);

@@ -90,6 +90,28 @@ struct BetRequest {
   int32_t hopDie2;
 };
 
+// The new bet goes into the book, and its stake off the player's money; its
+// id to the caller that asked for it. Answers RVAddBet's 1.
+[[gnu::always_inline]] inline int32_t PutInBook(CrapsSim& sim, BetBook& book, uint32_t betId, const BetRequest& request) {
+  book.bets.push_back(BetRecord{.betId = betId,
+                                .betType = request.betType,
+                                .number = request.number,
+                                .amount = request.amount,
+                                .oddsAmount = 0,
+                                .isNew = 1,
+                                .working = request.working & 0xFF,
+                                .leaveUp = request.leaveUp & 0xFF,
+                                .inPlay = 1,
+                                .hopDie1 = request.hopDie1,
+                                .hopDie2 = request.hopDie2,
+                                .placedAtThrow = sim.setup.runDice.total,
+                                .oddsRequest = request.oddsRequest,
+                                .context = sim.setup.currentContext});
+  AddStat(sim.setup.stakeStats, -static_cast<double>(request.amount), sim.betsToPlayer);
+  if (request.outBetId != nullptr) *request.outBetId = betId;
+  return 1;
+}
+
 // Places the bet by every rule, listing what it refuses or adjusts: the
 // bets that RVAddBet cannot take at once. Out of line, so that the common
 // placement saves few registers; the request comes packed, so the arguments
@@ -124,27 +146,7 @@ struct BetRequest {
     }
   }
 
-  // Filled in place: a record built aside and then copied in is read back
-  // before its field writes have settled, which stalls.
-  BetRecord& bet = book.bets.emplace_back();
-  bet.betId = betId;
-  bet.betType = betType;
-  bet.number = number;
-  bet.amount = amount;
-  bet.oddsAmount = 0;
-  bet.isNew = 1;
-  bet.working = working & 0xFF;
-  bet.leaveUp = leaveUp & 0xFF;
-  bet.inPlay = 1;
-  bet.hopDie1 = hopDie1;
-  bet.hopDie2 = hopDie2;
-  bet.placedAtThrow = sim.setup.runDice.total;
-  bet.oddsRequest = oddsRequest;
-  bet.context = sim.setup.currentContext;
-  AddStat(sim.setup.stakeStats, -static_cast<double>(amount), sim.betsToPlayer);
-
-  if (outBetId != nullptr) *outBetId = betId;
-  return 1;
+  return PutInBook(sim, book, betId, {betType, amount, number, oddsRequest, working, outBetId, leaveUp, hopDie1, hopDie2});
 }
 
 // The bet types that store no number and pass the type rules without a
@@ -187,22 +189,5 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
   }
 
   const uint32_t betId = book.TakeNextId();
-  book.bets.push_back(BetRecord{.betId = betId,
-                                .betType = betType,
-                                .number = -1,
-                                .amount = stake,
-                                .oddsAmount = 0,
-                                .isNew = 1,
-                                .working = working & 0xFF,
-                                .leaveUp = leaveUp & 0xFF,
-                                .inPlay = 1,
-                                .hopDie1 = hopDie1,
-                                .hopDie2 = hopDie2,
-                                .placedAtThrow = sim.setup.runDice.total,
-                                .oddsRequest = oddsRequest,
-                                .context = sim.setup.currentContext});
-  AddStat(sim.setup.stakeStats, -static_cast<double>(stake), sim.betsToPlayer);
-
-  if (outBetId != nullptr) *outBetId = betId;
-  return 1;
+  return PutInBook(sim, book, betId, {betType, stake, -1, oddsRequest, working, outBetId, leaveUp, hopDie1, hopDie2});
 }

@@ -8,11 +8,9 @@
 #include "pro_test/win_pro_test_summary.h"
 
 #include "dialog_script.h"
-#include "mainwindow/main_window_commands.h"
-#include "mainwindow/win_start.h"
 #include "shell/modal_dialog.h"
 #include "screenshot_file.h"
-#include "test_program_folder.h"
+#include "shell_test_support.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,16 +35,13 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rolvane"));
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetDialogsDrivenByTest(true);
 
-  TestProgramFolder folder;
+  StartedMainWindow main;
   MessageBoxRecorder boxes;
-  WinStart window;
-  MainWindowCommands& commands = InstallMainWindowCommands(window);
-  window.StartUp("", folder.ExecutablePath());
-  RolvaneOptions& options = window.Options();
-  options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
+  WinStart& window = main.window;
+  MainWindowCommands& commands = main.commands;
   InstallAnalysisTools(commands);
   window.show();
 

@@ -37,7 +37,7 @@ void Save(ProTestWizardData& data, const char* name, Extra... extra) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   ProTestWizardData data;
   data.rolls = 300, data.pro1Passes = 150, data.pro2Passes = 37, data.pro3Failures = 38;
   EvaluateProTestWizard(data);

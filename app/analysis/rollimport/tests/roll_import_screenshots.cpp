@@ -6,6 +6,7 @@
 #include "rollimport/win_import_shooter.h"
 
 #include "dialog_script.h"
+#include "screenshot_file.h"
 #include "shell/modal_dialog.h"
 #include "shell/tossbook.h"
 #include "tossbook_files.h"
@@ -49,7 +50,7 @@ void GrabThenClose(const char* name) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   SetDialogsDrivenByTest(true);
 
   const fs::path work = fs::temp_directory_path() / "rolvane_roll_import_screenshots";
