@@ -81,10 +81,10 @@ int32_t FinishedAfter(const BetRecord& bet, int32_t betType, double win) {
   }
 
   if (wagered > 0) {
-    AddStat(setup.wagerStats, static_cast<double>(wagered), record);
+    AddPolledStat(setup.wagerStats, static_cast<double>(wagered), record);
     AddStat(shooter.wagerStats, static_cast<double>(wagered), record);
   }
-  AddStat(setup.betStats, win, record);
+  AddPolledStat(setup.betStats, win, record);
   AddStat(shooter.betStats, win, record);
 
   const int32_t finished = FinishedAfter(bet, betType, win);
@@ -107,10 +107,10 @@ int32_t FinishedAfter(const BetRecord& bet, int32_t betType, double win) {
   if (sim.betsToPlayer != 0) {
     SimSetup& setup = sim.setup;
     if (amount > 0) {
-      AddStat(setup.wagerStats, stake);
+      AddPolledStat(setup.wagerStats, stake);
       AddStat(shooter.wagerStats, stake);
     }
-    AddStat(setup.betStats, win);
+    AddPolledStat(setup.betStats, win);
     AddStat(shooter.betStats, win);
   }
   const int32_t finished = FinishedAfter(bet, betType, win);
@@ -133,14 +133,16 @@ namespace {
 
 // Both wagers' records take the flat value first and the odds value second.
 // Inline: called out of line its arguments cost more than its work.
+// kPolled for a record the UI thread polls.
+template <bool kPolled = false>
 [[gnu::always_inline]] inline void AddBothOrEither(RunningStats& stats, bool hasFlat, double flat, bool hasOdds,
                                                    double odds) {
   if (hasFlat && hasOdds) {
-    AddStatPair(stats, flat, odds);
+    running_stats::AddPair<kPolled>(stats, flat, odds);
   } else if (hasFlat) {
-    AddStat(stats, flat);
+    running_stats::Add<kPolled>(stats, flat, 1);
   } else if (hasOdds) {
-    AddStat(stats, odds);
+    running_stats::Add<kPolled>(stats, odds, 1);
   }
 }
 
@@ -174,9 +176,9 @@ int32_t SettleBetAndOdds(CrapsSim& sim, BetRecord& bet, OddsPair flatOdds, OddsP
     if (oddsWin == 0 && record) setup.pushedTotal += oddsAmount;
   }
   if (record != 0) {
-    AddBothOrEither(setup.wagerStats, amount > 0, flatStake, oddsAmount > 0, oddsStake);
+    AddBothOrEither<true>(setup.wagerStats, amount > 0, flatStake, oddsAmount > 0, oddsStake);
     AddBothOrEither(shooter.wagerStats, amount > 0, flatStake, oddsAmount > 0, oddsStake);
-    AddStatPair(setup.betStats, flatWin, oddsWin);
+    AddPolledStatPair(setup.betStats, flatWin, oddsWin);
     AddStatPair(shooter.betStats, flatWin, oddsWin);
   }
   const int32_t finished = FinishedAfter(bet, bet.betType, flatWin);

@@ -8,5 +8,5 @@ extern "C" TUMBLECORE_API void RVMakeTip(CrapsSim* handle, int32_t tip) {
   if (!sim.betsToPlayer) return;
   sim.report.DebugLine("Deducting %d from the bankroll as a tip", tip);
   // Negated as a double: -INT32_MIN does not fit 32 bits.
-  AddStat(sim.setup.betStats, -static_cast<double>(tip));
+  AddPolledStat(sim.setup.betStats, -static_cast<double>(tip));
 }

@@ -20,16 +20,16 @@ std::array<RunningStats*, 7> SessionStatistics(SimSetup& setup) {
 void RecordSession(SimSetup& setup, int32_t code) {
   const double netWin = setup.betStats.sum;
   const double rounds = static_cast<double>(setup.progress);
-  AddStat(netWin < 0.0 ? setup.rorNegative : setup.rorPositive, netWin);
-  AddStat(setup.rorLength, rounds);
+  AddPolledStat(netWin < 0.0 ? setup.rorNegative : setup.rorPositive, netWin);
+  AddPolledStat(setup.rorLength, rounds);
   switch (code) {
-    case SIM_RESULT_ROR_MAX_EVENTS: AddStat(setup.rorMaxEvents, netWin); break;
-    case SIM_RESULT_ROR_UPPER: AddStat(setup.rorUpper, rounds); break;
-    case SIM_RESULT_ROR_LOWER: AddStat(setup.rorLower, rounds); break;
+    case SIM_RESULT_ROR_MAX_EVENTS: AddPolledStat(setup.rorMaxEvents, netWin); break;
+    case SIM_RESULT_ROR_UPPER: AddPolledStat(setup.rorUpper, rounds); break;
+    case SIM_RESULT_ROR_LOWER: AddPolledStat(setup.rorLower, rounds); break;
     default: break;
   }
   // Last, since its count is the sessions completed that the run window polls.
-  AddStat(setup.rorAll, netWin);
+  AddPolledStat(setup.rorAll, netWin);
 }
 
 } // namespace
