@@ -28,12 +28,6 @@ BetRecord* BetBook::FindById(uint32_t betId, int32_t* outIndex) {
   return nullptr;
 }
 
-void BetBook::RemoveAt(size_t index) {
-  if (index >= bets.size()) return;
-  bets[index] = bets.back();
-  bets.pop_back();
-}
-
 void BetBook::Clear() {
   bets.clear();
   nextBetId = 0;

@@ -50,8 +50,15 @@ struct BetBook {
   // Linear search in storage order; null when no bet has the id.
   BetRecord* FindById(uint32_t betId, int32_t* outIndex = nullptr);
 
-  // Moves the last bet into the slot and shortens the book by one.
-  void RemoveAt(size_t index);
+  // Moves the last bet into the slot and shortens the book by one. Inline:
+  // the resolution takes a bet down at nearly every decision, and the last
+  // bet (often the only one) needs no move.
+  void RemoveAt(size_t index) {
+    const size_t count = bets.size();
+    if (index >= count) return;
+    if (index + 1 != count) bets[index] = bets[count - 1];
+    bets.pop_back();
+  }
 
   // No bets, and the next bet gets id 1.
   void Clear();
