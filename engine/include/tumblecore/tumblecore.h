@@ -283,16 +283,18 @@ typedef struct SimSetup {
 
   /* results part: written by the engine */
   GameState gameState;
-  RunningStats betStats;
+  RunningStats betStats; /* sum polled by the UI thread */
   RunningStats stakeStats;
   int64_t pushedTotal;
-  RunningStats wagerStats;
+  RunningStats wagerStats; /* sum polled by the UI thread */
   DiceHistogram runDice;
   RunningStats handStats;
   HandLengthTally* handTally;
   ProgressSnapshot snapshots[RV_SNAPSHOT_COUNT];
   int64_t snapshotCount;
   int64_t snapshotInterval;
+  /* the session counts of rorAll, rorUpper, rorLower and rorMaxEvents are
+     polled by the UI thread */
   RunningStats rorAll;
   RunningStats rorNegative;
   RunningStats rorPositive;
