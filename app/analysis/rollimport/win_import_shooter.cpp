@@ -12,8 +12,14 @@ namespace rolvane {
 WinImportShooter::WinImportShooter(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
   QTreeWidget& list = *controls_.lv_Shooters;
-  list.setColumnWidth(0, 150);
-  for (int column = 1; column < list.columnCount(); ++column) list.setColumnWidth(column, 50);
+  // The name takes the room the window gives; the counts keep narrow
+  // columns, headed where their right-aligned figures stand.
+  list.header()->setStretchLastSection(false);
+  list.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < list.columnCount(); ++column) {
+    list.setColumnWidth(column, 50);
+    list.headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  }
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinImportShooter::OnOkPressed);
   connect(&list, &QTreeWidget::itemDoubleClicked, this, &WinImportShooter::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
