@@ -13,8 +13,6 @@
 #include "stats/running_stats.h"
 
 #include <cinttypes>
-#include <cstddef>
-#include <cstring>
 
 namespace {
 
@@ -26,15 +24,6 @@ struct HandOutputs {
   int32_t rightDie = 0;
   int32_t srrRollType = SRR_ROLL_RANDOM;
 };
-
-// Both dice of the set in one store. The throw reads them back as one wide
-// load, which must wait for two narrow stores to leave the processor's store
-// queue but is served at once from a single store of the same width.
-inline void SetDiceSet(HandOutputs& outputs, int32_t leftDie, int32_t rightDie) {
-  const uint64_t both = static_cast<uint32_t>(leftDie) | static_cast<uint64_t>(static_cast<uint32_t>(rightDie)) << 32;
-  static_assert(offsetof(HandOutputs, rightDie) == offsetof(HandOutputs, leftDie) + sizeof(int32_t));
-  std::memcpy(&outputs.leftDie, &both, sizeof both);
-}
 
 // One betting system's part in the hand: its context and the value its
 // StartWalkup returned.
@@ -67,7 +56,8 @@ HandBettor BettorFor(RunState& run, BetSystem* system, Shooter& shooter) {
   run.sim.insideBetCall = 0;
   // Read one by one, as the module stored them: a single wide load of both
   // dice would wait until both stores had left the processor's store queue.
-  SetDiceSet(outputs, LoadShared(context.leftDie), LoadShared(context.rightDie));
+  outputs.leftDie = LoadShared(context.leftDie);
+  outputs.rightDie = LoadShared(context.rightDie);
   outputs.srrRollType = LoadShared(context.srrRollType);
   return answer != 0;
 }
@@ -80,7 +70,8 @@ inline bool CallInstBet(RunState& run, const GameState& game, HandBettor& bettor
     const int32_t step = PlanStepOf(game);
     if (step >= 0 && bettor.plan->steps[step].needsCall == 0) {
       const BetPlanStep& planned = bettor.plan->steps[step];
-      SetDiceSet(outputs, planned.leftDie, planned.rightDie);
+      outputs.leftDie = planned.leftDie;
+      outputs.rightDie = planned.rightDie;
       outputs.srrRollType = planned.srrRollType;
       return true;
     }

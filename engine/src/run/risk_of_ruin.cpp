@@ -20,8 +20,8 @@ std::array<RunningStats*, 7> SessionStatistics(SimSetup& setup) {
 void RecordSession(SimSetup& setup, int32_t code) {
   const double netWin = setup.betStats.sum;
   const double rounds = static_cast<double>(setup.progress);
-  AddPolledStat(netWin < 0.0 ? setup.rorNegative : setup.rorPositive, netWin);
-  AddPolledStat(setup.rorLength, rounds);
+  AddStat(netWin < 0.0 ? setup.rorNegative : setup.rorPositive, netWin);
+  AddStat(setup.rorLength, rounds);
   switch (code) {
     case SIM_RESULT_ROR_MAX_EVENTS: AddPolledStat(setup.rorMaxEvents, netWin); break;
     case SIM_RESULT_ROR_UPPER: AddPolledStat(setup.rorUpper, rounds); break;
