@@ -94,16 +94,15 @@ int64_t fullYear(const Piece& p) {
 
 double linearFromOle(double ole) {
     if (ole >= 0) return ole;
-    double days = std::ceil(ole);  // -1.25: day -1
+    double days = std::ceil(ole);  // -1.25: day -1; -0.25: day 0
     double fraction = days - ole;  // 0.25
-    return days == 0 && fraction != 0 ? -fraction : days + fraction;
+    return days + fraction;
 }
 
 double oleFromLinear(double linear) {
     if (linear >= 0) return linear;
     double days = std::floor(linear);
     double fraction = linear - days;
-    if (days == -0.0 || days == 0) return linear;
     return days - fraction;
 }
 

@@ -34,6 +34,9 @@ const Case kDates[] = {
     {"CDate(\"2/30/2024\")", "error 13"},
     {"CDate(45000.5)", "Date:3/15/2023 12:00:00 PM"},
     {"CDate(-1.25)", "Date:12/29/1899 6:00:00 AM"},
+    // Between -1 and 0 the whole part is day 0: -0.25 is 6 AM on 12/30/1899.
+    {"Hour(CDate(-0.25)) & \":\" & Day(CDate(-0.25))", "String:6:30"},
+    {"Hour(CDate(-1.25)) & \":\" & Day(CDate(-1.25))", "String:6:29"},
     {"IsDate(\"1/31/2024\")", "Boolean:True"},
     {"IsDate(\"2/30/2024\")", "Boolean:False"},
     {"IsDate(\"hello\")", "Boolean:False"},
