@@ -241,7 +241,10 @@ Flow Runtime::execSelect(const Stmt& s) {
                 if (test.rawInt() == item.a->value.rawInt()) { match = true; break; }
                 continue;
             }
+            // Both bounds are evaluated before the comparison, so that an error
+            // of their own is raised, not taken for a text that does not match.
             Value a = eval(*item.a);
+            Value b = item.kind == CaseItem::Range ? eval(*item.b) : Value();
             Value r;
             try {
                 if (item.kind == CaseItem::Equal) {
@@ -249,7 +252,6 @@ Flow Runtime::execSelect(const Stmt& s) {
                 } else if (item.kind == CaseItem::Compare) {
                     r = comparison(item.compare, test, a, false, item.a->sourceLiteral);
                 } else {
-                    Value b = eval(*item.b);
                     Value lo = comparison(BinOp::Ge, test, a, false, item.a->sourceLiteral);
                     Value hi = comparison(BinOp::Le, test, b, false, item.b->sourceLiteral);
                     r = logical(BinOp::And, lo, hi);

@@ -28,6 +28,8 @@ const ErrorCase kRuntimeErrors[] = {
     {"x = 1\ny = x / 0", 11, "Division by zero", 2, 1, "y = x / 0"},
     {"Dim a(2)\n  a(3) = 1", 9, "Subscript out of range", 2, 3, "  a(3) = 1"},
     {"x = \"a\" * 2", 13, "Type mismatch", 1, 1, "x = \"a\" * 2"},
+    {"Select Case 5\nCase \"a\" * 2 To 9\nEnd Select", 13, "Type mismatch", 1, 1, "Select Case 5"},
+    {"Select Case 5\nCase 1 To \"a\" * 2\nEnd Select", 13, "Type mismatch", 1, 1, "Select Case 5"},
     {"Option Explicit\nDim a\na = 1\nb = a", 500, "Variable is undefined: 'b'", 4, 1, "b = a"},
     {"NoSuchSub 1", 13, "Type mismatch: 'NoSuchSub'", 1, 1, "NoSuchSub 1"},
     {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Frobnicate", 438,
