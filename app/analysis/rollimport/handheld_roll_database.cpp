@@ -85,11 +85,10 @@ std::optional<RecShooterList> ReadHandheldRollDatabase(const std::filesystem::pa
 
   RecShooterList shooters;
   std::vector<uint8_t> record;
-  while (shooters.size() < static_cast<std::size_t>(shooterCount)) AddUniqueShooter(shooters);
   for (int32_t i = 0; i < shooterCount; ++i) {
     const int32_t index = 2 + i;
     if (!ReadUnpacked(file.get(), index, record)) return Refuse(error, "Record " + std::to_string(index) + " is no shooter.");
-    RecShooter& shooter = *shooters[static_cast<std::size_t>(i)];
+    RecShooter& shooter = *shooters.emplace_back(std::make_unique<RecShooter>());
     shooter.name = TextAt(record, 0, kShooterNameSize - 1);
     shooter.notes = TextAt(record, kShooterNotesAt, record.size());
   }

@@ -123,7 +123,9 @@ class RecorderReader {
   bool StartShooters() {
     int32_t count = 0;
     if (!ReadCount(count, kMaxTossbookShooters)) return false;
-    while (data_.shooters.size() < static_cast<std::size_t>(count)) AddUniqueShooter(data_.shooters);
+    if (data_.shooters.size() < static_cast<std::size_t>(count)) {
+      AddUniqueShooters(data_.shooters, count - static_cast<int32_t>(data_.shooters.size()));
+    }
     shootersAnnounced_ = count;
     nextShooter_ = 0;
     shooter_ = nullptr;

@@ -1,5 +1,6 @@
 #include "rollimport/tossbook_data.h"
 
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -20,19 +21,27 @@ RecRollSet::RecRollSet() {
   }
 }
 
+void AddUniqueShooters(RecShooterList& shooters, int32_t count) {
+  const QString base = QStringLiteral("New shooter");
+  QSet<QString> taken;
+  for (const std::unique_ptr<RecShooter>& shooter : shooters) {
+    taken.insert(QString::fromStdString(shooter->name).toCaseFolded());
+  }
+  // Names are only ever added, so the next shooter's name never comes
+  // before the last one's: the search goes on from there.
+  int64_t number = 0;
+  for (int32_t added = 0; added < count; ++added) {
+    QString name = base;
+    for (; taken.contains(name.toCaseFolded()); ++number) name = base + ' ' + QString::number(number + 1);
+    taken.insert(name.toCaseFolded());
+    auto shooter = std::make_unique<RecShooter>();
+    shooter->name = name.toStdString();
+    shooters.push_back(std::move(shooter));
+  }
+}
+
 RecShooter& AddUniqueShooter(RecShooterList& shooters) {
-  const std::string base = "New shooter";
-  auto taken = [&shooters](const std::string& name) {
-    const QString wanted = QString::fromStdString(name);
-    return std::any_of(shooters.begin(), shooters.end(), [&wanted](const std::unique_ptr<RecShooter>& shooter) {
-      return QString::fromStdString(shooter->name).compare(wanted, Qt::CaseInsensitive) == 0;
-    });
-  };
-  std::string name = base;
-  for (int64_t number = 1; taken(name); ++number) name = base + " " + std::to_string(number);
-  auto shooter = std::make_unique<RecShooter>();
-  shooter->name = name;
-  shooters.push_back(std::move(shooter));
+  AddUniqueShooters(shooters, 1);
   return *shooters.back();
 }
 

@@ -67,6 +67,10 @@ inline constexpr int32_t kMaxTossbookRollsPerSet = 100000;
 // number no shooter's name has (compared without regard to case).
 RecShooter& AddUniqueShooter(RecShooterList& shooters);
 
+// Appends `count` shooters named as AddUniqueShooter would name them one
+// after the other, without searching the names again for each.
+void AddUniqueShooters(RecShooterList& shooters, int32_t count);
+
 // Pro 1: neither die is 1 or 6; Pro 2: Pro 1 with both dice equal; Pro 3:
 // Pro 1 with the dice adding up to 7. False when index is past the rolls.
 bool ClassifyRoll(const RecRollSet& set, int32_t index, bool& pro1, bool& pro2, bool& pro3);

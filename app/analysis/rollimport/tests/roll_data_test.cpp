@@ -72,6 +72,17 @@ TEST(AddUniqueShooter, TakesTheFirstNameNoShooterHasWhateverTheCase) {
   EXPECT_TRUE(third.rollSets.empty());
 }
 
+TEST(AddUniqueShooter, SeveralAtOnceAreNamedAsOneAfterTheOther) {
+  RecShooterList shooters;
+  AddUniqueShooter(shooters);
+  AddUniqueShooter(shooters).name = "NEW SHOOTER 2";
+  AddUniqueShooters(shooters, 3);
+  ASSERT_EQ(shooters.size(), 5u);
+  EXPECT_EQ(shooters[2]->name, "New shooter 1");
+  EXPECT_EQ(shooters[3]->name, "New shooter 3");
+  EXPECT_EQ(shooters[4]->name, "New shooter 4");
+}
+
 TEST(RecRollSet, NewSetIsIncludedAndDatedNow) {
   const RecRollSet set;
   EXPECT_TRUE(set.included);
