@@ -46,32 +46,25 @@ size_t findTextReverse(const std::string& hay, const std::string& needle, size_t
     return toLower(hay).rfind(toLower(needle), from);
 }
 
-// A character position of `s` as a byte offset (both 0-based).
-size_t bytesFor(const std::string& s, size_t chars) { return isAsciiText(s) ? std::min(chars, s.size()) : byteOffset(s, chars); }
-size_t charsIn(const std::string& s) { return isAsciiText(s) ? s.size() : charCount(s); }
-int32_t charPosition(const std::string& s, size_t byte) {
-    return static_cast<int32_t>(isAsciiText(s) ? byte : charsBefore(s, byte));
-}
-
 Value lenFn(Runtime&, Args a) {
     if (a[0].isNull()) return Value::null();
-    return Value(static_cast<int32_t>(charsIn(text(a[0]))));
+    return Value(static_cast<int32_t>(charCount(text(a[0]))));
 }
 
 Value leftFn(Runtime&, Args a) {
     size_t n = static_cast<size_t>(nonNegative(a[1]));
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    return Value(s.substr(0, bytesFor(s, n)));
+    return Value(s.substr(0, byteOffset(s, n)));
 }
 
 Value rightFn(Runtime&, Args a) {
     size_t n = static_cast<size_t>(nonNegative(a[1]));
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    size_t total = charsIn(s);
+    size_t total = charCount(s);
     n = std::min(n, total);
-    return Value(s.substr(bytesFor(s, total - n)));
+    return Value(s.substr(byteOffset(s, total - n)));
 }
 
 Value midFn(Runtime&, Args a) {
@@ -80,10 +73,10 @@ Value midFn(Runtime&, Args a) {
     size_t length = hasLength ? static_cast<size_t>(nonNegative(a[2])) : std::string::npos;
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
-    size_t from = bytesFor(s, static_cast<size_t>(start) - 1);
+    size_t from = byteOffset(s, static_cast<size_t>(start) - 1);
     if (from >= s.size()) return Value("");
     if (length == std::string::npos) return Value(s.substr(from));
-    size_t to = from + bytesFor(s.substr(from), length);
+    size_t to = from + byteOffset(std::string_view(s).substr(from), length);
     return Value(s.substr(from, to - from));
 }
 
@@ -100,10 +93,10 @@ Value inStrFn(Runtime&, Args a) {
     bool ignoreCase = textCompare(a, first + 2);
     if (hay.isNull() || needle.isNull()) return Value::null();
     std::string h = text(hay), n = text(needle);
-    if (static_cast<size_t>(start) > charsIn(h)) return Value(0);
+    if (static_cast<size_t>(start) > charCount(h)) return Value(0);
     if (n.empty()) return Value(start);
-    size_t pos = findText(h, n, bytesFor(h, static_cast<size_t>(start) - 1), ignoreCase);
-    return Value(pos == std::string::npos ? 0 : charPosition(h, pos) + 1);
+    size_t pos = findText(h, n, byteOffset(h, static_cast<size_t>(start) - 1), ignoreCase);
+    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(charsBefore(h, pos) + 1));
 }
 
 // InStrRev(string1, string2[, start[, compare]])
@@ -114,14 +107,14 @@ Value inStrRevFn(Runtime&, Args a) {
     int32_t start = optionalLong(a, 2, -1);
     if (start == 0 || start < -1) throw ScriptError(err::InvalidCall);
     bool ignoreCase = textCompare(a, 3);
-    int32_t length = static_cast<int32_t>(charsIn(h));
+    int32_t length = static_cast<int32_t>(charCount(h));
     if (start == -1) start = length;
     if (start > length) return Value(0);
     if (n.empty()) return Value(start);
-    size_t end = bytesFor(h, static_cast<size_t>(start));  // the match ends by here
+    size_t end = byteOffset(h, static_cast<size_t>(start));  // the match ends by here
     if (n.size() > end) return Value(0);
     size_t pos = findTextReverse(h, n, end - n.size(), ignoreCase);
-    return Value(pos == std::string::npos ? 0 : charPosition(h, pos) + 1);
+    return Value(pos == std::string::npos ? 0 : static_cast<int32_t>(charsBefore(h, pos) + 1));
 }
 
 Value uCaseFn(Runtime&, Args a) { return a[0].isNull() ? Value::null() : Value(toUpper(text(a[0]))); }
@@ -152,7 +145,7 @@ Value stringFn(Runtime&, Args a) {
     if (a[1].isString()) {
         if (a[1].rawString().empty()) throw ScriptError(err::InvalidCall);
         const std::string& s = a[1].rawString();
-        c = s.substr(0, bytesFor(s, 1));
+        c = s.substr(0, byteOffset(s, 1));
     } else {
         c = utf8(fromAnsi(a[1].toLong() & 0xFF));
     }
@@ -173,7 +166,7 @@ Value replaceFn(Runtime& rt, Args a) {
     int32_t count = optionalLong(a, 4, -1);
     bool ignoreCase = textCompare(a, 5);
     if (start < 1 || count < -1) throw ScriptError(err::InvalidCall);
-    size_t from = bytesFor(s, static_cast<size_t>(start) - 1);
+    size_t from = byteOffset(s, static_cast<size_t>(start) - 1);
     if (from >= s.size()) return Value("");
     s = s.substr(from);
     if (find.empty() || count == 0) return Value(s);

@@ -8,12 +8,6 @@
 
 namespace vbs::detail {
 
-inline bool isAsciiText(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // Characters in `s` (a byte that does not continue a UTF-8 sequence starts one).
 size_t charCount(std::string_view s);
 // Byte offset where character `chars` starts; s.size() past the end.

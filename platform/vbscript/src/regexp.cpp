@@ -226,6 +226,9 @@ private:
         const std::regex& re = regex();
         std::vector<Value> matches;
         match(s, [&] {
+            // Character positions counted on from the last match, not from
+            // the start of the text for every match.
+            size_t countedBytes = 0, countedChars = 0;
             auto flags = std::regex_constants::match_default;
             for (auto it = std::sregex_iterator(s.begin(), s.end(), re, flags); it != std::sregex_iterator(); ++it) {
                 const std::smatch& m = *it;
@@ -233,9 +236,11 @@ private:
                 for (size_t i = 1; i < m.size(); ++i)
                     subs.push_back(m[i].matched ? Value(m[i].str()) : Value());
                 size_t at = static_cast<size_t>(m.position(0));
-                int32_t first = static_cast<int32_t>(isAsciiText(s) ? at : charsBefore(s, at));
+                countedChars += charCount(std::string_view(s).substr(countedBytes, at - countedBytes));
+                countedBytes = at;
+                int32_t first = static_cast<int32_t>(countedChars);
                 std::string value = m.str(0);
-                int32_t length = static_cast<int32_t>(isAsciiText(value) ? value.size() : charCount(value));
+                int32_t length = static_cast<int32_t>(charCount(value));
                 checkSize(matches.size() + 1);
                 matches.emplace_back(Ref<Object>(new Match(std::move(value), first, length, std::move(subs))));
                 if (!global_) break;
