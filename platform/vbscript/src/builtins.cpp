@@ -22,19 +22,10 @@ std::unordered_map<std::string, Builtin> buildBuiltins() {
     addStringBuiltins(all);
     addMiscBuiltins(all);
     addDateBuiltins(all);
-    static const char* const keepsObjects[] = {"isobject", "isempty", "isnull", "isarray", "typename", "vartype",
-                                                "array", "ubound", "lbound", "err", "join", "createobject",
-                                                "getref", "scriptengine"};
-    static const char* const conversions[] = {"cbool", "cbyte", "ccur", "cdate", "cdbl", "cint", "clng",
-                                              "csng", "cstr"};
     std::unordered_map<std::string, Builtin> table;
-    for (Builtin b : all) {
+    for (const Builtin& b : all) {
         std::string lower(b.name);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const char* name : keepsObjects)
-            if (lower == name) b.flags |= Builtin::KeepsObjects;
-        for (const char* name : conversions)
-            if (lower == name) b.flags |= Builtin::Conversion;
         table.emplace(lower, b);
     }
     return table;

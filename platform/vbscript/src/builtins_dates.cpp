@@ -275,7 +275,7 @@ void addDateBuiltins(std::vector<Builtin>& t) {
         {"Day", 1, 1, partFn<&DateParts::day>}, {"Hour", 1, 1, partFn<&DateParts::hour>},
         {"Minute", 1, 1, partFn<&DateParts::minute>}, {"Second", 1, 1, partFn<&DateParts::second>},
         {"Weekday", 1, 2, weekdayFn}, {"WeekdayName", 1, 3, weekdayNameFn}, {"MonthName", 1, 2, monthNameFn},
-        {"CDate", 1, 1, cDateFn}, {"IsDate", 1, 1, isDateFn}, {"FormatDateTime", 1, 2, formatDateTimeFn},
+        {"CDate", 1, 1, cDateFn, Builtin::Conversion}, {"IsDate", 1, 1, isDateFn}, {"FormatDateTime", 1, 2, formatDateTimeFn},
     });
 }
 

@@ -62,10 +62,10 @@ Value engineBuildFn(Runtime&, Args) { return Value(int32_t{16384}); }
 
 void addMiscBuiltins(std::vector<Builtin>& t) {
     t.insert(t.end(), {
-        {"Array", 0, 1 << 16, arrayFn}, {"UBound", 1, 2, uBoundFn}, {"LBound", 1, 2, lBoundFn},
+        {"Array", 0, 1 << 16, arrayFn, Builtin::KeepsObjects}, {"UBound", 1, 2, uBoundFn, Builtin::KeepsObjects}, {"LBound", 1, 2, lBoundFn, Builtin::KeepsObjects},
         {"MsgBox", 1, 5, msgBoxFn},
-        {"InputBox", 1, 7, inputBoxFn}, {"CreateObject", 1, 2, createObjectFn}, {"Err", 0, 0, errFn},
-        {"RGB", 3, 3, rgbFn}, {"ScriptEngine", 0, 0, scriptEngineFn},
+        {"InputBox", 1, 7, inputBoxFn}, {"CreateObject", 1, 2, createObjectFn, Builtin::KeepsObjects}, {"Err", 0, 0, errFn, Builtin::KeepsObjects},
+        {"RGB", 3, 3, rgbFn}, {"ScriptEngine", 0, 0, scriptEngineFn, Builtin::KeepsObjects},
         {"ScriptEngineMajorVersion", 0, 0, engineMajorFn}, {"ScriptEngineMinorVersion", 0, 0, engineMinorFn},
         {"ScriptEngineBuildVersion", 0, 0, engineBuildFn},
     });

@@ -383,7 +383,7 @@ void addStringBuiltins(std::vector<Builtin>& t) {
         {"InStr", 2, 4, inStrFn}, {"InStrRev", 2, 4, inStrRevFn}, {"UCase", 1, 1, uCaseFn},
         {"LCase", 1, 1, lCaseFn}, {"Trim", 1, 1, trimFn}, {"LTrim", 1, 1, lTrimFn}, {"RTrim", 1, 1, rTrimFn},
         {"Space", 1, 1, spaceFn}, {"String", 2, 2, stringFn}, {"Replace", 3, 6, replaceFn},
-        {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn}, {"StrComp", 2, 3, strCompFn},
+        {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn, Builtin::KeepsObjects}, {"StrComp", 2, 3, strCompFn},
         {"StrReverse", 1, 1, strReverseFn}, {"Chr", 1, 1, chrFn}, {"Asc", 1, 1, ascFn},
         {"ChrW", 1, 1, chrWFn}, {"AscW", 1, 1, ascWFn}, {"ChrB", 1, 1, chrFn}, {"AscB", 1, 1, ascFn},
         {"FormatNumber", 1, 5, formatNumberFn}, {"FormatCurrency", 1, 5, formatCurrencyFn},

@@ -80,11 +80,11 @@ Value cByte(Runtime&, Args a) {
 
 void addTypeBuiltins(std::vector<Builtin>& t) {
     t.insert(t.end(), {
-        {"IsEmpty", 1, 1, isEmpty}, {"IsNull", 1, 1, isNull}, {"IsNumeric", 1, 1, isNumeric},
-        {"IsObject", 1, 1, isObject}, {"IsArray", 1, 1, isArray}, {"TypeName", 1, 1, typeName},
-        {"VarType", 1, 1, varType}, {"CInt", 1, 1, cInt}, {"CLng", 1, 1, cLng}, {"CDbl", 1, 1, cDbl},
-        {"CStr", 1, 1, cStr}, {"CBool", 1, 1, cBool}, {"CByte", 1, 1, cByte}, {"CSng", 1, 1, cSng},
-        {"CCur", 1, 1, cCur},
+        {"IsEmpty", 1, 1, isEmpty, Builtin::KeepsObjects}, {"IsNull", 1, 1, isNull, Builtin::KeepsObjects}, {"IsNumeric", 1, 1, isNumeric},
+        {"IsObject", 1, 1, isObject, Builtin::KeepsObjects}, {"IsArray", 1, 1, isArray, Builtin::KeepsObjects}, {"TypeName", 1, 1, typeName, Builtin::KeepsObjects},
+        {"VarType", 1, 1, varType, Builtin::KeepsObjects}, {"CInt", 1, 1, cInt, Builtin::Conversion}, {"CLng", 1, 1, cLng, Builtin::Conversion}, {"CDbl", 1, 1, cDbl, Builtin::Conversion},
+        {"CStr", 1, 1, cStr, Builtin::Conversion}, {"CBool", 1, 1, cBool, Builtin::Conversion}, {"CByte", 1, 1, cByte, Builtin::Conversion}, {"CSng", 1, 1, cSng, Builtin::Conversion},
+        {"CCur", 1, 1, cCur, Builtin::Conversion},
     });
 }
 
