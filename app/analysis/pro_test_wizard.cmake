@@ -6,7 +6,7 @@ add_library(rolvane_pro_test_wizard_core STATIC
   pro_test_wizard/pro_test_wizard_flow.cpp
   pro_test_wizard/pro_test_wizard_results.cpp
   pro_test_wizard/pro_test_wizard_status.cpp)
-target_include_directories(rolvane_pro_test_wizard_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pro_test_wizard)
+target_include_directories(rolvane_pro_test_wizard_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pro_test_wizard ${PROJECT_SOURCE_DIR}/app/core)
 target_link_libraries(rolvane_pro_test_wizard_core PUBLIC
   rolvane_pro_test rolvane_wizard_line rolvane_settings tumblecore pondrel_tag_names)
 

@@ -22,12 +22,11 @@ WinProTestSummary::WinProTestSummary(QWidget* parent) : QDialog(parent) {
 bool OpenWinProTestSummary(WinProTestSummary& dialog, QWidget* owner, ProTestRecord& record) {
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
   std::string text;
-  dialog.pass_ = FormatProTestSummary(text, record);
-  dialog.record_ = record;
+  const bool pass = FormatProTestSummary(text, record);
   ShowReportAtEnd(*dialog.controls_.textb_ProTest, text);
   dialog.controls_.cb_Close->setFocus();
   ExecModal(dialog);
-  return dialog.pass_;
+  return pass;
 }
 
 }  // namespace rolvane

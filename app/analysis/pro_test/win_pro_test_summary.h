@@ -22,8 +22,6 @@ class WinProTestSummary : public QDialog {
   friend bool OpenWinProTestSummary(WinProTestSummary& dialog, QWidget* owner, ProTestRecord& record);
 
   Ui::ID_WinProTestSummary controls_;
-  ProTestRecord record_{};
-  bool pass_ = false;
 };
 
 // Shows the summary of record modally over owner (the record's outputs are

@@ -1,15 +1,12 @@
 #include "pro_test_wizard_flow.h"
 
+#include "dialogs/wizard_page_result.h"
+
 #include <vector>
 
 namespace rolvane {
 
 namespace {
-
-constexpr int32_t kNext = 0;
-constexpr int32_t kCancel = 1;
-constexpr int32_t kPrevious = 2;
-constexpr int32_t kFinish = 3;
 
 constexpr int32_t kWizardConfidence = 95;
 
@@ -130,12 +127,12 @@ int32_t WalkProTestWizard(ProTestWizardData& data, ProTestWizardPages& pages) {
   std::vector<int32_t> history;
   for (;;) {
     const int32_t result = pages.Show(page, data);
-    if (result == kCancel) return -1;
-    if (result == kFinish) return page;
-    if (result == kNext) {
+    if (result == kWizardCancel) return -1;
+    if (result == kWizardFinish) return page;
+    if (result == kWizardNext) {
       history.push_back(page);
       page = NextProTestWizardPage(page, data);
-    } else if (result == kPrevious && !history.empty()) {
+    } else if (result == kWizardPrevious && !history.empty()) {
       page = history.back();
       history.pop_back();
     }

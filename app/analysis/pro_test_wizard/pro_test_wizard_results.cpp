@@ -1,29 +1,20 @@
 #include "pro_test_wizard_results.h"
 
+#include "pro_test/dice_set_expectations.h"
 #include "pro_test/optimal_set_lists.h"
 #include "pro_test/pro_test_summary.h"
 
 #include <settings/rolvane_options.h>
+#include <settings/settings_text.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace rolvane {
 
 namespace {
 
-std::string Format(const char* format, auto... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
 std::string PairText(DieOrientation left, DieOrientation right) {
-  constexpr int32_t kFrontForm = 2;
-  std::string text = std::string(RVGetDieSetStr(left, kFrontForm)) + "/" + RVGetDieSetStr(right, kFrontForm);
-  const DiceSet pair{left, right};
-  if (const char* name = RVGetDiceSetName(&pair); name != nullptr && name[0] != '\0') text += std::string(" (") + name + ")";
-  return text + "\r\n";
+  return FormatText("%s/%s%s\r\n", FrontName(left), FrontName(right), DiceSetNameSuffix({left, right}).c_str());
 }
 
 void ComputePlaceBet(ProTestWizardData& data, ProTestRecord& record) {
@@ -77,12 +68,12 @@ std::string FormatWizardResults(const ProTestWizardData& data) {
   const OptimizeResults& results = data.results;
   std::string text;
   switch (data.bet) {
-    case kWizardBetDontPass: text += Format("Bet type: don't pass (%d odds)\r\n", data.odds); break;
-    case kWizardBetPlace: text += Format("Bet type: place (%d point)\r\n", WizardPoint(data.pointChoice)); break;
-    default: text += Format("Bet type: pass (%d odds)\r\n", data.odds); break;
+    case kWizardBetDontPass: text += FormatText("Bet type: don't pass (%d odds)\r\n", data.odds); break;
+    case kWizardBetPlace: text += FormatText("Bet type: place (%d point)\r\n", WizardPoint(data.pointChoice)); break;
+    default: text += FormatText("Bet type: pass (%d odds)\r\n", data.odds); break;
   }
   if (results.expectationDetermined) {
-    text += Format("Potential player edge: %.6f%%\r\n", 100.0 * results.expectation);
+    text += FormatText("Potential player edge: %.6f%%\r\n", 100.0 * results.expectation);
   } else {
     text += "Potential player edge: could not be determined\r\n";
   }

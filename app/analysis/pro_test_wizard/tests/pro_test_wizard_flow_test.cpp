@@ -1,5 +1,7 @@
 #include "pro_test_wizard_flow.h"
 
+#include "dialogs/wizard_page_result.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -32,8 +34,6 @@ class ScriptedPages : public ProTestWizardPages {
  private:
   std::deque<Step> steps_;
 };
-
-constexpr int32_t kNext = 0, kCancel = 1, kPrevious = 2, kFinish = 3;
 
 std::function<void(ProTestWizardData&)> Counts(int32_t rolls, int32_t p1, int32_t p2, int32_t p3) {
   return [=](ProTestWizardData& data) {
@@ -102,11 +102,11 @@ TEST(ProTestWizardWalk, EachRecordingMethodLeadsToItsPagesAndPreviousRetracesThe
       {kRecordTossbook, {kPTRecordTossbookPage}},
   };
   for (const auto& c : cases) {
-    std::deque<ScriptedPages::Step> steps = {{kNext, {}}, {kNext, Method(c.method)}};
-    for (std::size_t i = 1; i < c.pages.size(); ++i) steps.push_back({kNext, {}});
-    steps.push_back({kNext, Counts(300, 170, 42, 42)});  // the entry: on to the bet page
-    steps.push_back({kPrevious, {}});                      // back to the entry page
-    steps.push_back({kCancel, {}});
+    std::deque<ScriptedPages::Step> steps = {{kWizardNext, {}}, {kWizardNext, Method(c.method)}};
+    for (std::size_t i = 1; i < c.pages.size(); ++i) steps.push_back({kWizardNext, {}});
+    steps.push_back({kWizardNext, Counts(300, 170, 42, 42)});  // the entry: on to the bet page
+    steps.push_back({kWizardPrevious, {}});                      // back to the entry page
+    steps.push_back({kWizardCancel, {}});
     ScriptedPages pages(steps);
     ProTestWizardData data;
     EXPECT_EQ(WalkProTestWizard(data, pages), -1);
@@ -119,15 +119,15 @@ TEST(ProTestWizardWalk, EachRecordingMethodLeadsToItsPagesAndPreviousRetracesThe
 }
 
 TEST(ProTestWizardWalk, TheWarningPageStandsBetweenEntryAndBetBothWays) {
-  ScriptedPages pages({{kNext, {}},
-                       {kNext, Method(kRecordManual)},
-                       {kNext, {}},
-                       {kNext, Counts(300, 150, 37, 38)},
-                       {kNext, {}},       // warning page
-                       {kPrevious, {}},   // bet page back to the warning page
-                       {kNext, {}},
-                       {kNext, {}},       // bet page
-                       {kFinish, {}}});
+  ScriptedPages pages({{kWizardNext, {}},
+                       {kWizardNext, Method(kRecordManual)},
+                       {kWizardNext, {}},
+                       {kWizardNext, Counts(300, 150, 37, 38)},
+                       {kWizardNext, {}},       // warning page
+                       {kWizardPrevious, {}},   // bet page back to the warning page
+                       {kWizardNext, {}},
+                       {kWizardNext, {}},       // bet page
+                       {kWizardFinish, {}}});
   ProTestWizardData data;
   EXPECT_EQ(WalkProTestWizard(data, pages), kPTResultsPage);
   EXPECT_EQ(pages.shown, (std::vector<int32_t>{kPTWelcomePage, kPTRecordPage, kPTRecordManualPage,
@@ -137,9 +137,9 @@ TEST(ProTestWizardWalk, TheWarningPageStandsBetweenEntryAndBetBothWays) {
 
 TEST(ProTestWizardWalk, CancelOnAnyPageEndsTheWalk) {
   for (std::size_t cancelAt = 0; cancelAt < 6; ++cancelAt) {
-    std::deque<ScriptedPages::Step> steps = {{kNext, {}}, {kNext, Method(kRecordExcel)}, {kNext, {}},
-                                             {kNext, Counts(300, 170, 42, 42)}, {kNext, {}}, {kFinish, {}}};
-    steps[cancelAt] = {kCancel, {}};
+    std::deque<ScriptedPages::Step> steps = {{kWizardNext, {}}, {kWizardNext, Method(kRecordExcel)}, {kWizardNext, {}},
+                                             {kWizardNext, Counts(300, 170, 42, 42)}, {kWizardNext, {}}, {kWizardFinish, {}}};
+    steps[cancelAt] = {kWizardCancel, {}};
     steps.resize(cancelAt + 1);
     ScriptedPages pages(steps);
     ProTestWizardData data;
@@ -149,9 +149,9 @@ TEST(ProTestWizardWalk, CancelOnAnyPageEndsTheWalk) {
 }
 
 TEST(ProTestWizardWalk, TheFailPageOnlyFinishesGoesBackOrCancels) {
-  ScriptedPages pages({{kNext, {}}, {kNext, Method(kRecordTossbook)}, {kNext, Counts(300, 120, 25, 40)},
-                       {kNext, {}},  // no Next on the fail page: it stays
-                       {kFinish, {}}});
+  ScriptedPages pages({{kWizardNext, {}}, {kWizardNext, Method(kRecordTossbook)}, {kWizardNext, Counts(300, 120, 25, 40)},
+                       {kWizardNext, {}},  // no Next on the fail page: it stays
+                       {kWizardFinish, {}}});
   ProTestWizardData data;
   EXPECT_EQ(WalkProTestWizard(data, pages), kPTFailPage);
   EXPECT_EQ(pages.shown,
