@@ -124,7 +124,6 @@ std::optional<RecShooterList> ReadHandheldRollDatabase(const std::filesystem::pa
       }
       set->rolls.push_back(roll);
     }
-    set->rollCursor = rolls;
     set->notes = TextAt(record, kRollSetRollsAt + kRollSize * static_cast<std::size_t>(rolls), record.size());
     shooters[static_cast<std::size_t>(owner)]->rollSets.push_back(std::move(set));
   }

@@ -37,7 +37,6 @@ bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
 
 bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
                            int32_t& pro2, int32_t& pro3, bool allowWindows, bool allowHandheld) {
-  form.ownsList_ = false;
   form.shooters_ = nullptr;
   form.handheldList_.clear();
   form.windowsData_.shooters.clear();
@@ -80,7 +79,6 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
     }
     form.handheldList_ = std::move(*list);
     form.shooters_ = &form.handheldList_;
-    form.ownsList_ = true;
   }
 
   form.chosen_ = false;
@@ -100,10 +98,7 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
     rolls = CountProResults(shooter, pro3, pro1, pro2);
     name = shooter.name;
   }
-  if (form.ownsList_) {
-    form.handheldList_.clear();
-    form.ownsList_ = false;
-  }
+  form.handheldList_.clear();
   form.shooters_ = nullptr;
   return chosen;
 }

@@ -157,7 +157,6 @@ class RecorderReader {
     // made-up throws.
     set_->rolls.clear();
     set_->rolls.reserve(static_cast<std::size_t>(rolls));
-    set_->rollCursor = 0;
     rollsAnnounced_ = rolls;
     return true;
   }
@@ -176,7 +175,7 @@ class RecorderReader {
 
   bool DiceRoll() {
     if (set_ == nullptr) return Fail("A roll outside a roll set");
-    if (set_->rollCursor >= rollsAnnounced_) return Fail("More rolls than the roll set announced");
+    if (set_->rolls.size() >= static_cast<std::size_t>(rollsAnnounced_)) return Fail("More rolls than the roll set announced");
     int values[5] = {};
     if (file_.Scan("%d %d %d %d %d", &values[0], &values[1], &values[2], &values[3], &values[4]) != 5) {
       return Fail("A roll is not five numbers");
@@ -193,7 +192,6 @@ class RecorderReader {
       roll.further[i] = static_cast<int16_t>(value);
     }
     set_->rolls.push_back(roll);
-    ++set_->rollCursor;
     return true;
   }
 

@@ -30,7 +30,6 @@ struct RecRollSet {
   int32_t hour = 0;
   int32_t minute = 0;
   int32_t second = 0;
-  int32_t rollCursor = 0;  // used while reading
 };
 
 struct RecShooter {

@@ -41,7 +41,6 @@ class WinImportShooter : public QDialog {
   const RecShooterList* shooters_ = nullptr;
   bool chosen_ = false;
   int32_t chosenIndex_ = -1;
-  bool ownsList_ = false;
   RecShooterList handheldList_;
 };
 
