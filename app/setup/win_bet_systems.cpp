@@ -65,12 +65,8 @@ void WinBetSystems::FillBetSystemList(int selection, bool byIndex) {
 }
 
 int WinBetSystems::SelectedSystemOrWarn() {
-  const int selected = SelectedPosition(controls_.lv_Systems);
-  if (selected < 0) {
-    ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("No systems selected"),
-                QStringLiteral("There are no bet systems selected, or none listed.\n"));
-  }
-  return selected;
+  return SelectedPositionOrWarn(this, controls_.lv_Systems, QStringLiteral("No systems selected"),
+                                QStringLiteral("There are no bet systems selected, or none listed.\n"));
 }
 
 void WinBetSystems::AddBetSystem() {

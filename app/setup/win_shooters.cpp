@@ -24,9 +24,10 @@ const char* ThrowStyleWord(int32_t style) {
   }
 }
 
-void WarnNoShooterSelected(QWidget* owner) {
-  WarnOk(owner, QStringLiteral("No shooter selected"),
-         QStringLiteral("There are no shooters selected, or none listed.\n"));
+// The selected shooter's position, or -1 after telling the user none is.
+int SelectedShooterOrWarn(QWidget* owner, const QTreeWidget* list) {
+  return SelectedPositionOrWarn(owner, list, QStringLiteral("No shooter selected"),
+                                QStringLiteral("There are no shooters selected, or none listed.\n"));
 }
 
 }  // namespace
@@ -85,11 +86,8 @@ void WinShooters::AddShooter() {
 }
 
 void WinShooters::EditShooter() {
-  const int selected = SelectedShooter();
-  if (selected < 0) {
-    WarnNoShooterSelected(this);
-    return;
-  }
+  const int selected = SelectedShooterOrWarn(this, controls_.lv_Shooters);
+  if (selected < 0) return;
   mainWindow_.Options().lastShooter = selected;
   const bool confirmed = OpenWinEditShooter(*editor_, this, mainWindow_.CurrentSimSetup()->shooters[selected]);
   // The editor may have written the shooter before a cancel (Pro Test
@@ -101,11 +99,8 @@ void WinShooters::EditShooter() {
 }
 
 void WinShooters::DeleteShooter() {
-  const int selected = SelectedShooter();
-  if (selected < 0) {
-    WarnNoShooterSelected(this);
-    return;
-  }
+  const int selected = SelectedShooterOrWarn(this, controls_.lv_Shooters);
+  if (selected < 0) return;
   SimSetup& setup = *mainWindow_.CurrentSimSetup();
   if (!AskOkCancel(this, QStringLiteral("Delete this shooter?"),
                    QStringLiteral("You are about to permanently delete the '%1' shooter.\n"
