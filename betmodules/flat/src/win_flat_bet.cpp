@@ -45,8 +45,7 @@ WinFlatBet::WinFlatBet(RVFlatBet& bet, QWidget* owner)
 }
 
 bool WinFlatBet::Open() {
-  exec();
-  return confirmed_;
+  return exec() == QDialog::Accepted;
 }
 
 void WinFlatBet::FillLists() {
@@ -127,6 +126,5 @@ void WinFlatBet::OnMaxBetsEdited() { checkbox_MaxBets->setChecked(true); }
 
 void WinFlatBet::OnOk() {
   StoreForm(TakeForm(), bet_);
-  confirmed_ = true;
   accept();
 }

@@ -34,7 +34,6 @@ class WinFlatBet : public QDialog, public Ui::ID_WinFlatBet {
   void OnOk();
 
   RVFlatBet& bet_;
-  bool confirmed_ = false;
   // By phase (single, come-out, 4/10, 5/9, 6/8), left then right.
   std::array<std::array<QComboBox*, 2>, 5> diceSetLists_{};
 };

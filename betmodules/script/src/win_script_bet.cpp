@@ -35,8 +35,7 @@ WinScriptBet::WinScriptBet(BetScript& script, QWidget* owner) : QDialog(owner), 
 }
 
 bool WinScriptBet::Open() {
-  exec();
-  return confirmed_;
+  return exec() == QDialog::Accepted;
 }
 
 void WinScriptBet::reject() {
@@ -164,6 +163,5 @@ void WinScriptBet::OnOk() {
   script_.simEndFn = names_[SCRIPT_NAME_SIM_END];
   script_.walkupStartFn = names_[SCRIPT_NAME_WALKUP_START];
   script_.walkupEndFn = names_[SCRIPT_NAME_WALKUP_END];
-  confirmed_ = true;
   accept();
 }

@@ -52,7 +52,6 @@ class WinScriptBet : public QDialog, public Ui::ID_WinScriptBet {
 
   BetScript& script_;
   Names names_;
-  bool confirmed_ = false;
   bool checking_ = false;
 };
 

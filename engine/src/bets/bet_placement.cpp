@@ -13,7 +13,6 @@ bool IsPlaceNumber(int32_t number) {
 
 int32_t ClampToTableLimits(CrapsSim& sim, int32_t amount) {
   const TableRules& rules = sim.setup.tableRules;
-  if (amount == -1) amount = rules.table_min;
   if (amount < rules.table_min) {
     AddWarningUnique(sim, "A requested wager was less than the minimum. Adjusted to the table min");
     return rules.table_min;
