@@ -7,15 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 
 namespace rolvane {
 
 void ConnectHelpTopic(QDialog& dialog, QPushButton* helpButton, int helpTopic) {
   QDialog* owner = &dialog;
   QObject::connect(helpButton, &QPushButton::clicked, owner, [owner, helpTopic] { ShowHelpTopic(owner, helpTopic); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, owner);
-  QObject::connect(f1, &QShortcut::activated, owner, [owner, helpTopic] { ShowHelpTopic(owner, helpTopic); });
+  AddHelpKey(dialog, helpTopic);
 }
 
 void AcceptDigitsOnly(QLineEdit* box) {

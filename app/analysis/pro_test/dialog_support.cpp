@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -46,11 +45,6 @@ void BindUpDown(QLineEdit& box, QScrollBar& upDown, int lowest, int highest) {
     box.setText(QString::number(value));
   });
   follow();
-}
-
-void AddHelpKey(QDialog& dialog, int helpTopic) {
-  auto* help = new QShortcut(QKeySequence::HelpContents, &dialog);
-  QObject::connect(help, &QShortcut::activated, &dialog, [&dialog, helpTopic] { ShowHelpTopic(&dialog, helpTopic); });
 }
 
 }  // namespace rolvane

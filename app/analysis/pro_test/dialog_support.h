@@ -25,7 +25,4 @@ void ShowReportAtEnd(QPlainTextEdit& box, const std::string& text);
 // past either end; a number typed into box moves upDown with it.
 void BindUpDown(QLineEdit& box, QScrollBar& upDown, int lowest, int highest);
 
-// F1 anywhere in dialog shows helpTopic.
-void AddHelpKey(QDialog& dialog, int helpTopic);
-
 }  // namespace rolvane

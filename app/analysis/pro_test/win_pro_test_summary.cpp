@@ -2,6 +2,7 @@
 
 #include "pro_test/dialog_support.h"
 #include "pro_test/pro_test_summary.h"
+#include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
 namespace rolvane {

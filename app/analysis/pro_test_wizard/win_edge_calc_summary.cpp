@@ -2,6 +2,7 @@
 
 #include "pro_test/dialog_support.h"
 #include "pro_test_wizard_page.h"
+#include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
 namespace rolvane {

@@ -5,7 +5,6 @@
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 
-#include <QShortcut>
 
 #include <filesystem>
 #include <system_error>
@@ -19,8 +18,7 @@ PalmUser::PalmUser(QWidget* parent) : QDialog(parent) {
   connect(controls_.cb_OK, &QPushButton::clicked, this, &PalmUser::OnOkPressed);
   connect(controls_.lb_users, &QListWidget::itemDoubleClicked, this, &PalmUser::OnOkPressed);
   connect(controls_.cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicImportPalm); });
+  AddHelpKey(*this, kHelpTopicImportPalm);
 }
 
 void PalmUser::OnOkPressed() {

@@ -5,7 +5,6 @@
 
 #include <settings/rolvane_options.h>
 
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -13,8 +12,7 @@ WinChooseTossbook::WinChooseTossbook(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinChooseTossbook::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, 0); });
+  AddHelpKey(*this, 0);
 }
 
 void WinChooseTossbook::OnOkPressed() {

@@ -4,7 +4,6 @@
 #include "shell/modal_dialog.h"
 
 #include <QHeaderView>
-#include <QShortcut>
 #include <QTreeWidgetItem>
 
 namespace rolvane {
@@ -23,8 +22,7 @@ WinImportShooter::WinImportShooter(QWidget* parent) : QDialog(parent) {
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinImportShooter::OnOkPressed);
   connect(&list, &QTreeWidget::itemDoubleClicked, this, &WinImportShooter::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, 0); });
+  AddHelpKey(*this, 0);
 }
 
 void WinImportShooter::ShowShooters(QWidget* owner) {

@@ -6,7 +6,6 @@
 #include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -18,8 +17,7 @@ WinAbout::WinAbout(QWidget* parent) : QDialog(parent) {
   controls_.pictb_1->setPixmap(DicePicture(72));
   controls_.pictb_2->setPixmap(DicePicture(48));
   connect(controls_.cb_OK, &QPushButton::clicked, this, &QDialog::accept);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpMainTopic); });
+  AddHelpKey(*this, kHelpMainTopic);
 }
 
 void OpenWinAbout(WinAbout& dialog, QWidget* owner) {

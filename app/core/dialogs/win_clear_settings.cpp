@@ -3,7 +3,6 @@
 #include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -17,8 +16,7 @@ WinClearSettings::WinClearSettings(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinClearSettings::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicSaveOpen); });
+  AddHelpKey(*this, kHelpTopicSaveOpen);
 }
 
 void WinClearSettings::OnOkPressed() {

@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <utility>
@@ -65,8 +64,7 @@ WinFirstHelp::WinFirstHelp(RolvaneOptions& options, QWidget* parent) : QDialog(p
   // main window closes, and is destroyed only after the shutdown save), so
   // the box's answer counts as soon as it is given.
   connect(controls_.checkbox_Done, &QCheckBox::toggled, this, &WinFirstHelp::StoreChoice);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpMainTopic); });
+  AddHelpKey(*this, kHelpMainTopic);
 }
 
 void WinFirstHelp::StoreChoice() { options_.warnFirstHelp = !controls_.checkbox_Done->isChecked(); }

@@ -6,7 +6,6 @@
 #include "shell/modal_dialog.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -20,8 +19,7 @@ WinFirstTime::WinFirstTime(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
   controls_.pictb_1->setPixmap(DicePicture(kPictureSize));
   connect(controls_.cb_Close, &QPushButton::clicked, this, &WinFirstTime::OnContinuePressed);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpMainTopic); });
+  AddHelpKey(*this, kHelpMainTopic);
 }
 
 void WinFirstTime::OnContinuePressed() {

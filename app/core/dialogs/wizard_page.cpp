@@ -6,14 +6,12 @@
 #include "shell/modal_dialog.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 namespace rolvane {
 
 WizardPage::WizardPage(QWidget* owner, int helpTopic) : QDialog(owner) {
   if (helpTopic < 0) return;
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this, helpTopic] { ShowHelpTopic(this, helpTopic); });
+  AddHelpKey(*this, helpTopic);
 }
 
 int32_t WizardPage::Run() {

@@ -14,7 +14,6 @@
 #include <modules/program_folder.h>
 
 #include <QMetaObject>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <cstdio>
@@ -50,8 +49,7 @@ WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
       controls_.label_ReportFile->fontMetrics().horizontalAdvance(QString(kShortenedPathLength, QLatin1Char('x'))));
   resize(sizeHint().expandedTo(minimumSizeHint()));
   simulationWindow_ = new WinSimulation(this);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicMain); });
+  AddHelpKey(*this, kHelpTopicMain);
 }
 
 WinStart::~WinStart() { ShutDown(); }

@@ -4,7 +4,6 @@
 #include "shell/modal_dialog.h"
 
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -31,8 +30,7 @@ WinRORSetup::WinRORSetup(QWidget* parent) : QDialog(parent) {
 
   connect(controls_.cb_RORSim, &QPushButton::clicked, this, &WinRORSetup::OnRunPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicRorSim); });
+  AddHelpKey(*this, kHelpTopicRorSim);
 }
 
 void WinRORSetup::ShowForm() {

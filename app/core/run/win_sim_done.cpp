@@ -3,7 +3,6 @@
 #include "shell/help_topic.h"
 
 #include <QFontDatabase>
-#include <QShortcut>
 
 namespace rolvane {
 
@@ -24,8 +23,7 @@ WinSimDone::WinSimDone(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(controls_.cb_Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
+  AddHelpKey(*this, kHelpTopicReports);
 }
 
 bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message) {

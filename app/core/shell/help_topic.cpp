@@ -6,6 +6,9 @@
 
 #include <modules/program_folder.h>
 
+#include <QKeySequence>
+#include <QShortcut>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -28,6 +31,11 @@ void ShowHelpTopic(QWidget* owner, int helpId) {
   // A missing topic shows the help without one: the main page.
   const HelpPage page = HelpPageOf(FindHelpTopic(HelpTopicTable(), helpId));
   TheHelpWindow(owner).ShowPage(HelpFolder(), page.file, page.anchor);
+}
+
+void AddHelpKey(QWidget& owner, int helpId) {
+  auto* key = new QShortcut(QKeySequence::HelpContents, &owner);
+  QObject::connect(key, &QShortcut::activated, &owner, [&owner, helpId] { ShowHelpTopic(&owner, helpId); });
 }
 
 }  // namespace rolvane
