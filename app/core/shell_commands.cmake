@@ -28,6 +28,8 @@ target_sources(rolvane_app PRIVATE
   shell/recording_sheets.cpp
   shell/tossbook.cpp
   shell/viewing_copy.cpp)
+# The wizards' Finish looks for the flat betting module by its name.
+target_link_libraries(rolvane_app PRIVATE pondrel_tag_names)
 
 # The product's addresses and version text come from the top-level build settings.
 

@@ -12,8 +12,6 @@
 #include "win_wizard_shooter_type.h"
 #include "win_wizard_welcome.h"
 
-#include <settings/setup_records.h>
-
 namespace rolvane {
 
 namespace {
@@ -61,28 +59,17 @@ bool SetupWizard::Run(WinStart& window, QWidget* owner) {
 bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
   CrapsSim* fresh = window.NewSimulation();
   if (fresh == nullptr) return false;
-  SimSetup& setup = *RVGetSimSetup(fresh);
-  BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
-  if (flat == nullptr) {
-    window.DiscardSimulation(fresh);
-    ShowFlatModuleMissing(owner);
-    return false;
-  }
-  const WizardBuildResult built = BuildWizardSetup(answers_, setup, *flat, optimize_);
-  if (!built.ok) {
-    window.DiscardSimulation(fresh);
-    ShowShooterNotConfigured(owner, built.failedShooter);
-    return false;
-  }
-  // The new settings replace the old ones whole, as clearing them would.
-  window.ReplaceSimulation(fresh);
-  RolvaneOptions& options = window.Options();
-  if (built.optimisedSets) options.optDiceSets = *built.optimisedSets;
-  options.currentSettingsFile.clear();
-  window.SetSettingsModified(true);
-  window.UpdateWindowTitle();
-  window.UpdateReportSummary();
-  return true;
+  WizardBuildResult built;
+  return FinishWizard(
+      window, owner, *fresh,
+      [&](SimSetup& setup, BetModule& flat) {
+        built = BuildWizardSetup(answers_, setup, flat, optimize_);
+        if (!built.ok) ShowShooterNotConfigured(owner, built.failedShooter);
+        return built.ok;
+      },
+      [&](RolvaneOptions& options) {
+        if (built.optimisedSets) options.optDiceSets = *built.optimisedSets;
+      });
 }
 
 WizardDiceSetOptimizer SetupWizard::ProTestDiceSetOptimizer() {

@@ -8,9 +8,7 @@
 #include "win_wizard_pt_record_pages.h"
 #include "win_wizard_pt_result_pages.h"
 
-#include <pondrel/flat_bet_tag_names.h>
 #include <settings/rolvane_options.h>
-#include <settings/setup_records.h>
 
 namespace rolvane {
 
@@ -58,31 +56,22 @@ bool ProTestWizard::Apply(WinStart& window, int32_t finishPage) {
                 QStringLiteral("A new simulation could not be made, so your current settings were kept."));
     return false;
   }
-  SimSetup& setup = *RVGetSimSetup(fresh);
-  BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
-  if (flat == nullptr) {
-    window.DiscardSimulation(fresh);
-    ShowFlatModuleMissing(&window);
-    return false;
-  }
-  std::string why;
-  if (!BuildProTestWizardSetup(data_, finishPage == kPTFailPage, setup, *flat, why)) {
-    window.DiscardSimulation(fresh);
-    ShowMessage(&window, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
-                QString::fromStdString(why) + QStringLiteral("\nYour current settings were kept."));
-    return false;
-  }
-  // The new settings replace the old ones whole, as clearing them would.
-  window.ReplaceSimulation(fresh);
-  RolvaneOptions& options = window.Options();
-  // The per-phase dice sets of a pass or don't pass optimisation are the
-  // optimiser's own settings too; they are kept only now, on Finish.
-  if (finishPage == kPTResultsPage && data_.bet != kWizardBetPlace) options.optDiceSets = data_.results.orientations;
-  options.currentSettingsFile.clear();
-  window.SetSettingsModified(true);
-  window.UpdateWindowTitle();
-  window.UpdateReportSummary();
-  return true;
+  return FinishWizard(
+      window, &window, *fresh,
+      [&](SimSetup& setup, BetModule& flat) {
+        std::string why;
+        if (BuildProTestWizardSetup(data_, finishPage == kPTFailPage, setup, flat, why)) return true;
+        ShowMessage(&window, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
+                    QString::fromStdString(why) + QStringLiteral("\nYour current settings were kept."));
+        return false;
+      },
+      [&](RolvaneOptions& options) {
+        // The per-phase dice sets of a pass or don't pass optimisation are
+        // the optimiser's own settings too; they are kept only now, on Finish.
+        if (finishPage == kPTResultsPage && data_.bet != kWizardBetPlace) {
+          options.optDiceSets = data_.results.orientations;
+        }
+      });
 }
 
 void InstallProTestWizard(MainWindowCommands& commands) {

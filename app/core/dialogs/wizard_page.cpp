@@ -1,9 +1,14 @@
 #include "dialogs/wizard_page.h"
 
+#include "mainwindow/win_start.h"
 #include "shell/contact_addresses.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
+
+#include <pondrel/flat_bet_tag_names.h>
+#include <settings/rolvane_options.h>
+#include <settings/setup_records.h>
 
 #include <QPushButton>
 
@@ -55,6 +60,31 @@ void ShowFlatModuleMissing(QWidget* owner) {
                              "and reinstall Rolvane. Or, contact Kestrova if this is an unexpected\n"
                              "error: ") +
                   QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
+}
+
+bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
+                  const std::function<bool(SimSetup& setup, BetModule& flat)>& build,
+                  const std::function<void(RolvaneOptions& options)>& keep) {
+  SimSetup& setup = *RVGetSimSetup(&fresh);
+  BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
+  if (flat == nullptr) {
+    window.DiscardSimulation(&fresh);
+    ShowFlatModuleMissing(owner);
+    return false;
+  }
+  if (!build(setup, *flat)) {
+    window.DiscardSimulation(&fresh);
+    return false;
+  }
+  // The new settings replace the old ones whole, as clearing them would.
+  window.ReplaceSimulation(&fresh);
+  RolvaneOptions& options = window.Options();
+  keep(options);
+  options.currentSettingsFile.clear();
+  window.SetSettingsModified(true);
+  window.UpdateWindowTitle();
+  window.UpdateReportSummary();
+  return true;
 }
 
 }  // namespace rolvane

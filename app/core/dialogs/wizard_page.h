@@ -8,12 +8,19 @@
 
 #include <QDialog>
 
+#include <tumblecore/tumblecore.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QPushButton;
+class RolvaneOptions;
+struct BetModule;
 
 namespace rolvane {
+
+class WinStart;
 
 class WizardPage : public QDialog {
   Q_OBJECT
@@ -47,5 +54,15 @@ QString NumberedTitle(const QString& title, int32_t number);
 // The wizards build their betting systems with the flat betting module:
 // what Finish says when it is not installed.
 void ShowFlatModuleMissing(QWidget* owner);
+
+// A wizard's Finish with the fresh simulation `fresh`: build puts the
+// wizard's settings into its setup with the flat betting module (false,
+// having said why, when it cannot). Whole settings replace the current ones,
+// with no settings file and marked changed, and keep stores in the options
+// what the wizard keeps there. On any failure the fresh simulation goes and
+// the current settings stay. True when they were replaced.
+bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
+                  const std::function<bool(SimSetup& setup, BetModule& flat)>& build,
+                  const std::function<void(RolvaneOptions& options)>& keep);
 
 }  // namespace rolvane
