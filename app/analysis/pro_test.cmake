@@ -7,8 +7,7 @@ add_library(rolvane_pro_test STATIC
   pro_test/dice_set_optimizer.cpp
   pro_test/optimal_set_lists.cpp
   pro_test/pro_test_solver.cpp
-  pro_test/pro_test_summary.cpp
-  pro_test/typed_numbers.cpp)
+  pro_test/pro_test_summary.cpp)
 target_include_directories(rolvane_pro_test PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(rolvane_pro_test PUBLIC rolvane_settings tumblecore)
 target_link_libraries(rolvane_analysis PUBLIC rolvane_pro_test)
@@ -21,7 +20,6 @@ rolvane_add_gtests(pro_test_analysis_tests
     pro_test/tests/optimal_set_lists_test.cpp
     pro_test/tests/pro_test_solver_test.cpp
     pro_test/tests/pro_test_summary_test.cpp
-    pro_test/tests/typed_numbers_test.cpp
   LIBS rolvane_pro_test)
 
 # The dialogs and their place in the main window.

@@ -2,6 +2,8 @@
 
 #include "setup_names.h"
 
+#include <datafile/typed_numbers.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,17 +31,17 @@ FormMessage ShooterSettingsMessage(const char* text) { return {"Invalid shooter 
 double EffectiveRatio(const std::string& text, double stored) { return ReadFormRatio(text).value_or(stored); }
 
 std::optional<FormMessage> CheckProTest(const ShooterForm& form) {
-  const int32_t rolls = ReadFormWholeNumber(form.rolls);
+  const int32_t rolls = ReadWholeNumber(form.rolls);
   if (rolls < 1) return FormMessage{"Invalid number of rolls", "The number of rolls in the test must be > 0", true};
   int64_t sum = 0;
   if (!form.pro2Failed) {
-    const int32_t pro2 = ReadFormWholeNumber(form.pro2Passes);
+    const int32_t pro2 = ReadWholeNumber(form.pro2Passes);
     if (pro2 > rolls || pro2 < 0) {
       return ShooterSettingsMessage("The Pro 2 test score must be >= 0, and <= the number of Pro Test rolls");
     }
     sum = pro2;
   }
-  const int32_t pro1 = ReadFormWholeNumber(form.pro1Passes);
+  const int32_t pro1 = ReadWholeNumber(form.pro1Passes);
   // Pro 2 and Pro 3 are rates of the Pro 1 passes: Pro 1 bounds them even
   // when its own test is not used.
   const bool pro1Counts = !form.pro1Failed || !form.pro2Failed || !form.pro3Failed;
@@ -47,7 +49,7 @@ std::optional<FormMessage> CheckProTest(const ShooterForm& form) {
     return ShooterSettingsMessage("The Pro 1 test score must be >= 0, and <= the number of Pro Test rolls");
   }
   if (!form.pro3Failed) {
-    const int32_t pro3 = ReadFormWholeNumber(form.pro3Failures);
+    const int32_t pro3 = ReadWholeNumber(form.pro3Failures);
     if (pro3 > pro1 || pro3 < 0) {
       return ShooterSettingsMessage("The Pro 3 test score must be >= 0, and <= the number of Pro 1 passes");
     }
@@ -64,22 +66,6 @@ std::optional<FormMessage> CheckProTest(const ShooterForm& form) {
 }
 
 }  // namespace
-
-int32_t ReadFormWholeNumber(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  int64_t value = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    // Past 32 bits the number only needs to stay past them.
-    if (value <= std::numeric_limits<int32_t>::max()) value = value * 10 + (text[at] - '0');
-  }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
 
 std::optional<double> ReadFormRatio(std::string_view text) {
   const std::string copy(text);
@@ -139,11 +125,11 @@ std::optional<FormMessage> CheckShooterForm(const ShooterForm& form, const SimSe
 
 ProTestRecord ProTestRecordOf(const ShooterForm& form) {
   ProTestRecord record{};
-  record.shooter_k1_pass = ReadFormWholeNumber(form.pro1Passes);
-  record.shooter_k2_pass = ReadFormWholeNumber(form.pro2Passes);
-  record.shooter_k3_fail = ReadFormWholeNumber(form.pro3Failures);
-  record.shooter_k_conf = form.valuesAsIs ? 0 : ReadFormWholeNumber(form.confidence);
-  record.shooter_k_num_rolls = ReadFormWholeNumber(form.rolls);
+  record.shooter_k1_pass = ReadWholeNumber(form.pro1Passes);
+  record.shooter_k2_pass = ReadWholeNumber(form.pro2Passes);
+  record.shooter_k3_fail = ReadWholeNumber(form.pro3Failures);
+  record.shooter_k_conf = form.valuesAsIs ? 0 : ReadWholeNumber(form.confidence);
+  record.shooter_k_num_rolls = ReadWholeNumber(form.rolls);
   record.shooter_use_k1 = form.pro1Failed ? 0 : 1;
   record.shooter_use_k2 = form.pro2Failed ? 0 : 1;
   record.shooter_use_k3 = form.pro3Failed ? 0 : 1;

@@ -43,9 +43,6 @@ void StoreShooterForm(const ShooterForm& form, Shooter& shooter);
 // The Pro Test inputs of the form, as a record of their own.
 ProTestRecord ProTestRecordOf(const ShooterForm& form);
 
-// Whole-number text: blanks, an optional sign, digits up to the first
-// non-digit; none reads as 0; beyond 32 bits, the nearest 32-bit number.
-int32_t ReadFormWholeNumber(std::string_view text);
 // A ratio typed in the C locale; none when the text does not start with one.
 std::optional<double> ReadFormRatio(std::string_view text);
 

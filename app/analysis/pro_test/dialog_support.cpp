@@ -1,7 +1,8 @@
 #include "pro_test/dialog_support.h"
 
-#include "pro_test/typed_numbers.h"
 #include "shell/help_topic.h"
+
+#include <datafile/typed_numbers.h>
 
 #include <QDialog>
 #include <QLineEdit>

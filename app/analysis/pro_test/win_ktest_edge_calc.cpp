@@ -2,11 +2,12 @@
 
 #include "mainwindow/win_start.h"
 #include "pro_test/dialog_support.h"
-#include "pro_test/typed_numbers.h"
 #include "pro_test/win_copy_dice_sets.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
+
+#include <datafile/typed_numbers.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,10 +2,11 @@
 
 #include "pro_test/dialog_support.h"
 #include "pro_test/pro_test_solver.h"
-#include "pro_test/typed_numbers.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
+
+#include <datafile/typed_numbers.h>
 
 #include <settings/rolvane_options.h>
 

@@ -112,17 +112,3 @@ void StoreForm(const FlatBetForm& form, RVFlatBet& bet) {
   bet.max_bets = form.limitBets ? ReadWholeNumber(form.maxBetsText) : RVFlatBet::kNoLimit;
 }
 
-int32_t ReadWholeNumber(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  int64_t value = 0;
-  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0; ++at) {
-    value = std::min(value * 10 + (text[at] - '0'), kLimit);
-  }
-  if (negative) value = -value;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}

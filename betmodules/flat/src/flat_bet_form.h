@@ -7,6 +7,8 @@
 
 #include "flat_bet.h"
 
+#include <datafile/typed_numbers.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,9 +53,7 @@ FlatBetForm FormFromBet(const RVFlatBet& bet);
 // field's default, texts are read as whole numbers.
 void StoreForm(const FlatBetForm& form, RVFlatBet& bet);
 
-// A whole number as the dialog reads a text: leading blanks skipped, an
-// optional sign, the digits up to the first non-digit; empty or no number
-// reads 0; beyond the 32-bit range it stops at the range's end.
-int32_t ReadWholeNumber(const std::string& text);
+// The dialog reads its whole numbers as every dialog does.
+using rolvane::ReadWholeNumber;
 
 #endif

@@ -1,4 +1,4 @@
-#include "pro_test/typed_numbers.h"
+#include "datafile/typed_numbers.h"
 
 #include <gtest/gtest.h>
 

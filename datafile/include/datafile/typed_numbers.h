@@ -1,5 +1,6 @@
-// Whole numbers typed into the analysis dialogs: read the same way whatever
-// the user's locale, and held to the range the dialog allows.
+// Whole numbers typed into the dialogs (the program's and the betting
+// modules'): read the same way whatever the user's locale, and held to the
+// range the dialog allows.
 #pragma once
 
 #include <cstdint>
