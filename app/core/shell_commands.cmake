@@ -4,6 +4,7 @@
 
 target_sources(rolvane_app PRIVATE
   dialogs/dice_picture.cpp
+  dialogs/digit_boxes.cpp
   dialogs/up_down.cpp
   dialogs/win_about.cpp
   dialogs/win_clear_settings.cpp

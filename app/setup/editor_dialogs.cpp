@@ -4,9 +4,7 @@
 #include "shell/message_box.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
@@ -14,10 +12,6 @@ void ConnectHelpTopic(QDialog& dialog, QPushButton* helpButton, int helpTopic) {
   QDialog* owner = &dialog;
   QObject::connect(helpButton, &QPushButton::clicked, owner, [owner, helpTopic] { ShowHelpTopic(owner, helpTopic); });
   AddHelpKey(dialog, helpTopic);
-}
-
-void AcceptDigitsOnly(QLineEdit* box) {
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
 }
 
 void ShowRangeMessage(QWidget* owner, const RangeMessage& message) {

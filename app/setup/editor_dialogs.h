@@ -3,17 +3,16 @@
 // shown in a message box.
 #pragma once
 
+#include "dialogs/digit_boxes.h"
 #include "form_numbers.h"
 
 class QDialog;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace rolvane {
 
 void ConnectHelpTopic(QDialog& dialog, QPushButton* helpButton, int helpTopic);
-void AcceptDigitsOnly(QLineEdit* box);
 void ShowRangeMessage(QWidget* owner, const RangeMessage& message);
 
 }  // namespace rolvane

@@ -40,8 +40,7 @@ WinEditShooter::WinEditShooter(WinStart& mainWindow, ShooterEditorTools tools, Q
     : QDialog(parent), mainWindow_(mainWindow), tools_(std::move(tools)), warning_(new WinWarning(this)) {
   controls_.setupUi(this);
   Ui::ID_WinEditShooter& c = controls_;
-  c.textb_KTestNumRolls->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kProTestDigits)), c.textb_KTestNumRolls));
+  AcceptDigitsOnly(c.textb_KTestNumRolls, kProTestDigits);
   for (QLineEdit* box : {c.textb_KTestK1Passes, c.textb_KTestK2Passes, c.textb_KTestK3Fails}) AcceptSignedCount(box);
   c.updown_KTestConf->SetBuddy(c.textb_KTestConf);
   c.updown_KTestConf->SetRange(kLowestConfidence, kHighestConfidence);

@@ -1,16 +1,14 @@
 #include "win_wizard_num_shooters.h"
 
+#include "dialogs/digit_boxes.h"
 #include "setup_wizard_checks.h"
-
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
 WinWizardNumShooters::WinWizardNumShooters(QWidget* owner, SetupWizardAnswers& answers)
     : SetupWizardPage(owner, answers, 159) {
   controls_.setupUi(this);
-  controls_.textb_NumShooters->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+  AcceptDigitsOnly(controls_.textb_NumShooters, 3);
   controls_.textb_NumShooters->setText(QString::number(answers.numberOfShooters));
   ConnectButtons(controls_.cb_Previous, controls_.cb_Next, nullptr, controls_.cb_Cancel);
 }

@@ -1,8 +1,7 @@
 #include "win_wizard_shooter_bet.h"
 
+#include "dialogs/digit_boxes.h"
 #include "setup_wizard_checks.h"
-
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
@@ -17,8 +16,7 @@ WinWizardShooterBet::WinWizardShooterBet(QWidget* owner, SetupWizardAnswers& ans
     controls_.combo_BetType->addItem(QString::fromUtf8(RVGetBetTypeStr(betType)), betType);
   }
   controls_.combo_BetType->setCurrentIndex(controls_.combo_BetType->findData(shooter_.betType));
-  controls_.textb_Point->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this));
+  AcceptDigitsOnly(controls_.textb_Point, 2);
   controls_.textb_Point->setText(QString::number(shooter_.point));
   ConnectButtons(controls_.cb_Previous, controls_.cb_Next, nullptr, controls_.cb_Cancel);
 }

@@ -1,12 +1,11 @@
 #include "win_wizard_pt_record_pages.h"
 
 #include "dialogs/dice_picture.h"
+#include "dialogs/digit_boxes.h"
 #include "pro_test_wizard_flow.h"
 #include "shell/message_box.h"
 #include "shell/recording_sheets.h"
 #include "shell/tossbook.h"
-
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
@@ -35,8 +34,7 @@ int32_t ReadCount(const QLineEdit& box) { return box.text().trimmed().toInt(); }
 
 void LimitToDigits(QLineEdit& box, int digits) {
   box.setMaxLength(digits);
-  box.setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), &box));
+  AcceptDigitsOnly(&box, digits);
 }
 
 WinWizardPTWelcome::WinWizardPTWelcome(QWidget* owner, ProTestWizardData& data) : ProTestPage(owner, data) {

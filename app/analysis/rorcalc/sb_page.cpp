@@ -1,10 +1,10 @@
 #include "rorcalc/sb_page.h"
 
+#include "dialogs/digit_boxes.h"
 #include "rorcalc/win_ror_calc.h"
 #include "shell/help_topic.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
@@ -16,9 +16,8 @@ constexpr int kHelpTopicSingleBarrier = 115;
 
 SB::SB(WinRORCalc& calculator) : calculator_(calculator) {
   controls_.setupUi(this);
-  auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-  controls_.textb_TripRORRounds->setValidator(digits);
-  controls_.textb_TripBankrollRounds->setValidator(digits);
+  AcceptDigitsOnly(controls_.textb_TripRORRounds);
+  AcceptDigitsOnly(controls_.textb_TripBankrollRounds);
 
   Ui::ID_SB& c = controls_;
   connect(c.cb_SolveROR, &QPushButton::clicked, this, [this] {

@@ -1,9 +1,8 @@
 #include "ror/win_ror_setup.h"
 
+#include "dialogs/digit_boxes.h"
 #include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
-
-#include <QRegularExpressionValidator>
 
 namespace rolvane {
 
@@ -15,10 +14,9 @@ constexpr int kHelpTopicRorSim = 149;
 
 WinRORSetup::WinRORSetup(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
-  auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
   for (QLineEdit* box : {controls_.textb_Sessions, controls_.textb_MaxRounds, controls_.textb_UpperLimit,
                          controls_.textb_LowerLimit}) {
-    box->setValidator(digits);
+    AcceptDigitsOnly(box);
   }
   // Typing a number means a limit: its "Or, no limit" box is cleared.
   const auto clearWhenTyped = [this](QLineEdit* box, QCheckBox* noLimit) {
