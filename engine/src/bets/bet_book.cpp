@@ -31,7 +31,6 @@ BetRecord* BetBook::FindById(uint32_t betId, int32_t* outIndex) {
 void BetBook::Clear() {
   bets.clear();
   nextBetId = 0;
-  for (OddsMemo& memo : oddsMemo) memo.valid = false;
 }
 
 namespace {

@@ -77,8 +77,9 @@ private:
 public:
   std::vector<BetRecord> bets; // storage order, not placement order
 
-  // The latest MaxOddsFor answer per number, with what it was worked out
-  // from; emptied with the book.
+  // The latest MaxOddsFor answer per number, with everything it was worked
+  // out from: an entry stays true whatever the book holds, so clearing the
+  // book (before every throw of a shooter's own book) leaves it.
   struct OddsMemo {
     bool valid = false;
     bool doSide = false;
