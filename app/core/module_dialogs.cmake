@@ -4,6 +4,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_dialogs_test.cpp)
   rolvane_add_window_tests(module_dialogs_tests
     SOURCES tests/module_dialogs_test.cpp
     LIBS rolvane_app ${CMAKE_DL_LIBS}
+    INCLUDES ${PROJECT_SOURCE_DIR}/tests/support/include
     DEPENDS velmora orvalin
     DEFINITIONS
       ROLVANE_VELMORA_PATH="$<TARGET_FILE:velmora>"

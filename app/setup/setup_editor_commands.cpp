@@ -9,8 +9,7 @@
 namespace rolvane {
 
 void InstallSimulationSetupEditors(MainWindowCommands& commands) {
-  auto* window = qobject_cast<WinStart*>(commands.parent());
-  if (window == nullptr) return;
+  WinStart* window = &commands.Window();
   auto* simSettings = new WinSettingsSim(*window, window);
   auto* crapsSettings = new WinSettingsCraps(*window, window);
   auto* spots = new WinSpots(*window, window);

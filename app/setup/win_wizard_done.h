@@ -13,9 +13,6 @@ class WinWizardDone : public SetupWizardPage {
   WinWizardDone(QWidget* owner, SetupWizardAnswers& answers);
   Ui::ID_WinWizardDone& Controls() { return controls_; }
 
- protected:
-  bool Store(int32_t) override { return true; }
-
  private:
   Ui::ID_WinWizardDone controls_;
 };

@@ -13,9 +13,6 @@ class WinWizardWelcome : public SetupWizardPage {
   WinWizardWelcome(QWidget* owner, SetupWizardAnswers& answers);
   Ui::ID_WinWizardWelcome& Controls() { return controls_; }
 
- protected:
-  bool Store(int32_t) override { return true; }
-
  private:
   Ui::ID_WinWizardWelcome controls_;
 };

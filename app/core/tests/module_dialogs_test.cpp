@@ -12,10 +12,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+#include <test_support/help_key.h>
 
 #include <dlfcn.h>
 
@@ -64,11 +64,6 @@ class ModuleDialogsTest : public ::testing::Test {
   StartedMainWindow main;
 };
 
-void PressF1(QDialog& dialog) {
-  for (QShortcut* shortcut : dialog.findChildren<QShortcut*>())
-    if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
-}
-
 QPushButton* Button(QDialog& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
 
 TEST_F(ModuleDialogsTest, TheFlatDialogRunsOverTheMainWindowWithTheProgramsHelp) {
@@ -77,7 +72,7 @@ TEST_F(ModuleDialogsTest, TheFlatDialogRunsOverTheMainWindowWithTheProgramsHelp)
   EXPECT_EQ(EditNewSystem(*flat,
                           [this](QDialog& dialog) {
                             EXPECT_EQ(dialog.objectName(), "ID_WinFlatBet");
-                            PressF1(dialog);
+                            PressHelpKey(dialog);
                             EXPECT_TRUE(ShownHelp().endsWith("idh_betmod_flat.htm#IDH_BETMOD_FLAT"))
                                 << ShownHelp().toStdString();
                             Button(dialog, "cb_OK")->click();
