@@ -171,7 +171,7 @@ Value dateAddFn(Runtime&, Args a) {
         q.year = static_cast<int>(total >= 0 ? total / 12 : -((-total + 11) / 12));
         q.month = static_cast<int>(total - q.year * 12LL) + 1;
         // The day stays, or becomes the last of a shorter month.
-        int lastDay = partsOf(oleFromLinear(daysFromCivil(q.year, q.month + 1, 0))).day;
+        int lastDay = daysInMonth(q.year, q.month);
         if (q.day > lastDay) q.day = lastDay;
         if (q.year < 100 || q.year > 9999) throw ScriptError(err::InvalidCall);
         return checkedDate(oleOf(q));

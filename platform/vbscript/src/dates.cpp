@@ -23,11 +23,6 @@ constexpr int64_t kOleEpochShift = 719468 - 25569;
 
 bool leapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-int daysInMonth(int64_t y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : days[m - 1];
-}
-
 // One piece of a date text: a number, a word, or a separator character.
 struct Piece {
     enum Kind { Number, Word, Sep };
@@ -104,6 +99,11 @@ double oleFromLinear(double linear) {
     double days = std::floor(linear);
     double fraction = linear - days;
     return days - fraction;
+}
+
+int daysInMonth(int64_t y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
 }
 
 double daysFromCivil(int64_t y, int64_t m, int64_t d) {

@@ -22,6 +22,8 @@ double oleFromLinear(double linear);
 // Day number of a civil date; month and day may lie outside their ranges
 // (month 13 is January of the next year, day 0 the last of the month before).
 double daysFromCivil(int64_t year, int64_t month, int64_t day);
+// Days in `month` (1..12) of `year`.
+int daysInMonth(int64_t year, int month);
 DateParts partsOf(double ole);
 // The date of `parts` as an OLE date.
 double oleOf(const DateParts& parts);

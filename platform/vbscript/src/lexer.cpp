@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include "dates.h"
+
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
@@ -251,12 +253,7 @@ private:
         if (std::sscanf(p, " %d/%d/%d%n", &m, &d, &y, &consumed) == 3) {
             if (m < 1 || m > 12 || d < 1 || d > 31) fail(1032, col);
             if (y < 100) y += y < 30 ? 2000 : 1900;
-            int yy = y - (m <= 2);
-            int era = (yy >= 0 ? yy : yy - 399) / 400;
-            int yoe = yy - era * 400;
-            int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-            int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-            days = era * 146097.0 + doe - 719468 + 25569;
+            days = daysFromCivil(y, m, d);
             p += consumed;
         }
         if (std::sscanf(p, " %d:%d%n", &h, &mi, &consumed) == 2) {
