@@ -3,6 +3,7 @@
 #include <array>
 
 #include "conversions.h"
+#include "member_names.h"
 #include "runtime.h"
 
 namespace vbs::detail {
@@ -27,9 +28,7 @@ void needArgs(Args args, size_t n) {
 const void* Dictionary::memberTableKey() const { return &kNames; }
 
 int Dictionary::findMember(std::string_view lowerName) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == lowerName) return static_cast<int>(i);
-    return -1;
+    return memberIndex(kNames, lowerName);
 }
 
 int Dictionary::defaultMember() const { return Item; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "member_names.h"
 #include "vbscript/error.h"
 
 namespace vbs::detail {
@@ -17,9 +18,7 @@ ScriptError raisedError(Args args);
 const void* ErrObject::memberTableKey() const { return &kNames; }
 
 int ErrObject::findMember(std::string_view lowerName) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == lowerName) return static_cast<int>(i);
-    return -1;
+    return memberIndex(kNames, lowerName);
 }
 
 Value ErrObject::invoke(Runtime&, int member, Access access, Args args) {

@@ -12,6 +12,7 @@
 
 #include "characters.h"
 #include "conversions.h"
+#include "member_names.h"
 #include "runtime.h"
 
 namespace vbs::detail {
@@ -76,9 +77,7 @@ public:
     std::string_view typeName() const override { return name_; }
     const void* memberTableKey() const override { return &kNames; }
     int findMember(std::string_view lower) const override {
-        for (size_t i = 0; i < kNames.size(); ++i)
-            if (kNames[i] == lower) return static_cast<int>(i);
-        return -1;
+        return memberIndex(kNames, lower);
     }
     int defaultMember() const override { return 1; }
     Value invoke(Runtime&, int member, Access access, Args args) override {
@@ -108,9 +107,7 @@ public:
     std::string_view typeName() const override { return "IMatch2"; }
     const void* memberTableKey() const override { return &kNames; }
     int findMember(std::string_view lower) const override {
-        for (size_t i = 0; i < kNames.size(); ++i)
-            if (kNames[i] == lower) return static_cast<int>(i);
-        return -1;
+        return memberIndex(kNames, lower);
     }
     int defaultMember() const override { return 0; }
     Value invoke(Runtime& rt, int member, Access access, Args args) override {
@@ -139,9 +136,7 @@ public:
     std::string_view typeName() const override { return "IRegExp2"; }
     const void* memberTableKey() const override { return &kNames; }
     int findMember(std::string_view lower) const override {
-        for (size_t i = 0; i < kNames.size(); ++i)
-            if (kNames[i] == lower) return static_cast<int>(i);
-        return -1;
+        return memberIndex(kNames, lower);
     }
     Value invoke(Runtime& rt, int member, Access access, Args args) override {
         if (access != Access::Get) {
