@@ -36,9 +36,28 @@ bool textCompare(Args a, size_t i) {
     return mode != 0;
 }
 
+// A text searched again and again for one word, with or without regard to
+// case: both are lowered once, not at every search.
+class TextSearch {
+public:
+    TextSearch(const std::string& text, const std::string& word, bool ignoreCase)
+        : lowerText_(ignoreCase ? toLower(text) : std::string()),
+          lowerWord_(ignoreCase ? toLower(word) : std::string()),
+          text_(ignoreCase ? lowerText_ : text),
+          word_(ignoreCase ? lowerWord_ : word) {}
+    TextSearch(const TextSearch&) = delete;
+    TextSearch& operator=(const TextSearch&) = delete;
+
+    // The byte offset of the word at or after `from`; npos when none.
+    size_t find(size_t from) const { return text_.find(word_, from); }
+
+private:
+    std::string lowerText_, lowerWord_;
+    std::string_view text_, word_;
+};
+
 size_t findText(const std::string& hay, const std::string& needle, size_t from, bool ignoreCase) {
-    if (!ignoreCase) return hay.find(needle, from);
-    return toLower(hay).find(toLower(needle), from);
+    return TextSearch(hay, needle, ignoreCase).find(from);
 }
 
 size_t findTextReverse(const std::string& hay, const std::string& needle, size_t from, bool ignoreCase) {
@@ -170,15 +189,12 @@ Value replaceFn(Runtime& rt, Args a) {
     if (from >= s.size()) return Value("");
     s = s.substr(from);
     if (find.empty() || count == 0) return Value(s);
-    std::string hay = ignoreCase ? toLower(s) : std::string();
-    std::string needle = ignoreCase ? toLower(find) : std::string();
-    const std::string& searched = ignoreCase ? hay : s;
-    const std::string& sought = ignoreCase ? needle : find;
+    const TextSearch search(s, find, ignoreCase);
     std::string out;
     size_t pos = 0;
     int32_t done = 0;
     while (count == -1 || done < count) {
-        size_t hit = searched.find(sought, pos);
+        size_t hit = search.find(pos);
         if (hit == std::string::npos) break;
         checkSize(out.size() + (hit - pos) + with.size());
         out.append(s, pos, hit - pos);
@@ -207,14 +223,11 @@ Value splitFn(Runtime& rt, Args a) {
         parts.emplace_back(s);
         return makeArray(std::move(parts));
     }
-    std::string hay = ignoreCase ? toLower(s) : std::string();
-    std::string needle = ignoreCase ? toLower(delim) : std::string();
-    const std::string& searched = ignoreCase ? hay : s;
-    const std::string& sought = ignoreCase ? needle : delim;
+    const TextSearch search(s, delim, ignoreCase);
     size_t pos = 0;
     for (;;) {
         if (count != -1 && static_cast<int32_t>(parts.size()) == count - 1) break;
-        size_t hit = searched.find(sought, pos);
+        size_t hit = search.find(pos);
         if (hit == std::string::npos) break;
         checkSize(parts.size() + 1);
         parts.emplace_back(std::string_view(s).substr(pos, hit - pos));
