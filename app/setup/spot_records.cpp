@@ -55,7 +55,7 @@ int AppendSpot(SimSetup& setup) {
   TableSpot* grown = AllocateSpots(count + 1);
   std::copy(setup.spots, setup.spots + count, grown);
   InitNewSpot(grown[count]);
-  delete[] setup.spots;  // the walkup arrays now belong to the copies
+  FreeSpotArray(setup.spots, 0);  // the walkup arrays now belong to the copies
   setup.spots = grown;
   setup.spotCount = count + 1;
   return count;
@@ -63,7 +63,7 @@ int AppendSpot(SimSetup& setup) {
 
 int RemoveSpot(SimSetup& setup, int position) {
   if (position >= 0 && position < setup.spotCount) {
-    delete[] setup.spots[position].walkups;
+    FreeWalkupArray(setup.spots[position].walkups);
     setup.spots[position].walkups = nullptr;
     setup.spots[position].walkupCount = 0;
   }
@@ -86,7 +86,7 @@ int AppendWalkup(const SimSetup& setup, TableSpot& spot, std::optional<int> copy
   } else {
     InitNewWalkup(setup, grown[count]);
   }
-  delete[] spot.walkups;
+  FreeWalkupArray(spot.walkups);
   spot.walkups = grown;
   spot.walkupCount = count + 1;
   return count;

@@ -5,6 +5,7 @@
 #include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
+#include "spot_records.h"
 
 #include <settings/setup_records.h>
 
@@ -103,10 +104,8 @@ void WinEditShooter::FillBetSystems() {
   }
   for (int32_t i = 0; i < setup.betSystemCount; ++i) list->addItem(QString::fromUtf8(setup.betSystems[i].name), i);
   list->model()->sort(0);
-  const int32_t own = shooter_->shooter_system != nullptr
-                          ? static_cast<int32_t>(shooter_->shooter_system - setup.betSystems)
-                          : 0;
-  list->setCurrentIndex(list->findData(own >= 0 && own < setup.betSystemCount ? own : 0));
+  const int own = BetSystemIndex(setup, shooter_->shooter_system);
+  list->setCurrentIndex(list->findData(own >= 0 ? own : 0));
 }
 
 ShooterForm WinEditShooter::FormFromControls() const {

@@ -444,7 +444,7 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
   int32_t count = 0;
   if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
   TableSpot& spot = setup.spots[spotIndex];
-  delete[] spot.walkups;
+  FreeWalkupArray(spot.walkups);
   spot.walkups = AllocateWalkups(count);
   spot.walkupCount = count;
   for (int i = 0; i < count; ++i) InitNewWalkup(setup, spot.walkups[i]);

@@ -18,9 +18,11 @@ Walkup* AllocateWalkups(int count) { return count > 0 ? new Walkup[count]() : nu
 void FreeBetSystemArray(BetSystem* systems) { delete[] systems; }
 void FreeShooterArray(Shooter* shooters) { delete[] shooters; }
 
+void FreeWalkupArray(Walkup* walkups) { delete[] walkups; }
+
 void FreeSpotArray(TableSpot* spots, int count) {
   if (!spots) return;
-  for (int i = 0; i < count; ++i) delete[] spots[i].walkups;
+  for (int i = 0; i < count; ++i) FreeWalkupArray(spots[i].walkups);
   delete[] spots;
 }
 

@@ -12,6 +12,7 @@ Walkup* AllocateWalkups(int count);
 void FreeBetSystemArray(BetSystem* systems);
 void FreeShooterArray(Shooter* shooters);
 void FreeSpotArray(TableSpot* spots, int count);  // frees each spot's walkups too
+void FreeWalkupArray(Walkup* walkups);
 
 // Empties a betting system: no module, empty name, no instance, run handle 0.
 void ClearBetSystem(BetSystem& system);
