@@ -3,6 +3,7 @@
 #include "dialogs/dice_picture.h"
 #include "dialogs/digit_boxes.h"
 #include "pro_test_wizard_flow.h"
+#include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/recording_sheets.h"
 #include "shell/tossbook.h"
@@ -135,10 +136,12 @@ WinWizardPTResultHTML::WinWizardPTResultHTML(QWidget* owner, ProTestWizardData& 
   ConnectButtons(controls_.cb_Previous, controls_.cb_Next, nullptr, controls_.cb_Cancel);
 }
 
-// The Tossbook page has no help of its own.
+// The Tossbook page has no help of its own; the import dialogs it opens
+// help with the wizard.
 WinWizardPTRecordTossbook::WinWizardPTRecordTossbook(QWidget* owner, ProTestWizardData& data)
     : ProTestPage(owner, data, -1), importer_(this) {
   controls_.setupUi(this);
+  SetOwnersHelpTopic(*this, kProTestWizardHelpTopic);
   (data.tossbookSource ? controls_.optb_TossbookWin : controls_.optb_TossbookPalm)->setChecked(true);
   connect(controls_.cb_TossbookWin, &QPushButton::clicked, this, [this] { StartTossbook(this); });
   ConnectButtons(controls_.cb_Previous, controls_.cb_Next, nullptr, controls_.cb_Cancel);

@@ -12,7 +12,9 @@ WinChooseTossbook::WinChooseTossbook(QWidget* parent) : QDialog(parent) {
   controls_.setupUi(this);
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinChooseTossbook::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  AddHelpKey(*this, 0);
+  // Asked for both by the shooter editor and by the Pro Test wizard: F1
+  // helps with the window that asks.
+  AddOwnersHelpKey(*this);
 }
 
 void WinChooseTossbook::OnOkPressed() {

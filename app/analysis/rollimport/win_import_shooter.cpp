@@ -22,7 +22,7 @@ WinImportShooter::WinImportShooter(QWidget* parent) : QDialog(parent) {
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinImportShooter::OnOkPressed);
   connect(&list, &QTreeWidget::itemDoubleClicked, this, &WinImportShooter::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  AddHelpKey(*this, 0);
+  AddOwnersHelpKey(*this);
 }
 
 void WinImportShooter::ShowShooters(QWidget* owner) {

@@ -1,6 +1,7 @@
 #include "dialogs/win_warning.h"
 
 #include "mainwindow/win_start.h"
+#include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
 #include <settings/rolvane_options.h>
@@ -41,6 +42,8 @@ WinWarning::WinWarning(QWidget* parent) : QDialog(parent) {
   controls_.pictb_Warn->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
   connect(controls_.cb_OK, &QPushButton::clicked, this, &WinWarning::OnOkPressed);
   connect(controls_.cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // A warning is about the window that shows it: F1 helps with that window.
+  AddOwnersHelpKey(*this);
 }
 
 void WinWarning::OnOkPressed() {

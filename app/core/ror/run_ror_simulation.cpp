@@ -9,8 +9,13 @@ namespace {
 
 const RunResultTexts kRorDoneTexts = {
     "The ROR simulation finished successfully without error/warnings.\n"
-    "The ROR simulation results have been added to the bottom of the report file. Scroll to the bottom of the "
-    "report to see the ROR simulation results.",
+    "\n"
+    "Where the results are depends on the 'Overwrite file' choice in Simulation setup:\n"
+    "- \"Append # to file name to make unique\": a new report file holds only the ROR "
+    "simulation results.\n"
+    "- \"Overwrite if outfile file exists\": The ROR simulation results have been added to the bottom of the "
+    "report file, after what it held before (a report file that did not exist yet holds only them). Scroll to "
+    "the bottom of the report to see the ROR simulation results.",
     "The ROR simulation was stopped due to errors, which are shown below.\n"
     "\n"
     "Errors:\n"

@@ -17,16 +17,17 @@ FileDialogAnswerer& InstalledAnswerer() {
   return answerer;
 }
 
-// Qt's own dialog, so that the Help button can be added to its buttons.
-void AddHelpButton(QFileDialog& dialog, int helpTopic) {
+}  // namespace
+
+void AddFileDialogHelp(QFileDialog& dialog, int helpTopic) {
+  AddHelpKey(dialog, helpTopic);
+  // Qt's own dialog, so that the Help button can be added to its buttons.
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   if (buttons == nullptr) return;
   buttons->addButton(QDialogButtonBox::Help);
   QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
                    [&dialog, helpTopic] { ShowHelpTopic(&dialog, helpTopic); });
 }
-
-}  // namespace
 
 std::optional<QString> AskForFile(QWidget* owner, const FileDialogRequest& request) {
   if (InstalledAnswerer()) return InstalledAnswerer()(request);
@@ -51,7 +52,7 @@ std::optional<QString> AskForFile(QWidget* owner, const FileDialogRequest& reque
     dialog.setDirectory(start.absolutePath());
     dialog.selectFile(start.fileName());
   }
-  if (request.helpTopic > 0) AddHelpButton(dialog, request.helpTopic);
+  if (request.helpTopic > 0) AddFileDialogHelp(dialog, request.helpTopic);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

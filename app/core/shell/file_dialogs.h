@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace rolvane {
@@ -26,6 +27,10 @@ struct FileDialogRequest {
 // The chosen file, or none when the user cancelled. An open dialog accepts
 // only existing files; a save dialog asks before it overwrites one.
 std::optional<QString> AskForFile(QWidget* owner, const FileDialogRequest& request);
+
+// A Help button and F1 that show helpTopic; dialog is Qt's own dialog, not
+// the desktop's.
+void AddFileDialogHelp(QFileDialog& dialog, int helpTopic);
 
 // Replaces the dialog for every later call (tests); empty restores it.
 using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogRequest&)>;

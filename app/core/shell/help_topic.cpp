@@ -8,6 +8,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <QVariant>
 
 #include <system_error>
 
@@ -24,6 +25,9 @@ fs::path HelpFolder() {
   return ProgramFolderFor(CurrentExecutablePath()) / "help";
 }
 
+// The dynamic property that holds a window's topic for the windows it opens.
+constexpr const char* kOwnersHelpTopicProperty = "rolvaneOwnersHelpTopic";
+
 }  // namespace
 
 void ShowHelpTopic(QWidget* owner, int helpId) {
@@ -34,8 +38,27 @@ void ShowHelpTopic(QWidget* owner, int helpId) {
 }
 
 void AddHelpKey(QWidget& owner, int helpId) {
+  SetOwnersHelpTopic(owner, helpId);
   auto* key = new QShortcut(QKeySequence::HelpContents, &owner);
   QObject::connect(key, &QShortcut::activated, &owner, [&owner, helpId] { ShowHelpTopic(&owner, helpId); });
+}
+
+void SetOwnersHelpTopic(QWidget& window, int helpId) {
+  window.setProperty(kOwnersHelpTopicProperty, helpId);
+}
+
+int OwnersHelpTopic(const QWidget& dialog) {
+  for (const QWidget* owner = dialog.parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+    const QVariant topic = owner->property(kOwnersHelpTopicProperty);
+    if (topic.isValid()) return topic.toInt();
+  }
+  return kHelpMainTopic;
+}
+
+void AddOwnersHelpKey(QWidget& dialog) {
+  auto* key = new QShortcut(QKeySequence::HelpContents, &dialog);
+  QObject::connect(key, &QShortcut::activated, &dialog,
+                   [&dialog] { ShowHelpTopic(&dialog, OwnersHelpTopic(dialog)); });
 }
 
 }  // namespace rolvane

@@ -52,8 +52,14 @@ TEST(RiskOfRuinCommand, RunsTheSessionsAndReportsThemInTheResultDialog) {
   EXPECT_EQ(setup.rorUpper.count + setup.rorLower.count + setup.rorMaxEvents.count, 300);
   ASSERT_FALSE(message.isEmpty());
   // The shipped settings add no warnings.
-  EXPECT_TRUE(message.startsWith("The ROR simulation finished successfully without error/warnings.\n"
-                                 "The ROR simulation results have been added to the bottom of the report file."))
+  EXPECT_TRUE(message.startsWith("The ROR simulation finished successfully without error/warnings.\n"))
+      << message.toStdString();
+  // It says where the results are for both report file choices, by the
+  // names Simulation setup shows.
+  EXPECT_TRUE(message.contains("\"Append # to file name to make unique\": a new report file holds only"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("\"Overwrite if outfile file exists\": The ROR simulation results have been added "
+                               "to the bottom of the report file"))
       << message.toStdString();
   const fs::path report = main.window.LastReportFile();
   EXPECT_EQ(report.parent_path().parent_path(), main.folder.UserDataFolder());

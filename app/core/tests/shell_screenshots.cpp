@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     WinSimDone done(&window);
     GrabWhenShown<WinSimDone>("result_dialog_errors", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
     OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_ERRORS, sim));
+    GrabWhenShown<WinSimDone>("ror_result_dialog", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
+    OpenWinSimDone(done, &window, *RorDoneMessage(SIM_RESULT_DONE, sim));
   }
 
   // Risk of ruin: setup, run, result.
@@ -121,9 +123,18 @@ int main(int argc, char** argv) {
   Save(commands.FirstHelp(), "first_help");
   commands.FirstHelp().close();
 
-  ShowHelpTopic(&window, 149);
-  QTest::qWait(300);
-  Save(TheHelpWindow(&window), "help_window");
+  // The help window on its first topic, then on pages that windows promise
+  // to explain.
+  const std::pair<int, const char*> helpPages[] = {
+      {149, "help_window"},           {133, "help_optimizer"},       {145, "help_dice_sets"},
+      {163, "help_pro_test_wizard"},  {164, "help_tossbook"},        {122, "help_betting_systems"},
+      {100, "help_contents"},
+  };
+  for (const auto& [topic, name] : helpPages) {
+    ShowHelpTopic(&window, topic);
+    QTest::qWait(300);
+    Save(TheHelpWindow(&window), name);
+  }
   TheHelpWindow(&window).close();
   return 0;
 }

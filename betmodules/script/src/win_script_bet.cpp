@@ -84,7 +84,7 @@ bool WinScriptBet::TestScript() {
 bool WinScriptBet::CheckScript(bool mayAccept) {
   TakeNames();
   if (TestScript()) return true;
-  WinScriptError errors(this, FromUtf8(script_.ErrorText()), mayAccept);
+  WinScriptError errors(this, FromUtf8(script_.ErrorText()), mayAccept, kHelpTopic);
   return errors.Open() && mayAccept;
 }
 

@@ -1,7 +1,11 @@
 #include "win_script_error.h"
 
-WinScriptError::WinScriptError(QWidget* owner, const QString& errorText, bool mayAccept) : QDialog(owner) {
+#include <module_support/dialog_host.h>
+
+WinScriptError::WinScriptError(QWidget* owner, const QString& errorText, bool mayAccept, int helpTopic)
+    : QDialog(owner) {
   setupUi(this);
+  module_support::ConnectHelp(*this, helpTopic);
   if (mayAccept) {
     label_Intro->setText(QStringLiteral(
         "The betting script and options you specified are not valid. See below for the reported errors. Click "

@@ -12,7 +12,8 @@ class WinScriptError : public QDialog, public Ui::ID_WinScriptError {
   Q_OBJECT
 
  public:
-  WinScriptError(QWidget* owner, const QString& errorText, bool mayAccept);
+  // F1 shows helpTopic, the topic of the dialog whose script failed.
+  WinScriptError(QWidget* owner, const QString& errorText, bool mayAccept, int helpTopic);
 
   // Runs the dialog modally; true when the user left it with OK.
   bool Open();

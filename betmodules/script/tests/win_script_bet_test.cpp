@@ -405,6 +405,23 @@ TEST_F(WinScriptBetTest, F1AndHelpShowTheModulesTopicOverTheDialog) {
   ExpectHelpShown(152, shownDialog, 2);
 }
 
+// The error list belongs to the script dialog: F1 there helps with scripts.
+TEST_F(WinScriptBetTest, F1InTheErrorListShowsTheModulesTopicOverTheList) {
+  SetNames(WriteScript("broken.vbs", "Sub Bet\nEnd Sub\nx = = 1\n"), "Bet");
+  QWidget* shownList = nullptr;
+  Edit([&](WinScriptBet& dialog) {
+    WhenShown<WinScriptError>([&shownList](WinScriptError& errors) {
+      shownList = &errors;
+      PressHelpKey(errors);
+      errors.cb_OK->click();
+    });
+    dialog.cb_Check->click();
+    dialog.cb_Cancel->click();
+  });
+  ASSERT_NE(shownList, nullptr);
+  ExpectHelpShown(152, shownList, 1);
+}
+
 // A new script made by Edit checks clean, is stored by OK and runs in a
 // simulation.
 TEST(WinScriptBetRunTest, ANewScriptFromTheTemplateChecksCleanAndRuns) {
