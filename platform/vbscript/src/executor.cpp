@@ -102,6 +102,7 @@ Flow Runtime::exec(const Stmt& s) {
                 return Flow::Normal;
             }
         }
+        // A built-in called as a statement gives no value, so Randomize may be one.
         if (t.kind == ExprKind::BuiltinCall) callBuiltin(t);
         else eval(t);
         // CInt x as a statement: the conversion's own error comes first, a
