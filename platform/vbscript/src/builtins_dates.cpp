@@ -72,7 +72,9 @@ int64_t wholeArg(const Value& v) {
 
 Value dateSerialFn(Runtime&, Args a) {
     int64_t y = wholeArg(a[0]), m = wholeArg(a[1]), d = wholeArg(a[2]);
-    if (y >= 0 && y <= 99) y += 1900;  // two-digit years are 1900-1999
+    // Two-digit years: 0-29 are 2000-2029, 30-99 are 1930-1999.
+    if (y >= 0 && y <= 29) y += 2000;
+    else if (y >= 30 && y <= 99) y += 1900;
     return checkedDate(oleFromLinear(daysFromCivil(y, m, d)));
 }
 
@@ -159,7 +161,8 @@ std::string intervalArg(const Value& v) {
 // DateAdd(interval, number, date)
 Value dateAddFn(Runtime&, Args a) {
     std::string interval = intervalArg(a[0]);
-    if (a[1].isNull() || a[2].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    if (a[1].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    if (a[2].isNull()) return Value::null();
     double number = a[1].toDouble();
     double ole = dateArg(a[2]);
     if (interval == "yyyy" || interval == "q" || interval == "m") {

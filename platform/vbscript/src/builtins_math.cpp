@@ -23,6 +23,7 @@ Value wholePart(const Value& v, bool floor) {
         return Value::single(floor ? std::floor(f) : std::trunc(f));
     }
     case VarType::Date: return Value::date(floor ? std::floor(v.rawDouble()) : std::trunc(v.rawDouble()));
+    case VarType::Currency: return Value::currency(floor ? std::floor(v.rawDouble()) : std::trunc(v.rawDouble()));
     default: {
         double d = v.toDouble();
         return Value(floor ? std::floor(d) : std::trunc(d));
@@ -42,6 +43,7 @@ Value absFn(Runtime&, Args a) {
         return integerResult(std::llabs(static_cast<long long>(v.type() == VarType::Boolean ? (v.rawBool() ? -1 : 0) : v.rawInt())));
     case VarType::Byte: return v;
     case VarType::Single: return Value::single(std::fabs(v.rawSingle()));
+    case VarType::Currency: return Value::currency(std::fabs(v.rawDouble()));
     default: return Value(std::fabs(v.toDouble()));
     }
 }
@@ -152,7 +154,7 @@ void addMathBuiltins(std::vector<Builtin>& t) {
         {"Int", 1, 1, intFn}, {"Fix", 1, 1, fixFn}, {"Abs", 1, 1, absFn}, {"Sgn", 1, 1, sgnFn},
         {"Round", 1, 2, roundFn}, {"Sqr", 1, 1, sqrFn}, {"Exp", 1, 1, expFn}, {"Log", 1, 1, logFn},
         {"Atn", 1, 1, atnFn}, {"Sin", 1, 1, sinFn}, {"Cos", 1, 1, cosFn}, {"Tan", 1, 1, tanFn},
-        {"Rnd", 0, 1, rndFn}, {"Randomize", 0, 1, randomizeFn}, {"Hex", 1, 1, hexFn}, {"Oct", 1, 1, octFn},
+        {"Rnd", 0, 1, rndFn}, {"Randomize", 0, 1, randomizeFn, Builtin::StatementOnly}, {"Hex", 1, 1, hexFn}, {"Oct", 1, 1, octFn},
     });
 }
 

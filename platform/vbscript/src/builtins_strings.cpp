@@ -28,11 +28,11 @@ int32_t position(const Value& v) {
     return n;
 }
 
-// Compare argument: 0 binary, 1 text.
-bool textCompare(Args a, size_t i) {
+// Compare argument: 0 binary, 1 text; some functions also take 2, database.
+bool textCompare(Args a, size_t i, int32_t highestMode = 2) {
     if (i < a.size() && a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t mode = optionalLong(a, i, 0);
-    if (mode < 0 || mode > 2) throw ScriptError(err::InvalidCall);
+    if (mode < 0 || mode > highestMode) throw ScriptError(err::InvalidCall);
     return mode != 0;
 }
 
@@ -215,7 +215,7 @@ Value splitFn(Runtime& rt, Args a) {
     std::string s = text(a[0]);
     std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
     int32_t count = optionalLong(a, 2, -1);
-    bool ignoreCase = textCompare(a, 3);
+    bool ignoreCase = textCompare(a, 3, 1);
     if (count < -1) throw ScriptError(err::InvalidCall);
     std::vector<Value> parts;
     if (s.empty() || count == 0) return makeArray(std::move(parts));
@@ -240,15 +240,18 @@ Value splitFn(Runtime& rt, Args a) {
 
 Value joinFn(Runtime& rt, Args a) {
     if (a[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    if (!a[0].isArray()) throw ScriptError(err::TypeMismatch);
+    if (a[0].isObject()) throw ScriptError(err::NoSuchMember);
+    // Only a one-dimensional array joins.
+    if (!a[0].isArray() || a[0].rawArray()->upper.size() != 1) throw ScriptError(err::TypeMismatch);
     const ArrayData& arr = *a[0].rawArray();
-    if (arr.upper.size() != 1) throw ScriptError(err::SubscriptOutOfRange);
     if (a.size() > 1 && a[1].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    std::string delim = a.size() > 1 && !a[1].isEmpty() ? text(a[1]) : std::string(" ");
+    // An Empty separator is no separator; a missing one is a space.
+    std::string delim = a.size() > 1 ? text(a[1]) : std::string(" ");
     std::string out;
     for (size_t i = 0; i < arr.items.size(); ++i) {
         const Value& item = arr.items[i];
-        std::string piece = item.isNull() ? std::string() : item.isObject() ? rt.defaultValue(item).toString() : text(item);
+        if (item.isNull()) throw ScriptError(err::TypeMismatch);
+        std::string piece = item.isObject() ? rt.defaultValue(item).toString() : text(item);
         checkSize(out.size() + (i ? delim.size() : 0) + piece.size());
         if (i) out += delim;
         out += piece;
@@ -333,8 +336,9 @@ NumberFormat formatArgs(Args a, size_t first, bool parensByDefault) {
     return f;
 }
 
+// The number to format; Null is no number (13), unlike Null in a later argument (94).
 double formatValue(const Value& v) {
-    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+    if (v.isNull()) throw ScriptError(err::TypeMismatch);
     if (v.isString()) {
         auto n = parseNumber(v.rawString());
         if (!n) throw ScriptError(err::TypeMismatch);

@@ -35,7 +35,7 @@ int defaultMemberOf(Object* obj) {
 }
 
 [[noreturn]] void wrongArgumentCount(const std::string& name) {
-    throw ScriptError(err::WrongArgumentCount, describeError(err::WrongArgumentCount) + ": '" + name + "'");
+    throw ScriptError::naming(err::WrongArgumentCount, name);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     size_t end = base + static_cast<size_t>(proc.frameSize);
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
-    Frame f{stack.get() + base, me, &proc, false, false};
+    Frame f{stack.get() + base, me, &proc, false};
     struct Restore {
         Runtime& rt;
         Frame* saved;
@@ -66,7 +66,6 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     ++depth;
     poll();
     execBlock(proc.body);
-    if (f.usedResumeNext && &proc != &proc.chunk->topLevel) err->clear();
     return std::move(stack[base]);
 }
 
@@ -166,7 +165,7 @@ int Runtime::memberId(Object* obj, const Expr& site) {
     if (key == site.cachedKey) return site.cachedMember;
     int id = obj->findMember(site.lowerName);
     if (id < 0)
-        throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + site.name + "'");
+        throw ScriptError::naming(err::NoSuchMember, site.name);
     site.cachedKey = key;
     site.cachedMember = id;
     return id;
@@ -243,7 +242,7 @@ Value* Runtime::variable(const Expr& e) {
     case ExprKind::Global: return e.global;
     case ExprKind::Field: return &frame->me->fields()[static_cast<size_t>(e.slot)];
     case ExprKind::Undefined:
-        throw ScriptError(err::VariableUndefined, describeError(err::VariableUndefined) + ": '" + e.name + "'");
+        throw ScriptError::naming(err::VariableUndefined, e.name);
     default:
         throw ScriptError(err::IllegalAssignment);
     }
@@ -304,7 +303,7 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
     case ExprKind::MeMember: {
         const ClassMember& m = frame->me->decl().members[static_cast<size_t>(target.slot)];
         const ProcDecl* proc = isSet ? m.set : m.let;
-        if (!proc) throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+        if (!proc) throw ScriptError::naming(err::NoSuchMember, m.name);
         size_t base = pushArgs(target.args);
         StackMark mark{*this, base};
         push(std::move(value));
@@ -326,7 +325,7 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
 Value Runtime::newInstance(const Expr& e) {
     // New RegExp is VBScript's own, whatever classes the script declares.
     if (e.lowerName == "regexp") return Value(newRegExp());
-    if (!e.cls) throw ScriptError(err::ClassNotDefined, describeError(err::ClassNotDefined) + ": '" + e.name + "'");
+    if (!e.cls) throw ScriptError::naming(err::ClassNotDefined, e.name);
     Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
     for (size_t i = 0; i < e.cls->fields.size(); ++i) {
         const FieldDecl& f = e.cls->fields[i];

@@ -21,6 +21,8 @@ std::string utf8(uint32_t codePoint);
 // A character the code page lacks gives '?'.
 int ansiCode(uint32_t codePoint);
 uint32_t fromAnsi(int code);
+// An ASCII digit, whatever the locale.
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The characters of `s` in reverse order.
 std::string reverseChars(std::string_view s);
 

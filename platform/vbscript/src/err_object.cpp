@@ -51,9 +51,11 @@ ScriptError raisedError(Args args) {
     if (args.empty()) throw ScriptError(err::WrongArgumentCount);
     if (args[0].isNull()) throw ScriptError(err::InvalidUseOfNull);
     int32_t code = args[0].toLong();
-    // 0 is no error: VBScript answers "Invalid procedure call". Its own
-    // HRESULTs (facility 10, 0x800A....) stand for the error numbers they hold.
-    if (code == 0) code = err::InvalidCall;
+    // 0 is no error, and a positive number above 65535 is neither an error
+    // number nor an HRESULT (those are negative): both are an invalid call.
+    if (code == 0 || code > 0xFFFF) throw ScriptError(err::InvalidCall);
+    // VBScript's own HRESULTs (facility 10, 0x800A....) stand for the error
+    // numbers they hold.
     if ((static_cast<uint32_t>(code) & 0xFFFF0000u) == 0x800A0000u) code = code & 0xFFFF;
     auto given = [&](size_t i) { return i < args.size() && !args[i].isEmpty() && !args[i].isNull(); };
     std::string src = given(1) ? args[1].toString() : std::string("Microsoft VBScript runtime error");

@@ -81,10 +81,12 @@ Value Runtime::eval(const Expr& e) {
         return callProcedure(*e.proc, nullptr, e.args);
     case ExprKind::MeMember: {
         const ClassMember& m = frame->me->decl().members[static_cast<size_t>(e.slot)];
-        if (!m.get) throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+        if (!m.get) throw ScriptError::naming(err::NoSuchMember, m.name);
         return callProcedure(*m.get, frame->me, e.args);
     }
     case ExprKind::BuiltinCall:
+        // Randomize gives no value to use.
+        if (e.builtin->flags & Builtin::StatementOnly) throw ScriptError(err::TypeMismatch);
         return callBuiltin(e);
     case ExprKind::Member: {
         const Expr& base = *e.a;
@@ -149,9 +151,9 @@ Value Runtime::eval(const Expr& e) {
     case ExprKind::Me:
         return Value(Ref<Object>(frame->me));
     case ExprKind::Undefined:
-        throw ScriptError(err::VariableUndefined, describeError(err::VariableUndefined) + ": '" + e.name + "'");
+        throw ScriptError::naming(err::VariableUndefined, e.name);
     case ExprKind::UnknownCall:
-        throw ScriptError(err::TypeMismatch, describeError(err::TypeMismatch) + ": '" + e.name + "'");
+        throw ScriptError::naming(err::TypeMismatch, e.name);
     case ExprKind::Name:
         break;
     }

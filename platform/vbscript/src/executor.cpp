@@ -102,9 +102,13 @@ Flow Runtime::exec(const Stmt& s) {
                 return Flow::Normal;
             }
         }
+        // A built-in called as a statement gives no value, so Randomize may be one.
+        if (t.kind == ExprKind::BuiltinCall) callBuiltin(t);
+        else eval(t);
+        // CInt x as a statement: the conversion's own error comes first, a
+        // converted value that nothing takes is refused after it.
         if (t.kind == ExprKind::BuiltinCall && (t.builtin->flags & Builtin::Conversion))
-            throw ScriptError(err::UnsupportedType);  // CInt x as a statement, as VBScript refuses it
-        eval(t);
+            throw ScriptError(err::UnsupportedType);
         return Flow::Normal;
     }
     case StmtKind::Assign:
@@ -149,7 +153,6 @@ Flow Runtime::exec(const Stmt& s) {
     case StmtKind::ExitProc: return Flow::ExitProc;
     case StmtKind::OnErrorResumeNext:
         frame->resumeNext = true;
-        frame->usedResumeNext = true;
         err->clear();
         return Flow::Normal;
     case StmtKind::OnErrorGoto0:
@@ -230,8 +233,8 @@ Flow Runtime::execSelect(const Stmt& s) {
         test = eval(*s.value);
         if (test.deref().isObject()) test = defaultValue(test);
     });
-    // A failing test under On Error Resume Next goes on inside the first Case.
-    if (!tested) return s.cases.empty() ? Flow::Normal : execBlock(s.cases.front().body);
+    // A failing test under On Error Resume Next skips the whole Select.
+    if (!tested) return Flow::Normal;
     for (const CaseClause& c : s.cases) {
         bool match = c.items.empty();
         for (const CaseItem& item : c.items) {
@@ -243,8 +246,15 @@ Flow Runtime::execSelect(const Stmt& s) {
             }
             // Both bounds are evaluated before the comparison, so that an error
             // of their own is raised, not taken for a text that does not match.
-            Value a = eval(*item.a);
-            Value b = item.kind == CaseItem::Range ? eval(*item.b) : Value();
+            // Under On Error Resume Next such an error enters the Case's body.
+            Value a, b;
+            if (!resumable([&] {
+                    a = eval(*item.a);
+                    if (item.kind == CaseItem::Range) b = eval(*item.b);
+                })) {
+                match = true;
+                break;
+            }
             Value r;
             try {
                 if (item.kind == CaseItem::Equal) {
@@ -268,6 +278,13 @@ Flow Runtime::execSelect(const Stmt& s) {
     return Flow::Normal;
 }
 
+// A For or For Each header that failed under On Error Resume Next goes on
+// with the body, once.
+Flow Runtime::bodyOnce(const Stmt& s) {
+    Flow f = execBlock(s.body);
+    return f == Flow::ExitFor ? Flow::Normal : f;
+}
+
 Flow Runtime::execFor(const Stmt& s) {
     Value start, limit, step;
     bool ready = resumable([&] {
@@ -283,11 +300,7 @@ Flow Runtime::execFor(const Stmt& s) {
         if (start.isNull() || limit.isNull() || step.isNull()) throw ScriptError(err::InvalidUseOfNull);
         *variable(*s.target) = start;
     });
-    if (!ready) {
-        // A failing header under On Error Resume Next goes on with the body, once.
-        Flow f = execBlock(s.body);
-        return f == Flow::ExitFor ? Flow::Normal : f;
-    }
+    if (!ready) return bodyOnce(s);
     if (isIntegral(start) && isIntegral(limit) && isIntegral(step)) {
         int64_t last = limit.toLong(), by = step.toLong();
         for (;;) {
@@ -318,18 +331,21 @@ Flow Runtime::execFor(const Stmt& s) {
 }
 
 Flow Runtime::execForEach(const Stmt& s) {
-    Value group = eval(*s.value);
-    const Value& g = group.deref();
     std::vector<Value> items;
-    if (g.isArray()) {
-        items = g.rawArray()->items;
-    } else if (g.isObject() && g.rawObject()) {
-        if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
-    } else if (g.isObject()) {
-        throw ScriptError(err::ObjectRequired);
-    } else {
-        throw ScriptError(err::NotACollection);
-    }
+    bool ready = resumable([&] {
+        Value group = eval(*s.value);
+        const Value& g = group.deref();
+        if (g.isArray()) {
+            items = g.rawArray()->items;
+        } else if (g.isObject() && g.rawObject()) {
+            if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
+        } else if (g.isObject()) {
+            throw ScriptError(err::ObjectRequired);
+        } else {
+            throw ScriptError(err::NotACollection);
+        }
+    });
+    if (!ready) return bodyOnce(s);
     for (Value& item : items) {
         *variable(*s.target) = std::move(item);
         Flow f = execBlock(s.body);

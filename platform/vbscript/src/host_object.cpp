@@ -45,7 +45,7 @@ int HostClass::find(std::string_view name) const {
 
 Value HostClass::invoke(HostObject& self, int id, Access access, Args args) const {
     const Member& m = members_[static_cast<size_t>(id)];  // ids come from find()
-    auto unsupported = [&]() { return ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'"); };
+    auto unsupported = [&]() { return ScriptError::naming(err::NoSuchMember, m.name); };
     if (access == Access::Get) {
         if (m.get) return m.get(self, args);
         if (m.method) return m.method(self, args);

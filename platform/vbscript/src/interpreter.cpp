@@ -33,7 +33,7 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
     ErrorInfo info;
     info.kind = ErrorKind::Runtime;
     info.code = e.code;
-    info.description = e.description;
+    info.description = e.name.empty() ? e.description : e.description + ": '" + e.name + "'";
     if (e.chunk && e.line >= 0) {
         info.line = e.chunk->firstLine + e.line;
         info.column = e.column;
@@ -44,7 +44,7 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
 
 RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
     return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
-                       e.helpFile(), e.helpContext()};
+                       e.helpFile(), e.helpContext(), e.name()};
 }
 
 void Runtime::pollInterrupt() {
@@ -135,7 +135,7 @@ bool Runtime::callFromHost(int id, std::span<const Value> args, Value* result) {
 Ref<Object> Runtime::createObject(std::string_view progId) {
     auto it = progIds.find(toLower(progId));
     if (it == progIds.end())
-        throw ScriptError(err::CannotCreateObject, describeError(err::CannotCreateObject) + ": '" + std::string(progId) + "'");
+        throw ScriptError::naming(err::CannotCreateObject, std::string(progId));
     Ref<Object> obj = it->second();
     if (!obj) throw ScriptError(err::CannotCreateObject);
     return obj;

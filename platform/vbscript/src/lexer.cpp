@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "characters.h"
 #include "compile_error.h"
 #include "conversions.h"
 
@@ -38,7 +39,6 @@ const std::unordered_map<std::string, Kw>& keywords() {
 
 bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Integer literals take the smallest of Integer, Long, Double that holds them.
 Value integerLiteral(double v) {
@@ -195,7 +195,14 @@ private:
             ++digits;
         }
         if (digits == 0) return false;
-        return p >= s_.size() || s_[p] == '&' || !isIdentChar(s_[p]);
+        if (p >= s_.size() || s_[p] == '&' || !isIdentChar(s_[p])) return true;
+        // "&h01or&h02": an operator word may follow the digits directly.
+        size_t end = p;
+        while (end < s_.size() && isIdentChar(s_[end])) ++end;
+        std::string_view word = std::string_view(s_).substr(p, end - p);
+        for (std::string_view op : {"and", "or", "xor", "eqv", "imp", "mod", "is"})
+            if (equalsIgnoreCase(word, op)) return true;
+        return false;
     }
 
     void radixNumber(int col) {
@@ -238,7 +245,7 @@ private:
         push(Tok::String, "", col, Value(text));
     }
 
-    // #m/d/yyyy#, #m/d/yyyy h:mm:ss AM#, #h:mm#: a Date value.
+    // #m/d/yyyy#, #yyyy-mm-dd#, #m/d/yyyy h:mm:ss AM#, #h:mm#: a Date value.
     void date(int col) {
         size_t start = ++pos_;
         while (pos_ < s_.size() && s_[pos_] != '#' && s_[pos_] != '\r' && s_[pos_] != '\n') ++pos_;
@@ -250,7 +257,17 @@ private:
         double days = 0;
         const char* p = body.c_str();
         int consumed = 0;
-        if (std::sscanf(p, " %d/%d/%d%n", &m, &d, &y, &consumed) == 3) {
+        int first = 0, second = 0, third = 0;
+        bool dated = std::sscanf(p, " %d/%d/%d%n", &m, &d, &y, &consumed) == 3;
+        if (!dated && std::sscanf(p, " %d-%d-%d%n", &first, &second, &third, &consumed) == 3) {
+            dated = true;
+            // A year of more than two digits first: year-month-day order.
+            bool yearFirst = first >= 100;
+            y = yearFirst ? first : third;
+            m = yearFirst ? second : first;
+            d = yearFirst ? third : second;
+        }
+        if (dated) {
             if (m < 1 || m > 12 || d < 1 || d > 31) fail(1032, col);
             if (y < 100) y += y < 30 ? 2000 : 1900;
             days = daysFromCivil(y, m, d);

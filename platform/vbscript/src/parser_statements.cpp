@@ -260,8 +260,9 @@ StmtPtr Parser::ifStatement(Context& ctx) {
     auto s = makeStmt(StmtKind::If, ifTok);
     s->conditions.push_back(expression());
     expectKw(Kw::Then, 1017);
-    // "If c Then :" starts a block If, as a line end would.
-    if (peek().kind != Tok::Newline && peek().kind != Tok::End && peek().kind != Tok::Colon) {
+    // Only a line end right after Then opens a block; "If c Then :" is a
+    // one-line If whose statement list happens to be empty.
+    if (peek().kind != Tok::Newline && peek().kind != Tok::End) {
         singleLineIf(*s, ctx);
         return s;
     }
@@ -312,7 +313,9 @@ void Parser::singleLineIf(Stmt& s, Context& ctx) {
 
 void Parser::singleLineStatements(Block& block, Context& ctx) {
     for (;;) {
-        if (StmtPtr st = statement(ctx)) block.push_back(std::move(st));
+        // "Then :" or "a :: b" holds an empty statement.
+        if (peek().kind != Tok::Colon)
+            if (StmtPtr st = statement(ctx)) block.push_back(std::move(st));
         if (peek().kind == Tok::Colon) {
             next();
             if (peek().kind == Tok::Newline || peek().kind == Tok::End || atSingleLineEnd()) return;

@@ -159,7 +159,7 @@ public:
         case Multiline: return Value(multiline_);
         case Test: return test(text(args, 0));
         case Execute: return execute(rt, text(args, 0));
-        default: return replace(rt, text(args, 0), text(args, 1));
+        default: return replace(rt, text(args, 0), replacementText(argAt(args, 1)));
         }
     }
 
@@ -171,6 +171,13 @@ private:
     static std::string text(Args args, size_t i) {
         const Value& v = argAt(args, i);
         if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+        return v.toString();
+    }
+
+    // The replacement arrives as a host method's text argument: True is "-1".
+    static std::string replacementText(const Value& v) {
+        if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
+        if (v.type() == VarType::Boolean) return v.rawBool() ? "-1" : "0";
         return v.toString();
     }
 
@@ -249,11 +256,61 @@ private:
         const std::regex& re = regex();
         std::string out;
         match(s, [&] {
-            auto flags = global_ ? std::regex_constants::format_default : std::regex_constants::format_first_only;
-            out = std::regex_replace(s, re, with, flags);
+            size_t done = 0;
+            for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it) {
+                const std::smatch& m = *it;
+                size_t at = static_cast<size_t>(m.position(0));
+                out.append(s, done, at - done);
+                appendReplacement(out, m, s, with);
+                checkSize(out.size());
+                done = at + static_cast<size_t>(m.length(0));
+                if (!global_) break;
+            }
+            out.append(s, done, std::string::npos);
         });
         rt.poll();
         return Value(out);
+    }
+
+    // Appends `with` for match `m` of `s`, with $1..$99, $&, $`, $' and $$
+    // expanded; a group the pattern does not have stays as written.
+    static void appendReplacement(std::string& out, const std::smatch& m, const std::string& s,
+                                  const std::string& with) {
+        size_t groups = m.size() - 1;
+        size_t at = static_cast<size_t>(m.position(0));
+        for (size_t i = 0; i < with.size(); ++i) {
+            char next = i + 1 < with.size() ? with[i + 1] : '\0';
+            if (with[i] != '$' || next == '\0') {
+                out += with[i];
+                continue;
+            }
+            if (next == '$' || next == '&' || next == '`' || next == '\'') {
+                if (next == '$') out += '$';
+                else if (next == '&') out += m.str(0);
+                else if (next == '`') out.append(s, 0, at);
+                else out.append(s, at + static_cast<size_t>(m.length(0)), std::string::npos);
+                ++i;
+                continue;
+            }
+            // $nn when the pattern has that many groups, else $n.
+            size_t group = 0, digits = 0;
+            if (isDigit(next)) {
+                group = static_cast<size_t>(next - '0');
+                digits = 1;
+                char second = i + 2 < with.size() ? with[i + 2] : '\0';
+                size_t two = group * 10 + static_cast<size_t>(second - '0');
+                if (isDigit(second) && two >= 1 && two <= groups) {
+                    group = two;
+                    digits = 2;
+                }
+            }
+            if (group < 1 || group > groups) {
+                out += '$';
+                continue;
+            }
+            out += m[static_cast<int>(group)].str();
+            i += digits;
+        }
     }
 
     std::string pattern_;

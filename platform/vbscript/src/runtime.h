@@ -33,6 +33,7 @@ struct RaisedError {
     const Chunk* chunk;
     std::string helpFile = {};
     int32_t helpContext = 0;
+    std::string name = {};  // named variable or member, shown after the description
 };
 
 // The host's interrupt check answered stop: not catchable by the script.
@@ -47,7 +48,6 @@ struct Frame {
     ClassInstance* me = nullptr;
     const ProcDecl* proc = nullptr;
     bool resumeNext = false;
-    bool usedResumeNext = false;  // Err is cleared when such a procedure returns
 };
 
 struct GlobalEntry {
@@ -121,6 +121,7 @@ public:
     Flow execSelect(const Stmt& s);
     Flow execFor(const Stmt& s);
     Flow execForEach(const Stmt& s);
+    Flow bodyOnce(const Stmt& s);
     Flow execDo(const Stmt& s);
     Flow execWith(const Stmt& s);
 
@@ -194,6 +195,7 @@ struct Builtin {
     enum Flags : uint8_t {
         KeepsObjects = 1,  // gets objects as they are, not their default values
         Conversion = 2,    // CInt, CStr ...: refused as a statement (458)
+        StatementOnly = 4, // Randomize: refused as a value (13)
     };
     Builtin(const char* n, int lo, int hi, BuiltinFn f, uint8_t fl = 0)
         : name(n), minArgs(lo), maxArgs(hi), fn(f), flags(fl) {}

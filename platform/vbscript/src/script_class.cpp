@@ -15,7 +15,7 @@ int ClassInstance::findMember(std::string_view lowerName) const {
 Value ClassInstance::invoke(Runtime& rt, int member, Access access, Args args) {
     const ClassMember& m = cls_.members[member];
     if (!m.isPublic && (!rt.frame || rt.frame->me != this))
-        throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+        throw ScriptError::naming(err::NoSuchMember, m.name);
     if (m.field >= 0) {
         Value& field = fields_[m.field];
         if (access == Access::Get) {
@@ -37,7 +37,7 @@ Value ClassInstance::invoke(Runtime& rt, int member, Access access, Args args) {
         return {};
     }
     const ProcDecl* proc = access == Access::Get ? m.get : access == Access::Let ? m.let : m.set;
-    if (!proc) throw ScriptError(err::NoSuchMember, describeError(err::NoSuchMember) + ": '" + m.name + "'");
+    if (!proc) throw ScriptError::naming(err::NoSuchMember, m.name);
     // o.P(i) on a property without parameters indexes what it gives.
     if (access == Access::Get && proc->params.empty() && !args.empty())
         return rt.indexValue(rt.callWithValues(*proc, this, {}), args);

@@ -2,6 +2,8 @@
 // counts, Err.Raise, and On Error Resume Next in block headers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "test_support.h"
 
 namespace {
@@ -19,6 +21,7 @@ const Case kNullAndBadArguments[] = {
     {"Mid(\"abc\", Null)", "error 94"},
     {"Mid(\"abc\", 0)", "error 5"},
     {"Mid(\"abc\", 1, -1)", "error 5"},
+    {"Mid(\"abc\", 1, Null)", "error 94"},
     {"Right(Null, 1)", "Null:"},
     {"Right(\"abc\", Null)", "error 94"},
     {"Right(\"abc\", -1)", "error 5"},
@@ -31,6 +34,13 @@ const Case kNullAndBadArguments[] = {
     {"Join(Null)", "error 94"},
     {"Join(Array(1, 2), Null)", "error 94"},
     {"Join(5)", "error 13"},
+    {"Join(Array(1, 2), Empty)", "String:12"},
+    {"Join(Array(1, 2))", "String:1 2"},
+    {"Join(CreateObject(\"Scripting.Dictionary\"))", "error 438"},
+    {"Join(Array(1, Null))", "error 13"},
+    {"Split(\"a b\", \" \", -1, 2)", "error 5"},
+    {"Split(\"aXb\", \"x\", -1, 1)(1)", "String:b"},
+    {"Randomize(0)", "error 13"},
     {"Sgn(Null)", "error 94"},
     {"Asc(\"\")", "error 5"},
     {"Chr(256)", "error 5"},
@@ -42,6 +52,56 @@ INSTANTIATE_TEST_SUITE_P(NullAndBadArguments, CompatErrorTest, ::testing::Values
 
 using vbs::testing::caseName;
 using vbs::testing::ScriptCase;
+
+// A statement under On Error Resume Next and the Err.Number it leaves.
+struct StatementCase {
+    const char* statement;
+    int number;
+};
+
+class StatementErrorTest : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(StatementErrorTest, LeavesVBScriptsErrNumber) {
+    const StatementCase& row = GetParam();
+    auto r = vbs::testing::run(std::string("On Error Resume Next\n") + row.statement + "\nPrint Err.Number");
+    ASSERT_TRUE(r.ok) << row.statement;
+    EXPECT_EQ(r.output, std::to_string(row.number)) << row.statement;
+}
+
+// A conversion called as a statement converts first: its own error wins
+// over the refusal of the unused value (458).
+const StatementCase kConversionStatements[] = {
+    {"Call CInt(\"\")", 13},
+    {"CInt \"TRUE\"", 13},
+    {"Call CInt(\"#TRUE#\")", 13},
+    {"Call CByte(-1)", 6},
+    {"Call CInt(32767.5)", 6},
+    {"CStr Null", 94},
+    {"Call CInt(5)", 458},
+    {"CStr 1", 458},
+};
+INSTANTIATE_TEST_SUITE_P(ConversionStatements, StatementErrorTest, ::testing::ValuesIn(kConversionStatements));
+
+const StatementCase kRaiseNumbers[] = {
+    {"Err.Raise 0", 5},
+    {"Err.Raise", 450},
+    {"Err.Raise &h10000&", 5},
+    {"Err.Raise 65535", 65535},
+    {"Err.Raise -3000000000", 6},
+    {"Err.Raise -70000", -70000},
+    {"Err.Raise &h8000", -32768},
+    {"Err.Raise &hFFFF", -1},
+    {"Err.Raise -&hFFF0", 16},
+    {"Err.Raise -&h8000", 32768},
+};
+INSTANTIATE_TEST_SUITE_P(RaiseNumbers, StatementErrorTest, ::testing::ValuesIn(kRaiseNumbers));
+
+const StatementCase kBadArgumentStatements[] = {
+    {"Dim m(1, 1)\nx = Join(m)", 13},
+    {"x = Empty\nx = DateAdd(\"z\", 1, Date)\nIf Not IsEmpty(x) Then Err.Raise 1000", 5},
+    {"Randomize 5", 0},
+};
+INSTANTIATE_TEST_SUITE_P(BadArguments, StatementErrorTest, ::testing::ValuesIn(kBadArgumentStatements));
 
 class ResumeTest : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -61,10 +121,24 @@ const ScriptCase kErrObject[] = {
     {"RaiseDefaultsSourceAndDescription",
      "On Error Resume Next\nErr.Raise 11\nPrint Err.Source & \"|\" & Err.Description",
      "Microsoft VBScript runtime error|Division by zero"},
-    {"ErrClearedWhenResumingProcedureReturns",
+    // Returning from a procedure drops its handler, not the error it met.
+    {"ErrKeptWhenResumingProcedureReturns",
+     "Sub P()\nOn Error Resume Next\nx = Mid(\"a\", 0)\nEnd Sub\nOn Error Resume Next\nCall P()\nPrint Err.Number",
+     "5"},
+    {"ProcedureOnErrorClearsCallersError",
      "Sub Quiet()\nOn Error Resume Next\nx = 1 / 0\nEnd Sub\nOn Error Resume Next\nErr.Raise 5\nQuiet\nPrint Err.Number",
-     "0"},
+     "11"},
     {"ConversionAsStatementIs458", "On Error Resume Next\nCInt 5\nPrint Err.Number", "458"},
+    {"ClearLeavesEmptyTexts",
+     "On Error Resume Next\nErr.Raise 5, \"s\", \"d\", \"h.chm\", 3\nErr.Clear\n"
+     "Print VarType(Err.Source) & VarType(Err.Description) & VarType(Err.HelpFile) & \"|\" & Err.Source & "
+     "Err.Description & Err.HelpFile & \"|\" & Err.HelpContext & Err.Number",
+     "888||00"},
+    // The name of the variable or member belongs to the host's message only.
+    {"DescriptionIsVBScriptsTextAlone",
+     "Sub S(a)\nEnd Sub\nOn Error Resume Next\nS\nPrint Err.Description\nErr.Clear\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Nope\nPrint Err.Description",
+     "Wrong number of arguments or invalid property assignment\nObject doesn't support this property or method"},
 };
 INSTANTIATE_TEST_SUITE_P(ErrObject, ResumeTest, ::testing::ValuesIn(kErrObject), caseName<ScriptCase>);
 
@@ -76,9 +150,19 @@ const ScriptCase kHeaders[] = {
     {"ElseIfHeader",
      "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\nIf False Then\nPrint \"no\"\nElseIf Bad() Then\nPrint \"elseif\"\nEnd If",
      "elseif"},
-    {"SelectHeader",
-     "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\nSelect Case Bad()\nCase 1\nPrint \"first\"\nCase 2\nPrint \"second\"\nEnd Select",
-     "first"},
+    {"SelectHeaderSkipsTheWholeSelect",
+     "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\nSelect Case Bad()\nCase 1\nPrint \"first\"\n"
+     "Case Else\nPrint \"else\"\nEnd Select\nPrint \"after \" & Err.Number",
+     "after 11"},
+    {"CaseExpressionEntersItsCase",
+     "On Error Resume Next\nx = 2\nSelect Case x\nCase 1\nPrint \"one\"\nCase 3, 1 / 0\nPrint \"bad \" & Err.Number\n"
+     "Case 2\nPrint \"two\"\nEnd Select",
+     "bad 11"},
+    {"ForEachOverNumberRunsBodyOnce",
+     "On Error Resume Next\nFor Each v In 5\nPrint \"body \" & Err.Number\nNext\nFor Each v In Empty\nPrint \"empty\"\nNext\nPrint \"after\"",
+     "body 451\nempty\nafter"},
+    {"ForTextBoundRunsBodyOnce",
+     "On Error Resume Next\nFor i = 1 To \"x\"\nPrint \"body \" & Err.Number\nNext\nPrint \"after\"", "body 13\nafter"},
     {"DoWhileHeader",
      "Function Bad()\nBad = 1 / 0\nEnd Function\nOn Error Resume Next\nn = 0\nDo While Bad()\nn = n + 1\nIf n = 3 Then Exit Do\nLoop\nPrint n",
      "3"},

@@ -47,8 +47,17 @@ public:
     explicit ScriptError(int32_t code) : ScriptError(code, describeError(code)) {}
     ScriptError(int32_t code, const std::string& description, std::string source = "Microsoft VBScript runtime error")
         : std::runtime_error(description), code_(code), source_(std::move(source)) {}
+    // An error about a named variable, member, class or ProgID. The name is
+    // not part of the description (Err.Description); the host's message shows
+    // it after the description.
+    static ScriptError naming(int32_t code, std::string name) {
+        ScriptError e(code);
+        e.name_ = std::move(name);
+        return e;
+    }
     int32_t code() const noexcept { return code_; }
     const std::string& source() const noexcept { return source_; }
+    const std::string& name() const noexcept { return name_; }
     // Err.Raise's help file and context, kept for Err.HelpFile and Err.HelpContext.
     const std::string& helpFile() const noexcept { return helpFile_; }
     int32_t helpContext() const noexcept { return helpContext_; }
@@ -61,6 +70,7 @@ public:
 private:
     int32_t code_;
     std::string source_;
+    std::string name_;
     std::string helpFile_;
     int32_t helpContext_ = 0;
 };
@@ -72,7 +82,7 @@ enum class ErrorKind { Compile, Runtime };
 struct ErrorInfo {
     ErrorKind kind = ErrorKind::Runtime;
     int32_t code = 0;           // VBScript number: 1002 "Syntax error", 13 "Type mismatch", ...
-    std::string description;    // e.g. "Expected 'End'", "Variable is undefined: 'x'"
+    std::string description;    // e.g. "Expected 'End'", "Variable is undefined: 'x'" (with the name)
     int line = -1;
     int column = -1;
     std::string sourceLine;     // text of that line, without its line end
