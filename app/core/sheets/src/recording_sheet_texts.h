@@ -3,7 +3,17 @@
 // failure.
 #pragma once
 
+#include <QString>
+
+#include <string>
+#include <string_view>
+
 namespace rolvane::recording_sheet {
+
+// Text made safe for XML and HTML content and attribute values.
+inline std::string EscapeXml(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped().toStdString();
+}
 
 inline constexpr const char* kTitle = "Rolvane Pro Test recording sheet";
 

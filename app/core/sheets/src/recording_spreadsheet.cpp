@@ -1,6 +1,5 @@
 #include "recording_sheet_texts.h"
 #include "sheets/recording_sheets.h"
-#include "xml_text.h"
 
 #include <string>
 
