@@ -34,10 +34,9 @@ target_link_libraries(rolvane_app PRIVATE pondrel_tag_names)
 
 # The product's addresses and version text come from the top-level build settings.
 
-# Help pages go to the program folder's help/, the recording sheets beside
-# the program folder's other files.
+# Help pages go to the program folder's help/; the recording sheets are
+# written into the program folder by sheets/.
 file(GLOB ROLVANE_HELP_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*)
-file(GLOB ROLVANE_RECORDING_SHEETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/sheets/*)
 set(ROLVANE_SHIPPED_DOCUMENTS)
 foreach(page ${ROLVANE_HELP_PAGES})
   get_filename_component(name ${page} NAME)
@@ -46,15 +45,9 @@ foreach(page ${ROLVANE_HELP_PAGES})
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} ${CMAKE_BINARY_DIR}/help/${name}
     DEPENDS ${page})
 endforeach()
-foreach(sheet ${ROLVANE_RECORDING_SHEETS})
-  get_filename_component(name ${sheet} NAME)
-  list(APPEND ROLVANE_SHIPPED_DOCUMENTS ${CMAKE_BINARY_DIR}/${name})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sheet} ${CMAKE_BINARY_DIR}/${name}
-    DEPENDS ${sheet})
-endforeach()
 add_custom_target(rolvane_shipped_documents ALL DEPENDS ${ROLVANE_SHIPPED_DOCUMENTS}
-  COMMENT "Copying the help pages and recording sheets")
+  COMMENT "Copying the help pages")
+add_dependencies(rolvane_shipped_documents rolvane_recording_sheet_files)
 
 
 # Tests of the commands, the help, the risk-of-ruin run and the shell
@@ -79,7 +72,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
     ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
     ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
     ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
-    ROLVANE_SHEETS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/sheets")
+    ROLVANE_SHEETS_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(shell_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

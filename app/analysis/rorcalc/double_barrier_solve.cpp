@@ -8,9 +8,17 @@ namespace rolvane {
 
 namespace {
 
+// A fraction as a percentage with six decimals. What rounds to zero prints
+// as 0.000000%, never with a minus sign.
+QString Percent(double fraction) {
+  double percent = 100 * fraction;
+  if (std::abs(percent) < 5e-7) percent = 0;
+  return QString::asprintf("%.6lf%%", percent);
+}
+
 QString PercentLine(const char* name, double fraction) {
   if (!std::isfinite(fraction)) return QStringLiteral("\r\n\t%1 cannot be computed").arg(QLatin1String(name));
-  return QString::asprintf("\r\n\t%s = %.6lf%%", name, 100 * fraction);
+  return QStringLiteral("\r\n\t%1 = ").arg(QLatin1String(name)) + Percent(fraction);
 }
 
 ReachInputs ReachOf(const DoubleBarrierFields& fields, double sd) {
@@ -42,11 +50,11 @@ SearchNames NamesOf(int choice) {
 QString SearchResultsText(int choice, const SearchResult& found, double wanted, const ReachFigures& figures) {
   const SearchNames names = NamesOf(choice);
   if (found.end == SearchEnd::kFound) {
-    return QString::asprintf("%s, PReach = %.6lf%%:", names.heading, 100 * figures.preach) +
+    return QString::asprintf("%s, PReach = ", names.heading) + Percent(figures.preach) + QStringLiteral(":") +
            QString::asprintf(names.answerLine, found.value) + PercentLine("PROR", figures.pror) +
            PercentLine("PNeither", figures.pneither);
   }
-  QString text = QString::asprintf("%s, PReach = %.6lf%%:\r\n\t", names.heading, 100 * wanted);
+  QString text = QString::asprintf("%s, PReach = ", names.heading) + Percent(wanted) + QStringLiteral(":\r\n\t");
   switch (found.end) {
     case SearchEnd::kUnreachable: return text + QStringLiteral("No %1 gives this PReach.").arg(QLatin1String(names.what));
     case SearchEnd::kNotComputable:

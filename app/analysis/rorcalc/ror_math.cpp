@@ -1,5 +1,6 @@
 #include "rorcalc/ror_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,7 +15,10 @@ constexpr double kPi = 3.1415926535;
 
 // A summed term at or below this no longer moves PReach.
 constexpr double kSeriesTermFloor = 1e-12;
-constexpr int kMaxSeriesTerms = 99999;
+constexpr double kMaxSeriesTerms = 99999;
+// The terms a converging series needs, times the square root of its
+// exponent's scale (rounds S^2 / G^2): sqrt(2 ln(1e12)) / pi.
+constexpr double kSeriesTermsPerRoot = 2.4;
 // Terms larger than this cancel against each other beyond what a double
 // keeps: the sum would be noise.
 constexpr double kLargestAccurateTerm = 1e8;
@@ -74,6 +78,9 @@ double ReachByImages(double mu, double s2, double goal, double bank, double roun
   }
   return sum;
 }
+
+// A summed figure is a probability up to the rounding of its terms.
+double ProbabilityOf(double sum) { return std::isfinite(sum) ? std::clamp(sum, 0.0, 1.0) : sum; }
 
 template <typename T>
 T HalfOf(T width) {
@@ -216,33 +223,40 @@ double ProbReachGoal(const ReachInputs& in) {
   const double goal = in.goal;
   const double bank = in.bankroll;
   if (!(s2 > 0) || !(goal > 0) || !std::isfinite(goal) || !std::isfinite(bank)) return kNotANumber;
+  // A bankroll at the goal has reached it, one at zero or below is ruined:
+  // either way the play is over before the first round.
+  if (bank >= goal) return 1.0;
+  if (bank <= 0) return 0.0;
   const double mu = in.drift;
   const double c = mu * (goal - bank) / s2;
   // Without drift the closed form's limit is B / G.
   const double y = mu * goal / s2;
   const double unlimited = y == 0 ? bank / goal : ScaledSinhRatio(c, mu * bank / s2, y);
-  if (in.unlimited) return unlimited;
-  if (in.rounds == 0) return bank >= goal ? 1.0 : 0.0;
-  if (bank == goal) return unlimited;
+  if (in.unlimited) return ProbabilityOf(unlimited);
+  if (in.rounds <= 0) return 0.0;
 
   const double rounds = static_cast<double>(in.rounds);
   const double scale = s2 / (goal * goal);
+  // The series' terms fall as exp(-rounds k^2 pi^2 scale / 2): with few
+  // rounds for the distance between the barriers it needs about
+  // 2.4 / sqrt(rounds x scale) terms, while the images converge at once.
+  if (kSeriesTermsPerRoot / std::sqrt(rounds * scale) > kMaxSeriesTerms) {
+    return ProbabilityOf(ReachByImages(mu, s2, goal, bank, rounds));
+  }
   double sum = 0;
   double previous = std::numeric_limits<double>::infinity();
-  for (int k = 1; k <= kMaxSeriesTerms; ++k) {
+  for (double k = 1; k <= kMaxSeriesTerms; ++k) {
     const double d = mu * mu / s2 + k * k * kPi * kPi * scale;
     // The term's size without its sine: it rises, then falls for good, so
     // once it falls below the floor no later term matters.
     const double size = scale * k * kPi * std::exp(c - rounds * d / 2) / (d / 2);
-    if (!std::isfinite(size) || size > kLargestAccurateTerm) {
-      const double byImages = ReachByImages(mu, s2, goal, bank, rounds);
-      return bank > 0 && bank < goal ? byImages : kNotANumber;
-    }
+    if (!std::isfinite(size) || size > kLargestAccurateTerm) break;
     sum += size * std::sin(k * kPi * (goal - bank) / goal);
-    if (size < kSeriesTermFloor && size <= previous) break;
+    if (size < kSeriesTermFloor && size <= previous) return ProbabilityOf(unlimited - sum);
     previous = size;
   }
-  return unlimited - sum;
+  // Terms too large to sum accurately, or a sum cut before it converged.
+  return ProbabilityOf(ReachByImages(mu, s2, goal, bank, rounds));
 }
 
 ReachFigures ComputeReachFigures(const ReachInputs& in) {
@@ -251,7 +265,9 @@ ReachFigures ComputeReachFigures(const ReachInputs& in) {
   ReachInputs mirror = in;
   mirror.drift = -in.drift;
   mirror.bankroll = in.goal - in.bankroll;
-  figures.pror = ProbReachGoal(mirror);
+  // The two barriers' figures, each rounded on its own, must leave room for
+  // each other: the three add up to one.
+  figures.pror = std::min(ProbReachGoal(mirror), 1 - figures.preach);
   figures.pneither = 1 - figures.preach - figures.pror;
   return figures;
 }

@@ -57,8 +57,9 @@ struct ReachInputs {
 };
 
 // Probability of reaching the goal before ruin, within the rounds or
-// without a limit. Not a number when the figures allow no answer (no
-// standard deviation, no goal) or the series cannot be summed accurately.
+// without a limit; always within 0 to 1. A bankroll at or above the goal
+// has reached it (1), one at or below zero is ruined (0). Not a number when
+// the figures allow no answer (no standard deviation, no goal).
 double ProbReachGoal(const ReachInputs& in);
 
 // PReach with its companions: ruin first (the mirror image: drift -E,

@@ -58,6 +58,15 @@ int main(int argc, char** argv) {
     db.cb_Solve->click();
     QTest::qWait(100);
     Save(dialog, "ror_calc_double_barrier");
+    // Barriers far beyond what one round reaches: neither is reached.
+    dialog.Controls().textb_Earnings->setText("0");
+    db.textb_Goal->setText("30000");
+    db.textb_Rounds->setText("1");
+    db.textb_Bankroll->setText("15000");
+    db.combo_SolveFor->setCurrentIndex(kSolvePReach);
+    db.cb_Solve->click();
+    QTest::qWait(100);
+    Save(dialog, "ror_calc_double_barrier_far_barriers");
     dialog.resize(dialog.size() * 1.5);
     QTest::qWait(200);
     Save(dialog, "ror_calc_double_barrier_large");

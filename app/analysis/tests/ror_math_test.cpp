@@ -132,6 +132,82 @@ TEST(ProbReachGoal, CompanionsAddUpAndRuinIsTheMirrorImage) {
   EXPECT_NEAR(unlimited.pror, 1 - 0.665241, 1e-6);
 }
 
+// Barriers beyond what the rounds can reach: only the near one can be
+// touched, and the chance to touch a level a above within n rounds is the
+// reflection formula of a drifting walk (the far barrier adds less than a
+// double resolves). Ruin is the same passage downwards.
+double OneBarrierPassage(double drift, double s, double a, double rounds) {
+  const auto cdf = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
+  const double spread = s * std::sqrt(rounds);
+  return cdf((drift * rounds - a) / spread) + std::exp(2 * drift * a / (s * s)) * cdf((-a - drift * rounds) / spread);
+}
+
+TEST(ProbReachGoal, FarBarriersWithFewRoundsAgreeWithTheOneBarrierPassage) {
+  struct Case {
+    double e, s, goal, bankroll;
+    int64_t rounds;
+  };
+  const Case cases[] = {
+      {0, 1, 30000, 15000, 1},          // neither barrier within reach
+      {0, 1, 200000, 199999, 1},        // the goal one standard deviation away
+      {0.05, 1, 100000, 99990, 50},     // the goal near, ruin far
+      {-0.02, 2, 1000000, 5, 30},       // ruin near, the goal far
+      {0.3, 0.5, 60000, 59999.5, 2},
+  };
+  for (const Case& c : cases) {
+    const ReachFigures figures = ComputeReachFigures(Reach(c.e, c.s, c.goal, c.bankroll, c.rounds));
+    const double rounds = static_cast<double>(c.rounds);
+    const double reach = OneBarrierPassage(c.e, c.s, c.goal - c.bankroll, rounds);
+    const double ruin = OneBarrierPassage(-c.e, c.s, c.bankroll, rounds);
+    const std::string label = std::to_string(c.goal) + " " + std::to_string(c.bankroll);
+    EXPECT_NEAR(figures.preach, reach, 1e-9) << label;
+    EXPECT_NEAR(figures.pror, ruin, 1e-9) << label;
+    EXPECT_NEAR(figures.pneither, 1 - reach - ruin, 1e-9) << label;
+  }
+}
+
+TEST(ProbReachGoal, ABankrollAtEitherBarrierHasAlreadyEnded) {
+  struct Case {
+    double e, s, goal, bankroll;
+    int64_t rounds;
+    bool unlimited;
+    double preach, pror;  // pneither is 0: one barrier is reached
+  };
+  const Case cases[] = {
+      {0.05, 1, 30, 40, 200, false, 1, 0},  {-1, 1, 30, 40, 0, true, 1, 0},
+      {0.05, 1, 30, 30, 0, false, 1, 0},    {-1, 1, 30, 31, 5, false, 1, 0},
+      {0.5, 0.3, 30, 0, 1, false, 0, 1},    {0.05, 1, 30, 0, 200, false, 0, 1},
+      {0.5, 1, 30, 0, 0, true, 0, 1},       {0.05, 1, 30, -4, 10, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const ReachFigures figures = ComputeReachFigures(Reach(c.e, c.s, c.goal, c.bankroll, c.rounds, c.unlimited));
+    const std::string label = std::to_string(c.e) + " B=" + std::to_string(c.bankroll);
+    EXPECT_EQ(figures.preach, c.preach) << label;
+    EXPECT_EQ(figures.pror, c.pror) << label;
+    EXPECT_EQ(figures.pneither, 0.0) << label;
+  }
+}
+
+TEST(ProbReachGoal, FiguresAreProbabilitiesThatAddUpEverywhere) {
+  for (double e : {-1.0, -0.05, 0.0, 0.05, 0.5}) {
+    for (double s : {0.3, 1.0, 5.0}) {
+      for (double goal : {30.0, 30000.0, 1e6}) {
+        for (double share : {0.0, 0.001, 0.5, 0.999, 1.0, 1.5}) {
+          for (int64_t rounds : {int64_t{1}, int64_t{200}, int64_t{1000000}, int64_t{-1}}) {
+            const ReachFigures f = ComputeReachFigures(Reach(e, s, goal, share * goal, rounds, rounds < 0));
+            const std::string label = std::to_string(e) + " " + std::to_string(s) + " " + std::to_string(goal) +
+                                      " " + std::to_string(share) + " " + std::to_string(rounds);
+            for (double p : {f.preach, f.pror, f.pneither}) {
+              EXPECT_TRUE(p >= 0 && p <= 1) << label << ": " << f.preach << " " << f.pror << " " << f.pneither;
+            }
+            EXPECT_NEAR(f.preach + f.pror + f.pneither, 1.0, 1e-12) << label;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(ReachSearches, AnswersFedBackGiveTheWantedPReach) {
   struct Case {
     ReachInputs in;

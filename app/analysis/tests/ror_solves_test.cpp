@@ -209,3 +209,30 @@ TEST(DoubleBarrierSolve, ResultsTexts) {
   EXPECT_TRUE(outcome.messageOfCalculator);
   EXPECT_EQ(outcome.message->title, "No Earnings");
 }
+
+TEST(DoubleBarrierSolve, FiguresThatRoundToZeroPrintWithoutASign) {
+  struct Case {
+    RiskTexts risk;
+    DoubleBarrierTexts texts;
+    const char* results;
+  };
+  const Case cases[] = {
+      // Ruined at the start.
+      {{"0.5", "0.3"},
+       {"30", "1", "0", "", false, kSolvePReach},
+       "Solving for PReach/ROR:\r\n\tPReach = 0.000000%\r\n\tPROR = 100.000000%\r\n\tPNeither = 0.000000%"},
+      // Unlimited rounds: one barrier is reached, nothing is left over;
+      // (1 - exp(-2EB/S^2)) / (1 - exp(-2EG/S^2)) = (1 - e^-1) / (1 - e^-3).
+      {{"0.05", "1"},
+       {"30", "", "10", "", true, kSolvePReach},
+       "Solving for PReach/ROR:\r\n\tPReach = 66.524096%\r\n\tPROR = 33.475904%\r\n\tPNeither = 0.000000%"},
+      // A wanted PReach a hair below zero, which no goal gives.
+      {{"0.05", "1"},
+       {"", "", "10", "-0.0000001", true, kSolveGoal},
+       "Solving for Goal, PReach = 0.000000%:\r\n\tNo goal gives this PReach."},
+  };
+  for (const Case& c : cases) {
+    DoubleBarrierFields fields;
+    EXPECT_EQ(SolveDoubleBarrier(c.risk, c.texts, fields).results.toStdString(), c.results);
+  }
+}

@@ -21,7 +21,8 @@ struct SheetKind {
 };
 
 const SheetKind kSpreadsheet{
-    kRecordingSheetSpreadsheet, ".csv", "text/csv", "Excel program not present",
+    kRecordingSheetSpreadsheet, ".fods", "application/vnd.oasis.opendocument.spreadsheet-flat-xml",
+    "Excel program not present",
     "Microsoft Excel or Office is required to view the recording\n"
     "spreadsheet. Choose the HTML file from the same menu instead."};
 

@@ -1,15 +1,14 @@
-// The Pro Test recording sheets shipped in the program folder: a spreadsheet
-// and a web page that the user prints and fills in while throwing.
+// Opening the Pro Test recording sheets shipped in the program folder: a
+// spreadsheet the user fills in while throwing and a web page to print.
 #pragma once
+
+#include "sheets/recording_sheets.h"
 
 #include <filesystem>
 
 class QWidget;
 
 namespace rolvane {
-
-inline constexpr const char* kRecordingSheetSpreadsheet = "recording_sheet.csv";
-inline constexpr const char* kRecordingSheetHtml = "recording_sheet.html";
 
 // Open the sheet of programFolder with the desktop's spreadsheet program or
 // browser; a message box over owner says so when none is there. True when

@@ -133,10 +133,11 @@ TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
     const char* failureTitle;
   };
   const Case cases[] = {
-      {OpenRecordingSheetExcel, "recording_sheet.csv", "text/csv", "Excel program not present"},
+      {OpenRecordingSheetExcel, "recording_sheet.fods", "application/vnd.oasis.opendocument.spreadsheet-flat-xml",
+       "Excel program not present"},
       {OpenRecordingSheetHtml, "recording_sheet.html", "text/html", "Browser not installed"},
   };
-  const fs::path programFolder = fs::path(ROLVANE_SHEETS_SOURCE_DIR);
+  const fs::path programFolder = fs::path(ROLVANE_SHEETS_DIR);
   for (const Case& c : cases) {
     for (bool desktopHasProgram : {true, false}) {
       ScriptedMessageBoxes boxes;
@@ -159,15 +160,6 @@ TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
       }
     }
   }
-}
-
-TEST(RecordingSheets, SpreadsheetRowsAllHaveTheSameColumns) {
-  std::ifstream sheet(fs::path(ROLVANE_SHEETS_SOURCE_DIR) / "recording_sheet.csv");
-  std::string line;
-  std::vector<size_t> columns;
-  while (std::getline(sheet, line)) columns.push_back(std::count(line.begin(), line.end(), ',') + 1);
-  ASSERT_GT(columns.size(), 36u);
-  for (size_t count : columns) EXPECT_EQ(count, columns[0]);
 }
 
 TEST(FileDialog, RealDialogCarriesTitleFiltersAndAHelpButtonAndDoesNotMoveTheCurrentFolder) {
