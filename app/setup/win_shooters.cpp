@@ -8,6 +8,8 @@
 #include "shell/modal_dialog.h"
 #include "win_edit_shooter.h"
 
+#include <QHeaderView>
+
 #include <cstdio>
 
 namespace rolvane {
@@ -37,7 +39,11 @@ WinShooters::WinShooters(WinStart& mainWindow, ShooterEditorTools tools, QWidget
   controls_.setupUi(this);
   Ui::ID_WinShooters& c = controls_;
   SetColumns(c.lv_Shooters, {QStringLiteral("Name"), QStringLiteral("Bet system"), QStringLiteral("Throw style")},
-             {120, 105, 90});
+             {160, 105, 90});
+  // The name takes the room the window gives: copies differ only at the end
+  // of their names.
+  c.lv_Shooters->header()->setStretchLastSection(false);
+  c.lv_Shooters->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   c.lv_Shooters->sortByColumn(0, Qt::AscendingOrder);
   menu_ = SetUpCommandList(
       c.lv_Shooters, QStringLiteral("ID_WinShooters_popup_Shooters"),

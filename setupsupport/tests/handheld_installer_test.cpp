@@ -9,9 +9,11 @@
 #include <handheld/install_palm_user.h>
 #include <handheld/sync_folder.h>
 
-#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 
@@ -57,17 +59,26 @@ class HandheldInstaller : public ::testing::Test {
     fs::remove_all(root);
   }
 
-  // Picks user (empty: cancels the choice), then answers every box and the
-  // completion dialog that follow, noting what they showed.
-  void PickUser(const QString& user) {
-    WhenShown<QInputDialog>([this, user](QInputDialog& pick) {
-      EXPECT_TRUE(pick.comboBoxItems().contains("Bob Palm"));
+  // Picks the user in row (-1: cancels the choice), then answers every box
+  // and the completion dialog that follow, noting what they showed.
+  void PickUser(int row) {
+    WhenShown<QDialog>([this, row](QDialog& pick) {
       AnswerWhatFollows();
-      if (user.isEmpty()) {
+      auto* list = pick.findChild<QListWidget*>("lb_users");
+      if (pick.objectName() != "ID_InstallUser" || list == nullptr) {
+        ADD_FAILURE() << "not the choice of the handheld user: " << pick.objectName().toStdString();
         pick.reject();
+        return;
+      }
+      listed.clear();
+      for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+      const auto* note = pick.findChild<QLabel*>("label_Skipped");
+      skippedNote = note && note->isVisibleTo(&pick) ? note->text() : QString();
+      if (row < 0) {
+        pick.findChild<QPushButton*>("cb_Cancel")->click();
       } else {
-        pick.setTextValue(user);
-        pick.accept();
+        list->setCurrentRow(row);
+        pick.findChild<QPushButton*>("cb_OK")->click();
       }
     });
   }
@@ -104,6 +115,8 @@ class HandheldInstaller : public ::testing::Test {
   QStringList boxTexts;
   std::vector<QMessageBox::Icon> icons;
   QPointer<QTimer> following;
+  QStringList listed;    // the users the choice showed
+  QString skippedNote;   // its note of damaged user-list lines, when shown
 };
 
 TEST_F(HandheldInstaller, SwitchesChooseTheCompletionText) {
@@ -119,7 +132,7 @@ TEST_F(HandheldInstaller, SwitchesChooseTheCompletionText) {
   };
   for (const Case& c : cases) {
     seen = {};
-    PickUser("Bob Palm");
+    PickUser(1);
     EXPECT_EQ(Install(c.arguments), 0);
     EXPECT_EQ(seen.titles, QStringList{"Installation Complete"}) << c.textOf;
     EXPECT_EQ(seen.completion, ForDisplay(*CompletionTextFor(c.textOf))) << c.textOf;
@@ -144,7 +157,7 @@ TEST_F(HandheldInstaller, CompletionTextsCarryTheContactAddresses) {
 }
 
 TEST_F(HandheldInstaller, WithoutSwitchTimeToHotsyncAndWithAnotherNothing) {
-  PickUser("Alice");
+  PickUser(0);
   EXPECT_EQ(Install({}), 0);
   EXPECT_EQ(seen.titles, QStringList{"Time to Hotsync"});
   EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Information});
@@ -152,13 +165,37 @@ TEST_F(HandheldInstaller, WithoutSwitchTimeToHotsyncAndWithAnotherNothing) {
   EXPECT_TRUE(fs::exists(Installed("alice") / "Tallyhand.prc"));
 
   seen = {};
-  PickUser("Alice");
+  PickUser(0);
   EXPECT_EQ(Install({"/other"}), 0);
   EXPECT_TRUE(seen.titles.isEmpty());
 }
 
+// Two users of one name are told apart by their folders, and the programs
+// go to the one chosen, not to the first of that name.
+TEST_F(HandheldInstaller, OfTwoUsersWithOneNameTheChosenOneGetsThePrograms) {
+  std::ofstream(root / "sync" / kSyncUsersFileName, std::ios::trunc) << "bob\tBob\nalice\tAlice\nbob_2\tBob\n";
+  PickUser(2);
+  EXPECT_EQ(Install({}), 0);
+  EXPECT_EQ(listed, (QStringList{"Bob (folder bob)", "Alice", "Bob (folder bob_2)"}));
+  EXPECT_EQ(seen.titles, QStringList{"Time to Hotsync"});
+  EXPECT_TRUE(fs::exists(Installed("bob_2") / "Tallyhand.prc"));
+  EXPECT_FALSE(fs::exists(Installed("bob")));
+}
+
+// A damaged line of the user list costs only its own user, and the choice
+// names it.
+TEST_F(HandheldInstaller, ADamagedUserLineIsNamedAndTheOtherUsersCanBeChosen) {
+  std::ofstream(root / "sync" / kSyncUsersFileName, std::ios::app) << "carol without a tab\n";
+  PickUser(1);
+  EXPECT_EQ(Install({}), 0);
+  EXPECT_EQ(listed, (QStringList{"Alice", "Bob Palm"}));
+  EXPECT_TRUE(skippedNote.contains(QString::fromStdString((root / "sync" / kSyncUsersFileName).string() + ", line 3: ")))
+      << skippedNote.toStdString();
+  EXPECT_TRUE(fs::exists(Installed("bob") / "Tallyhand.prc"));
+}
+
 TEST_F(HandheldInstaller, NoHandheldChosenWarnsEvenWithASwitch) {
-  PickUser(QString());
+  PickUser(-1);
   EXPECT_EQ(Install({"/palmexit"}), 0);
   EXPECT_EQ(seen.titles, QStringList{"Handheld not selected"});
   EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Warning});

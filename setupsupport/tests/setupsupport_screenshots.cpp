@@ -1,15 +1,26 @@
-// Pictures of the handheld question and the completion dialog for a look by
-// eye (run under a display or xvfb-run; not a test):
+// Pictures of the handheld question, the completion dialog and the install
+// library's choice of a handheld user, for a look by eye (run under a
+// display or xvfb-run; not a test):
 // setupsupport_screenshots <folder>.
 #include "completion_texts.h"
+#include "dialog_script.h"
 #include "screenshot_file.h"
 #include "win_install_complete.h"
 #include "win_prompt_handheld.h"
 
+#include <handheld/install_palm_user.h>
+#include <handheld/sync_folder.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QSettings>
 #include <QTest>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 using namespace rolvane;
 
@@ -41,5 +52,31 @@ int main(int argc, char** argv) {
     installer::WinInstallComplete done(*installer::CompletionTextFor(which));
     ShowAndSave(done, which + 1);
   }
+
+  // The install library's choice, over a sync folder with two users of one
+  // name and a damaged line.
+  namespace fs = std::filesystem;
+  const fs::path work = fs::temp_directory_path() / "rolvane_setupsupport_screenshots";
+  fs::remove_all(work);
+  fs::create_directories(work / "sync");
+  fs::create_directories(work / "programs");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((work / "config").string()));
+  handheld::SetSyncRoot(work / "sync");
+  std::ofstream(work / "sync" / handheld::kSyncUsersFileName)
+      << "bob\tBob\nalice\tAlice Smith\ncarol without a tab\nbob_travel\tBob\n";
+  std::ofstream(work / "programs" / "Tossbook.prc") << "program";
+  if (void* library = dlopen(OSTRELL_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
+    const auto install = reinterpret_cast<handheld::InstallPalmUserEntry>(dlsym(library, handheld::kInstallEntryName));
+    rolvane::testing::WhenShown<QDialog>([](QDialog& choice) {
+      QTest::qWait(300);
+      Save(choice, "install_user_choice");
+      choice.reject();
+    });
+    int32_t flags = 0;
+    if (install) install(nullptr, &flags, (work / "programs").c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", dlerror());
+  }
+  fs::remove_all(work);
   return 0;
 }

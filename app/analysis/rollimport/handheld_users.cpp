@@ -4,6 +4,7 @@
 #include "shell/message_box.h"
 
 #include <handheld/handheld_desktop.h>
+#include <handheld/sync_folder.h>
 
 #include <QApplication>
 
@@ -137,12 +138,22 @@ void ShowHandheldDesktopError(int code) {
   ShowMessage(QApplication::focusWidget(), MessageIcon::Exclamation, QStringLiteral("Palm Installer"), text);
 }
 
-bool FindHotSyncUsers(HotSyncUserList& users) {
+bool FindHotSyncUsers(HotSyncUserList& users, HotSyncLookupNotes& notes) {
   const WinStart* window = TheMainWindow();
   const fs::path programFolder = window ? window->ProgramFolder() : fs::path();
-  const int code = LookUpHotSyncUsers(programFolder, users);
-  if (code != 0 && code != kNoHotSyncUsers) ShowHandheldDesktopError(code);
-  return code == 0;
+  notes = {};
+  notes.code = LookUpHotSyncUsers(programFolder, users);
+  // The desktop's codes were written for its own libraries: what our
+  // sync folder lacks is said in its own words.
+  const handheld::SyncFolderState sync = handheld::ReadSyncFolder();
+  if (notes.code == 0) {
+    if (!sync.skippedLines.empty()) {
+      notes.skippedLines = QString::fromStdString(handheld::SkippedSyncLinesText(sync.skippedLines));
+    }
+    return true;
+  }
+  notes.problem = QString::fromStdString(sync.problem);
+  return false;
 }
 
 }  // namespace rolvane

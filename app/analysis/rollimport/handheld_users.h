@@ -35,8 +35,19 @@ QString HandheldDesktopErrorText(int code);
 // The code's message box (title "Palm Installer") over the focused window.
 void ShowHandheldDesktopError(int code);
 
-// The lookup from the main window's program folder, its error shown; true
-// when at least one user was found.
-bool FindHotSyncUsers(HotSyncUserList& users);
+// What a lookup that is not shown at once leaves for the user: the
+// desktop's error code, why no user could be read from the handheld-sync
+// folder (with the file or value to mend), or the damaged lines of its user
+// list that were passed over.
+struct HotSyncLookupNotes {
+  int code = 0;
+  QString problem;
+  QString skippedLines;
+};
+
+// The lookup from the main window's program folder; true when at least one
+// user was found. Nothing is shown here: the import tells the notes only
+// when it needs the handheld.
+bool FindHotSyncUsers(HotSyncUserList& users, HotSyncLookupNotes& notes);
 
 }  // namespace rolvane

@@ -33,6 +33,21 @@ bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
   return false;
 }
 
+// Neither source is there. What the handheld-sync folder lacks is said
+// with the file and value to mend, in the one message; the desktop's own
+// error codes keep their message first.
+void SayTossbookNotInstalled(QWidget* owner, const HotSyncLookupNotes& handheld) {
+  const QString notFound = QStringLiteral("The Tossbook program for Palm and/or Windows\r\nwas not found on your computer.");
+  QString text;
+  if (!handheld.problem.isEmpty()) {
+    text = notFound + QStringLiteral("\r\n\r\n") + handheld.problem;
+  } else {
+    if (handheld.code != kNoHotSyncUsers) ShowHandheldDesktopError(handheld.code);
+    text = notFound + QStringLiteral(" Re-run the Rolvane\r\ninstallation program and install and run the Tossbook.");
+  }
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Tossbook not installed"), text);
+}
+
 }  // namespace
 
 bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
@@ -43,12 +58,12 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
 
   const bool windows = allowWindows && ReadWindowsTossbook(form.windowsData_, owner);
   HotSyncUserList users;
-  const bool handheld = allowHandheld && FindHotSyncUsers(users);
+  HotSyncLookupNotes handheldNotes;
+  // The handheld lookup says nothing yet: whoever imports from the data
+  // file does not hear about the handheld first.
+  const bool handheld = allowHandheld && FindHotSyncUsers(users, handheldNotes);
   if (!windows && !handheld) {
-    ShowMessage(owner, MessageIcon::Error, QStringLiteral("Tossbook not installed"),
-                QStringLiteral("The Tossbook program for Palm and/or Windows\r\n"
-                               "was not found on your computer. Re-run the Rolvane\r\n"
-                               "installation program and install and run the Tossbook."));
+    SayTossbookNotInstalled(owner, allowHandheld ? handheldNotes : HotSyncLookupNotes{});
     return false;
   }
 
@@ -62,6 +77,9 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
   if (useWindows) {
     form.shooters_ = &form.windowsData_.shooters;
   } else {
+    if (!handheldNotes.skippedLines.isEmpty()) {
+      ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("Handheld user list"), handheldNotes.skippedLines);
+    }
     const int32_t user = users.names.size() == 1 ? 0 : OpenPalmUser(form.palmUser_, owner, users.names, users.folders, 0);
     if (user < 0) return false;
     const fs::path database = fs::path(users.folders[static_cast<std::size_t>(user)]) / kHandheldRollDatabaseName;

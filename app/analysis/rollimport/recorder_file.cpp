@@ -1,6 +1,7 @@
 #include "rollimport/recorder_file.h"
 
 #include <datafile/data_file.h>
+#include <handheld/windows_text.h>
 
 #include <cstdio>
 #include <limits>
@@ -81,6 +82,13 @@ class RecorderReader {
     return false;
   }
 
+  // Texts of a file written on Windows are in its code page unless UTF-8.
+  bool ReadText(std::string& target) {
+    if (!file_.ReadString(target)) return false;
+    target = handheld::TextFromWindows(target);
+    return true;
+  }
+
   bool ReadChar(char& target) {
     int32_t value = static_cast<unsigned char>(target);
     if (!file_.ReadInt(value, 0, 255)) return false;
@@ -99,22 +107,22 @@ class RecorderReader {
       case TAG_PRODUCT_VERSION: return file_.ReadInt(data_.productVersion);
       case TAG_SHOW_HTML_SEPARATE: return file_.ReadBool(data_.showHtmlSeparate);
       case TAG_ROLLS_ADDED: return file_.ReadInt(data_.rollsAdded);
-      case TAG_EXPORT_FILE: return file_.ReadString(data_.exportFile);
+      case TAG_EXPORT_FILE: return ReadText(data_.exportFile);
       case TAG_EXPORT_HEADER: return file_.ReadBool(data_.exportHeader);
       case TAG_EXPORT_SEPARATOR: return ReadChar(data_.exportSeparator);
       case TAG_EXPORT_QUALIFIER: return ReadChar(data_.exportQualifier);
-      case TAG_DEFAULT_SHOOTER_NAME: return file_.ReadString(data_.defaultShooterName);
+      case TAG_DEFAULT_SHOOTER_NAME: return ReadText(data_.defaultShooterName);
       case TAG_CURR_SHOOTER: return file_.ReadInt(data_.currentShooter);
       case TAG_START_SHOOTERS: return StartShooters();
       case TAG_START_SHOOTER: return StartShooter();
-      case TAG_SHOOTER_NAME: return shooter_ ? file_.ReadString(shooter_->name) : Fail("A shooter name outside a shooter");
+      case TAG_SHOOTER_NAME: return shooter_ ? ReadText(shooter_->name) : Fail("A shooter name outside a shooter");
       case TAG_SHOOTER_NOTES:
-        return shooter_ ? file_.ReadString(shooter_->notes) : Fail("Shooter notes outside a shooter");
+        return shooter_ ? ReadText(shooter_->notes) : Fail("Shooter notes outside a shooter");
       case TAG_START_ROLLSET: return StartRollSet();
       case TAG_ROLLSET_DATE: return ReadThree("A roll set date", true);
       case TAG_ROLLSET_TIME: return ReadThree("A roll set time", false);
       case TAG_ROLLSET_INCLUDED: return set_ ? file_.ReadBool(set_->included) : Fail("A flag outside a roll set");
-      case TAG_ROLLSET_NOTES: return set_ ? file_.ReadString(set_->notes) : Fail("Notes outside a roll set");
+      case TAG_ROLLSET_NOTES: return set_ ? ReadText(set_->notes) : Fail("Notes outside a roll set");
       case TAG_DICEROLL: return DiceRoll();
       default: return true;  // the end tags of the blocks
     }

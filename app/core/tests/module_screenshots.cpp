@@ -78,7 +78,12 @@ int main(int argc, char** argv) {
   owner.show();
 
   const std::string script = gFolder.toStdString() + "/screenshot_script.vbs";
-  std::ofstream(script) << "Sub Bet\nEnd Sub\n";
+  // A run-time error with a long message on a long line: the message wraps,
+  // the source line and the caret under it do not.
+  std::ofstream(script) << "Sub Bet\nEnd Sub\n"
+                           "Dim placedSoFar : placedSoFar = 0 : Err.Raise 1001, \"screenshot\", \"The table limit of "
+                           "every wager placed so far was passed before the first roll of the simulation, so the "
+                           "script stops here.\"\n";
   for (int32_t i = 0; i < modules.Count(); ++i) {
     BetModule& module = modules.Table()[i];
     if (std::strcmp(module.name, "Flat Betting Module") == 0) {

@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
 
   WinShooters shooters(window, {}, &window);
   WhenShown<WinShooters>([&setup](WinShooters& list) {
+    // Two copies of the random shooter: names that differ only at the end.
+    QTreeWidget& names = *list.Controls().lv_Shooters;
+    for (int copies = 0; copies < 2; ++copies) {
+      names.setCurrentItem(names.findItems(QStringLiteral("Random shooter"), Qt::MatchExactly, 0).value(0));
+      list.Controls().cb_NewShooter->click();
+    }
     SaveBothSizes(list, "shooters");
     WhenShown<WinEditShooter>([](WinEditShooter& editor) {
       SaveBothSizes(editor, "edit_shooter");

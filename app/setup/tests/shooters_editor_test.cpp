@@ -6,6 +6,7 @@
 #include "win_shooters.h"
 
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 
 using namespace rolvane;
@@ -56,6 +57,31 @@ TEST_F(ShootersEditor, NewCopiesTheSelectedShooterUnderAFreeNameAndKeepsEveryWal
   EXPECT_EQ(ShooterSystems(), (Names{"A:S1", "B:S3", "C:S2", "B copy:S3", "B copy 2:S3", "New shooter:S1"}));
   EXPECT_EQ(Walkups(), (SpotNames{{"A/-", "B/S3", "C/-"}, {"B/S1"}}));
   EXPECT_TRUE(window.SettingsModified());
+}
+
+// The name column takes the room the window has: names that differ only at
+// their end are shown whole, and a wider window widens the names.
+TEST_F(ShootersEditor, TheNameColumnTakesTheRoomOfTheWindow) {
+  SimSetup& setup = Sim();
+  std::snprintf(setup.shooters[0].shooter_name, RV_NAME_SIZE, "Random shooter");
+  WithShooterList([](WinShooters& list) {
+    SelectShooterNamed(list, "Random shooter");
+    list.Controls().cb_NewShooter->click();
+    SelectShooterNamed(list, "Random shooter");
+    list.Controls().cb_NewShooter->click();
+    QTreeWidget& shooters = *list.Controls().lv_Shooters;
+    ASSERT_TRUE(ListedNames(list).contains("Random shooter copy 2"));
+    QApplication::processEvents();
+    // The width an item needs to show its text whole: the text and the
+    // style's margin on either side.
+    const int margin = shooters.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &shooters) + 1;
+    const int needed = shooters.fontMetrics().horizontalAdvance("Random shooter copy 2") + 2 * margin;
+    EXPECT_GE(shooters.columnWidth(0), needed) << "names are cut at the window's size";
+    const int narrow = shooters.columnWidth(0);
+    list.resize(list.width() + 200, list.height());
+    QApplication::processEvents();
+    EXPECT_GE(shooters.columnWidth(0), narrow + 150);
+  });
 }
 
 TEST_F(ShootersEditor, DeletingAShooterTakesItsWalkupsAndMovesTheLastShooterIn) {

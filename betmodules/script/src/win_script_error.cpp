@@ -2,6 +2,32 @@
 
 #include <module_support/dialog_host.h>
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// A caret line points with '^' at the column of the source line above it.
+bool IsCaretLine(const QString& line) { return line.trimmed() == QStringLiteral("^"); }
+
+// Messages wrap at the box's width; a source line and the caret under it
+// must not, or the caret would point at the wrong character.
+void KeepSourceAndCaretLinesWhole(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+    if (!IsCaretLine(block.text()) || !block.previous().isValid()) continue;
+    for (const QTextBlock& whole : {block.previous(), block}) {
+      QTextBlockFormat format = whole.blockFormat();
+      format.setNonBreakableLines(true);
+      cursor.setPosition(whole.position());
+      cursor.setBlockFormat(format);
+    }
+  }
+}
+
+}  // namespace
+
 WinScriptError::WinScriptError(QWidget* owner, const QString& errorText, bool mayAccept, int helpTopic)
     : QDialog(owner) {
   setupUi(this);
@@ -21,6 +47,7 @@ WinScriptError::WinScriptError(QWidget* owner, const QString& errorText, bool ma
   QString shown = errorText;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   textb_ScriptErrors->setPlainText(shown);
+  KeepSourceAndCaretLinesWhole(*textb_ScriptErrors->document());
   connect(cb_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -14,6 +14,9 @@
 #include "dialog_script.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -420,6 +423,31 @@ TEST_F(WinScriptBetTest, F1InTheErrorListShowsTheModulesTopicOverTheList) {
   });
   ASSERT_NE(shownList, nullptr);
   ExpectHelpShown(152, shownList, 1);
+}
+
+// Messages wrap at the list's width; a source line and the caret under it
+// stay whole, the caret under its column.
+TEST(WinScriptErrorTest, MessagesWrapWhileSourceAndCaretLinesStayWhole) {
+  const QString message =
+      "The script was stopped: its top-level code did not finish within 10 seconds. Make sure that the code "
+      "outside the subroutines ends.";
+  const QString source = "    Dim totalOfEveryWagerPlacedSoFar : totalOfEveryWagerPlacedSoFar = PassLine(x, , y)";
+  const int column = static_cast<int>(source.indexOf(", ,")) + 2;
+  const QString caret = QString(column, ' ') + "^";
+  WinScriptError errors(nullptr, message + "\r\n" + source + "\r\n" + caret + "\r\n" + message + "\r\n", false, 152);
+  errors.show();
+  QTextDocument& shown = *errors.textb_ScriptErrors->document();
+  ASSERT_EQ(shown.blockCount(), 5);  // the last line ends the text
+  const auto lines = [&](int block) { return shown.findBlockByNumber(block).layout()->lineCount(); };
+  EXPECT_GT(lines(0), 1) << "a message wraps";
+  EXPECT_GT(lines(3), 1) << "every message wraps";
+  EXPECT_EQ(lines(1), 1) << "the source line stays whole";
+  EXPECT_EQ(lines(2), 1) << "the caret line stays whole";
+  const auto x = [&](int block, int at) {
+    return shown.findBlockByNumber(block).layout()->lineAt(0).cursorToX(at);
+  };
+  EXPECT_EQ(x(2, column), x(1, column));  // the caret stands under its column
+  EXPECT_EQ(errors.textb_ScriptErrors->toPlainText(), message + "\n" + source + "\n" + caret + "\n" + message + "\n");
 }
 
 // A new script made by Edit checks clean, is stored by OK and runs in a

@@ -4,9 +4,9 @@
 // takes them to the device.
 #include "handheld/install_palm_user.h"
 #include "handheld/sync_folder.h"
+#include "install_user_choice.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -46,11 +46,10 @@ extern "C" __attribute__((visibility("default"))) int32_t InstallPalmUser(void* 
   }
   if (!folder || !*folder) return Failed("No folder of handheld programs was given.");
 
-  const fs::path root = SyncRoot();
-  std::vector<SyncUser> users;
-  std::string error;
-  if (!ReadSyncUsers(root, users, error)) return Failed(error);
-  if (users.empty()) return Failed("There are no handheld users in " + root.string() + ".");
+  const SyncFolderState sync = ReadSyncFolder();
+  if (!sync.problem.empty()) return Failed(sync.problem);
+  const fs::path& root = sync.root;
+  const std::vector<SyncUser>& users = sync.users;
 
   std::vector<fs::path> programs;
   std::error_code code;
@@ -60,14 +59,9 @@ extern "C" __attribute__((visibility("default"))) int32_t InstallPalmUser(void* 
   if (code) return Failed("The folder " + std::string(folder) + " could not be read: " + code.message());
   if (programs.empty()) return Failed("There are no handheld programs (.prc, .pdb, .pqa) in " + std::string(folder) + ".");
 
-  QStringList names;
-  for (const SyncUser& user : users) names << QString::fromStdString(user.name);
-  bool chosen = false;
-  const QString name = QInputDialog::getItem(nullptr, QString::fromLatin1(kTitle),
-                                             QStringLiteral("Install the handheld programs for this user:"), names,
-                                             0, false, &chosen);
-  const int index = static_cast<int>(names.indexOf(name));
-  if (!chosen || index < 0) return kInstallNoHandheld;
+  const std::string skipped = sync.skippedLines.empty() ? std::string() : SkippedSyncLinesText(sync.skippedLines);
+  const int index = InstallUserChoice(users, skipped).Choose();
+  if (index < 0 || static_cast<std::size_t>(index) >= users.size()) return kInstallNoHandheld;
 
   const fs::path target = SyncUserFolder(root, users[static_cast<std::size_t>(index)]) / kInstallFolderName;
   fs::create_directories(target, code);

@@ -1,9 +1,13 @@
 #include "handheld/sync_folder.h"
 
+#include "handheld/windows_text.h"
+
 #include <QSettings>
 #include <QString>
 
 #include <fstream>
+#include <string_view>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +27,12 @@ bool IsPlainFolderName(const std::string& folder) {
          folder.find('\\') == std::string::npos;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 }  // namespace
 
 fs::path SyncRoot() {
@@ -35,8 +45,10 @@ void SetSyncRoot(const fs::path& root) {
   settings.sync();
 }
 
-bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::string& error) {
+bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::string& error,
+                   std::vector<std::string>* skipped) {
   users.clear();
+  if (skipped) skipped->clear();
   if (root.empty()) {
     error = "No handheld-sync folder is set.";
     return false;
@@ -47,34 +59,78 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
     error = "The handheld user list " + listPath.string() + " could not be opened.";
     return false;
   }
+  const auto passOver = [&](int lineNumber, const char* why) {
+    if (!skipped || skipped->size() > kMaxReportedSyncLines) return;
+    skipped->push_back(skipped->size() < kMaxReportedSyncLines
+                           ? listPath.string() + ", line " + std::to_string(lineNumber) + ": " + why
+                           : listPath.string() + ": further damaged lines were passed over as well.");
+  };
   std::string line;
   int lineNumber = 0;
   while (std::getline(list, line)) {
     ++lineNumber;
-    const std::string where = listPath.string() + ", line " + std::to_string(lineNumber);
     if (line.size() > kMaxSyncUserLine) {
-      error = where + ": the line is too long.";
-      return false;
+      passOver(lineNumber, "the line is too long.");
+      continue;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') continue;
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) {
-      error = where + ": a user line is a folder name, a tab and a user name.";
-      return false;
+      passOver(lineNumber, "a user line is a folder name, a tab and a user name.");
+      continue;
     }
-    SyncUser user{line.substr(0, tab), line.substr(tab + 1)};
+    SyncUser user{line.substr(0, tab), TextFromWindows(std::string_view(line).substr(tab + 1))};
     if (!IsPlainFolderName(user.folder) || user.name.empty()) {
-      error = where + ": the folder must be one plain folder name and the user name must not be empty.";
-      return false;
+      passOver(lineNumber, "the folder must be one plain folder name and the user name must not be empty.");
+      continue;
     }
     if (users.size() == kMaxSyncUsers) {
       error = listPath.string() + ": more than " + std::to_string(kMaxSyncUsers) + " users.";
+      users.clear();
       return false;
     }
     users.push_back(std::move(user));
   }
   return true;
+}
+
+fs::path SyncSettingsFile() { return fs::path(SyncSettings().fileName().toStdString()); }
+
+SyncFolderState ReadSyncFolder() {
+  SyncFolderState state;
+  const fs::path settings = SyncSettingsFile();
+  state.root = SyncRoot();
+  const std::string whatItNames = " It names the folder that holds users.txt and a folder per handheld user.";
+  std::error_code error;
+  if (!fs::exists(settings, error)) {
+    state.problem = "The handheld-sync settings file " + settings.string() + " does not exist. Its value " +
+                    kSyncFolderKey + " (section [General]) is needed." + whatItNames;
+    return state;
+  }
+  if (state.root.empty()) {
+    state.problem = "The handheld-sync settings file " + settings.string() + " has no " + kSyncFolderKey +
+                    " value (section [General])." + whatItNames;
+    return state;
+  }
+  if (!fs::is_directory(state.root, error)) {
+    state.problem = "The handheld-sync folder " + state.root.string() + " named by " + kSyncFolderKey + " in " +
+                    settings.string() + " does not exist.";
+    return state;
+  }
+  if (!ReadSyncUsers(state.root, state.users, state.problem, &state.skippedLines)) return state;
+  if (state.users.empty()) {
+    const std::string list = (state.root / kSyncUsersFileName).string();
+    state.problem = state.skippedLines.empty()
+                        ? "The handheld user list " + list +
+                              " names no handheld user. Each line names a user's folder, a tab and the user name."
+                        : "The handheld user list " + list + " names no usable user:\n" + Joined(state.skippedLines);
+  }
+  return state;
+}
+
+std::string SkippedSyncLinesText(const std::vector<std::string>& skipped) {
+  return "These lines of the handheld user list were passed over:\n" + Joined(skipped);
 }
 
 fs::path SyncUserFolder(const fs::path& root, const SyncUser& user) { return root / user.folder; }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace rolvane::handheld;
@@ -41,24 +42,42 @@ TEST_F(SyncFolder, ReadsUsersInListOrderSkippingCommentsAndBlankLines) {
   EXPECT_EQ(SyncUserBackupFolder(root, users[1]), root / "bob_2" / "Backup");
 }
 
-TEST_F(SyncFolder, RefusesDamagedListsNamingTheLine) {
+// A damaged line costs only its own user: the others stay usable, and the
+// line is named with its file and number. The list itself is never written.
+TEST_F(SyncFolder, DamagedLinesArePassedOverNamingTheirLineAndTheOtherUsersStay) {
   const struct {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"alice Alice\n", "line 1"},
-      {"ok\tOk\n..\tEscaper\n", "line 2"},
-      {"a/b\tNested\n", "line 1"},
-      {"\tNo folder\n", "line 1"},
-      {"folder\t\n", "line 1"},
+      {"alice Alice\nbob\tBob\n", "line 1"},
+      {"bob\tBob\n..\tEscaper\n", "line 2"},
+      {"a/b\tNested\nbob\tBob\n", "line 1"},
+      {"\tNo folder\nbob\tBob\n", "line 1"},
+      {"# users\nbob\tBob\nfolder\t\n", "line 3"},
   };
   for (const auto& c : cases) {
     WriteUsers(c.text);
+    const auto before = fs::last_write_time(root / kSyncUsersFileName);
     std::vector<SyncUser> users;
+    std::vector<std::string> skipped;
     std::string error;
-    EXPECT_FALSE(ReadSyncUsers(root, users, error)) << c.text;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    ASSERT_TRUE(ReadSyncUsers(root, users, error, &skipped)) << c.text << error;
+    ASSERT_EQ(users.size(), 1u) << c.text;
+    EXPECT_EQ(users[0].folder, "bob");
+    ASSERT_EQ(skipped.size(), 1u) << c.text;
+    EXPECT_EQ(skipped[0].rfind((root / kSyncUsersFileName).string() + ", " + c.expected + ": ", 0), 0u) << skipped[0];
+    EXPECT_EQ(fs::last_write_time(root / kSyncUsersFileName), before);
   }
+}
+
+TEST_F(SyncFolder, UserNamesInTheWindowsCodePageAreReadAsSuch) {
+  WriteUsers("jose\tJos\xe9\nrenee\tRen\xc3\xa9" "e\n");
+  std::vector<SyncUser> users;
+  std::string error;
+  ASSERT_TRUE(ReadSyncUsers(root, users, error)) << error;
+  ASSERT_EQ(users.size(), 2u);
+  EXPECT_EQ(users[0].name, "Jos\u00e9");
+  EXPECT_EQ(users[1].name, "Ren\u00e9e");
 }
 
 TEST_F(SyncFolder, AnEmptyRootOrAMissingListIsNoUserList) {
@@ -74,6 +93,60 @@ TEST_F(SyncFolder, TheRootIsAUserSetting) {
   EXPECT_TRUE(SyncRoot().empty());
   SetSyncRoot(root / "sync");
   EXPECT_EQ(SyncRoot(), root / "sync");
+}
+
+// What keeps the handheld users from being read is said with the file and
+// the value to mend, and nothing is written while finding it out.
+TEST_F(SyncFolder, AFolderThatGivesNoUserSaysWhatIsMissingAndWhere) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+  const fs::path settings = SyncSettingsFile();
+  EXPECT_EQ(settings, root / "config" / "Rolvane" / "HandheldSync.ini");
+  const fs::path sync = root / "sync";
+  const fs::path list = sync / kSyncUsersFileName;
+  struct Case {
+    const char* what;
+    std::optional<std::string> settingsText;  // none: no settings file
+    std::optional<std::string> listText;      // none: no user list
+    std::vector<std::string> said;            // pieces of the problem, in order
+  };
+  const std::string syncLine = "[General]\nSyncFolder=" + sync.string() + "\n";
+  const Case cases[] = {
+      {"no settings file", std::nullopt, std::nullopt, {settings.string(), "does not exist", "SyncFolder"}},
+      {"no value", "[General]\nOther=1\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
+      {"an empty value", "[General]\nSyncFolder=\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
+      {"garbage", "\x01\x02 garbage\n[[[\nSyncFolder=a, b\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
+      {"a folder that is not there", "[General]\nSyncFolder=" + (root / "gone").string() + "\n", std::nullopt,
+       {(root / "gone").string(), "SyncFolder", settings.string(), "does not exist"}},
+      {"no user list", syncLine, std::nullopt, {list.string()}},
+      {"no user in the list", syncLine, "# nobody yet\n", {list.string(), "names no handheld user"}},
+      {"only damaged lines", syncLine, "alice Alice\n", {list.string(), "no usable user", list.string() + ", line 1"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root / "config");
+    fs::remove_all(sync);
+    if (c.settingsText) {
+      fs::create_directories(settings.parent_path());
+      std::ofstream(settings, std::ios::binary) << *c.settingsText;
+    }
+    fs::create_directories(sync);
+    if (c.listText) std::ofstream(list, std::ios::binary) << *c.listText;
+    const SyncFolderState state = ReadSyncFolder();
+    EXPECT_TRUE(state.users.empty()) << c.what;
+    std::size_t at = 0;
+    for (const std::string& piece : c.said) {
+      at = state.problem.find(piece, at);
+      ASSERT_NE(at, std::string::npos) << c.what << ": '" << piece << "' in: " << state.problem;
+    }
+    EXPECT_EQ(fs::exists(settings), c.settingsText.has_value()) << c.what;
+  }
+
+  // A list with one good line gives its user and no problem.
+  std::ofstream(list, std::ios::app) << "bob\tBob\n";
+  const SyncFolderState state = ReadSyncFolder();
+  EXPECT_EQ(state.problem, "");
+  EXPECT_EQ(state.root, sync);
+  ASSERT_EQ(state.users.size(), 1u);
+  EXPECT_EQ(state.skippedLines.size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace fs = std::filesystem;
 using namespace rolvane;
 using namespace rolvane::testing;
@@ -218,13 +220,85 @@ TEST_F(RollImport, CancelInTheSourceOrUserDialogEndsTheImport) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(RollImport, NoTossbookAnywhereSaysSo) {
+// Without a Tossbook anywhere one message says what the handheld-sync
+// folder lacks, with the file and the value to mend.
+TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
+  InstallHandheldDesktop();
+  const fs::path settings = handheld::SyncSettingsFile();
+  const fs::path list = sync.Root() / handheld::kSyncUsersFileName;
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::vector<std::string> said;  // pieces of the message after its first sentence, in order
+  };
+  const Case cases[] = {
+      {"no settings file", [&] { fs::remove(settings); }, {settings.string(), "does not exist", "SyncFolder"}},
+      {"an empty SyncFolder", [&] { handheld::SetSyncRoot(fs::path()); }, {settings.string(), "no SyncFolder value"}},
+      {"a damaged user list",
+       [&] {
+         handheld::SetSyncRoot(sync.Root());
+         std::ofstream(list, std::ios::trunc) << "alice Alice\n";
+       },
+       {list.string() + ", line 1: "}},
+  };
+  for (const Case& c : cases) {
+    boxes.Clear();
+    c.arrange();
+    EXPECT_FALSE(Import(true, true)) << c.what;
+    ASSERT_EQ(boxes.Titles(), QStringList{"Tossbook not installed"}) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
+    const std::string text = boxes.Boxes()[0].text.toStdString();
+    std::size_t at = text.find("The Tossbook program for Palm and/or Windows\r\nwas not found on your computer.\r\n\r\n");
+    EXPECT_EQ(at, 0u) << text;
+    for (const std::string& piece : c.said) {
+      at = text.find(piece, at);
+      ASSERT_NE(at, std::string::npos) << c.what << ": '" << piece << "' in: " << text;
+    }
+  }
+  EXPECT_EQ(name, "unchanged");
+}
+
+// The desktop's own error codes keep their message before the fixed one.
+TEST_F(RollImport, WithoutTheDesktopsLibrariesTheirCodeIsShownFirst) {
+  sync.AddUser("hana", "Hana");
   EXPECT_FALSE(Import(true, true));
   ASSERT_EQ(boxes.Titles(), (QStringList{"Palm Installer", "Tossbook not installed"}));
   EXPECT_EQ(boxes.Boxes()[0].text, "Error: CondMgr.dll not included with installer!\n");
-  EXPECT_EQ(boxes.Boxes()[1].icon, MessageIcon::Error);
-  EXPECT_TRUE(boxes.Boxes()[1].text.startsWith("The Tossbook program for Palm and/or Windows\r\n"));
-  EXPECT_EQ(name, "unchanged");
+  EXPECT_EQ(boxes.Boxes()[1].text,
+            "The Tossbook program for Palm and/or Windows\r\nwas not found on your computer. Re-run the Rolvane\r\n"
+            "installation program and install and run the Tossbook.");
+}
+
+TEST_F(RollImport, ImportingFromTheDataFileSaysNothingAboutAMissingHandheld) {
+  InstallWindowsTossbook(TwoShooterRecorderFile());
+  InstallHandheldDesktop();
+  fs::remove(handheld::SyncSettingsFile());
+  ChooseShooter(1);
+  ASSERT_TRUE(Import(true, true));
+  EXPECT_EQ(name, "Bob");
+  EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Titles().join(", ").toStdString();
+}
+
+// A damaged line costs only its own user; the import says which line it is.
+TEST_F(RollImport, ADamagedUserLineIsNamedAndTheOtherUsersStay) {
+  InstallHandheldDesktop();
+  sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));
+  std::ofstream(sync.Root() / handheld::kSyncUsersFileName, std::ios::app) << "ike without a tab\n";
+  sync.AddUser("jo", "Jo", TossbookDatabase({{"Jo", ""}}, {}));
+  QStringList users;
+  WhenShown<PalmUser>([&](PalmUser& dialog) {
+    for (int i = 0; i < dialog.Controls().lb_users->count(); ++i) users << dialog.Controls().lb_users->item(i)->text();
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+  ChooseShooter(0);
+  ASSERT_TRUE(Import(false, true));
+  EXPECT_EQ(users, (QStringList{"Hana", "Jo"}));
+  EXPECT_EQ(name, "Hana");
+  ASSERT_EQ(boxes.Titles(), QStringList{"Handheld user list"});
+  EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(boxes.Boxes()[0].text.contains(
+      QString::fromStdString((sync.Root() / handheld::kSyncUsersFileName).string() + ", line 2: ")))
+      << boxes.Boxes()[0].text.toStdString();
 }
 
 TEST_F(RollImport, InstallFolderWithoutTheDataFileIsAnErrorWithItsPath) {

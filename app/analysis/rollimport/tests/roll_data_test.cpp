@@ -165,6 +165,21 @@ TEST_F(RecorderFile, WithoutAPathTheOptionsAreTakenAndAMissingFileGivesTheDefaul
   EXPECT_EQ(data.defaultShooterName, "Me");
 }
 
+// Files written on Windows hold their texts in Windows-1252; UTF-8 texts
+// stand as they are.
+TEST_F(RecorderFile, TextsInTheWindowsCodePageAreReadAsSuch) {
+  const std::string text =
+      "tossbook_v_1_0:\nstart_shooters: 2\nstart_shooter: 1\nshooter_name: Jos\xe9\n"
+      "shooter_notes: \x93steady\x94 \x80 5\nstart_rollset: 0\nrollset_notes: caf\xe9\nend_rollset:\n"
+      "end_shooter:\nstart_shooter: 0\nshooter_name: Ren\xc3\xa9" "e\nend_shooter:\nend_shooters:\ntossbook_end:\n";
+  ASSERT_TRUE(ReadRecorderFile(data, Write(text))) << data.errorText;
+  ASSERT_EQ(data.shooters.size(), 2u);
+  EXPECT_EQ(data.shooters[0]->name, "Jos\u00e9");
+  EXPECT_EQ(data.shooters[0]->notes, "\u201csteady\u201d \u20ac 5");
+  EXPECT_EQ(data.shooters[0]->rollSets[0]->notes, "caf\u00e9");
+  EXPECT_EQ(data.shooters[1]->name, "Ren\u00e9e");
+}
+
 TEST_F(RecorderFile, RefusesDamagedFilesSayingWhy) {
   const std::string head = "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 1\nshooter_name: A\nstart_rollset: 2\n";
   struct Case {

@@ -14,6 +14,7 @@
 #include <settings/rolvane_options.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> folders(names.size(), work.string());
   GrabThenClose<PalmUser>("ID_PalmUser");
   OpenPalmUser(importer.PalmUserForm(), nullptr, names, folders, 1);
+
+  // Neither Tossbook: the one message says what the handheld-sync settings lack.
+  QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).clear();
+  GrabThenClose<QMessageBox>("tossbook_not_installed");
+  ImportTossbookShooter(importer, nullptr, name, rolls, pro1, pro2, pro3, true, true);
 
   fs::remove_all(work);
   return 0;

@@ -36,10 +36,35 @@ struct SyncUser {
 std::filesystem::path SyncRoot();
 void SetSyncRoot(const std::filesystem::path& root);
 
-// Reads the user list of root. False with a reason when the root is empty,
-// has no user list, or the list is damaged (a line without a tab, an empty
-// folder or name, a folder name that leaves the root, too many users).
-bool ReadSyncUsers(const std::filesystem::path& root, std::vector<SyncUser>& users, std::string& error);
+// Reads the user list of root. A damaged line (no tab, an empty folder or
+// name, a folder name that leaves the root, too long) costs only its own
+// user: it is passed over, and said in skipped as "<list>, line <n>: <why>"
+// (the first kMaxReportedSyncLines of them, then one line saying more
+// followed). False with a reason when the root is empty, has no user list,
+// or the list holds too many users. User names in the Windows code page are
+// read as such; the list is never written.
+bool ReadSyncUsers(const std::filesystem::path& root, std::vector<SyncUser>& users, std::string& error,
+                   std::vector<std::string>* skipped = nullptr);
+
+inline constexpr std::size_t kMaxReportedSyncLines = 5;
+
+// The user settings file that holds the root (the INI file itself).
+std::filesystem::path SyncSettingsFile();
+
+// The sync folder as the user settings name it, read for the user.
+struct SyncFolderState {
+  std::filesystem::path root;
+  std::vector<SyncUser> users;
+  // Why no user could be read, with the file or value to mend; empty when
+  // there are users.
+  std::string problem;
+  std::vector<std::string> skippedLines;  // as ReadSyncUsers says them
+};
+SyncFolderState ReadSyncFolder();
+
+// The damaged lines of the user list, under a sentence saying they were
+// passed over.
+std::string SkippedSyncLinesText(const std::vector<std::string>& skipped);
 
 // The user's own folder and its Backup folder under root.
 std::filesystem::path SyncUserFolder(const std::filesystem::path& root, const SyncUser& user);
