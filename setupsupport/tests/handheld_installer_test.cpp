@@ -17,10 +17,13 @@
 
 #include <unistd.h>
 
+#include <test_support/settings_path.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace rolvane::installer;
@@ -65,7 +68,7 @@ class HandheldInstaller : public ::testing::Test {
     fs::remove_all(root);
     fs::create_directories(root / "sync");
     fs::create_directories(root / "programs");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+    settingsPath.emplace(QString::fromStdString((root / "config").string()));
     SetSyncRoot(root / "sync");
     std::ofstream(root / "sync" / kSyncUsersFileName) << "alice\tAlice\nbob\tBob Palm\n";
     for (const char* name : {"Tallyhand.prc", "Corvasin.PDB", "readme.txt"}) {
@@ -121,6 +124,7 @@ class HandheldInstaller : public ::testing::Test {
   fs::path Installed(const char* user) const { return root / "sync" / user / kInstallFolderName; }
 
   fs::path root;
+  std::optional<ScopedSettingsPath> settingsPath;
   fs::path previous;
   Seen seen;
   QStringList boxTexts;
