@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/prepare.sh
 rolvane_install_missing
+rolvane_generate_test_locales
 rolvane_build build
 export QT_QPA_PLATFORM=offscreen
 cd build

@@ -8,6 +8,8 @@ ROLVANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth fonts-dejavu-core
+  # the tests read numbers under a decimal-comma locale (de_DE.UTF-8)
+  locales
   # the fuzz targets (tools/fuzz.sh): clang with its libFuzzer runtime
   clang libclang-rt-14-dev
 )
@@ -25,6 +27,16 @@ rolvane_install_missing() {
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+# The tests need a locale whose decimal mark is a comma; Debian generates
+# only the locales listed in /etc/locale.gen, so make this one when missing.
+rolvane_generate_test_locales() {
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+  echo "Generating the locale de_DE.UTF-8"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 # rolvane_build <build dir> [extra cmake arguments...]

@@ -65,7 +65,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
     tests/shell_dialogs_test.cpp
     tests/shell_services_test.cpp)
   target_include_directories(shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(shell_tests PRIVATE rolvane_app Qt6::Test GTest::gtest)
+  target_link_libraries(shell_tests PRIVATE rolvane_app rolvane_test_settings_path Qt6::Test GTest::gtest)
   set_target_properties(shell_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(shell_tests pondrel rolvane_shipped_documents)
   target_compile_definitions(shell_tests PRIVATE

@@ -1,7 +1,8 @@
-// The five exports. Nothing is thrown across the library boundary: whatever
+// The exports. Nothing is thrown across the library boundary: whatever
 // fails lands in the caller's error record.
 #include "error_record.h"
 #include "script_site.h"
+#include "script_time_limit.h"
 
 #include <memory>
 #include <new>
@@ -73,4 +74,8 @@ extern "C" ORVALIN_API int32_t SBBet(ScriptHandle script, ScriptErrorInfo* error
 extern "C" ORVALIN_API int32_t SBDoneScript(ScriptHandle script) {
   delete script;
   return 1;
+}
+
+extern "C" ORVALIN_API int32_t SBSetTimeLimit(int32_t milliseconds) {
+  return static_cast<int32_t>(orvalin::SetScriptTimeLimit(std::chrono::milliseconds(milliseconds)).count());
 }

@@ -4,6 +4,7 @@
 #include "live_handles.h"
 #include "script_file.h"
 #include "script_prefix.h"
+#include "script_time_limit.h"
 #include "state_object.h"
 
 #include <atomic>
@@ -45,7 +46,7 @@ void ScriptSite::UseSimulation(CrapsSim* sim) {
   simulationId_ = orvalin::RegisterSimulation(sim);
   if (sim == nullptr) {
     timeLimited_ = true;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kScriptCheckSeconds);
+    const auto deadline = std::chrono::steady_clock::now() + orvalin::ScriptTimeLimit();
     interpreter_.setInterruptCheck([deadline] { return std::chrono::steady_clock::now() > deadline; });
     return;
   }
@@ -63,7 +64,7 @@ void ScriptSite::UseSimulation(CrapsSim* sim) {
 
 bool ScriptSite::TimedCall(int procedure) {
   callTimedOut_ = false;
-  callDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kScriptCheckSeconds);
+  callDeadline_ = std::chrono::steady_clock::now() + orvalin::ScriptTimeLimit();
   const bool called = interpreter_.call(procedure);
   callDeadline_ = std::chrono::steady_clock::time_point::max();
   return called;
@@ -139,13 +140,13 @@ void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, 
   } else if (last->code == vbs::err::Interrupted && callTimedOut_) {
     orvalin::SetScriptError(error, vbs::ErrorInfo{vbs::ErrorKind::Runtime, last->code,
                                                   "The script was stopped: a call of the subroutine '" + calledName_ +
-                                                      "' ran longer than " + std::to_string(kScriptCheckSeconds) +
+                                                      "' ran longer than " + orvalin::ScriptTimeLimitText() +
                                                       " seconds",
                                                   last->line, last->column, last->sourceLine});
   } else if (last->code == vbs::err::Interrupted && timeLimited_) {
     orvalin::SetErrorWith(error, SCRIPT_ERROR_ENGINE,
                           "The script was stopped: its top-level code did not finish within %s seconds.",
-                          std::to_string(kScriptCheckSeconds));
+                          orvalin::ScriptTimeLimitText());
   } else if (last->code == vbs::err::Interrupted) {
     orvalin::SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
   } else {

@@ -66,6 +66,3 @@ struct ScriptSite {
   bool callTimedOut_ = false;
   std::string calledName_;
 };
-
-// How long a script's top-level code may run while it is only checked.
-inline constexpr int kScriptCheckSeconds = 10;

@@ -1,6 +1,9 @@
 // Errors of the host's exports: missing files and subroutines, compile and
 // run-time errors located in the user's file, and the error record itself.
 #include "script_test_support.h"
+#include "script_time_limit.h"
+
+#include <test_support/script_time_limit.h>
 
 #include <gtest/gtest.h>
 
@@ -247,8 +250,19 @@ TEST_F(ScriptErrorsTest, AnEmptyBettingSubThatRunsIsSuccessAndNullHandlesAreSafe
 }  // namespace
 
 TEST_F(ScriptErrorsTest, CheckingAScriptWhoseTopLevelCodeNeverEndsStopsWithAMessage) {
+  ShortScriptTimeLimit limit;
   names.file = WriteScriptFile("Dim n\r\nDo\r\n  n = n + 1\r\nLoop\r\nSub Bet()\r\nEnd Sub\r\n");
   TestErrorRecord error;
   EXPECT_EQ(SBTestScript(names.Get(), &error.info), 0);
-  EXPECT_EQ(error.Text(), "The script was stopped: its top-level code did not finish within 10 seconds.");
+  EXPECT_EQ(error.Text(), std::string("The script was stopped: its top-level code did not finish within ") +
+                              ShortScriptTimeLimit::kSecondsText + " seconds.");
+}
+
+TEST(ScriptTimeLimit, IsTenSecondsUnlessSetAndAtLeastAMillisecond) {
+  EXPECT_EQ(orvalin::ScriptTimeLimitText(), "10");
+  const int32_t previous = SBSetTimeLimit(0);
+  EXPECT_EQ(previous, 10'000);
+  EXPECT_EQ(SBSetTimeLimit(1'500), 1);
+  EXPECT_EQ(orvalin::ScriptTimeLimitText(), "1.5");
+  SBSetTimeLimit(previous);
 }

@@ -12,7 +12,8 @@ namespace {
 
 TEST(ScriptPrefixTest, SeventyNineLinesEachEndedByALineFeed) {
   const std::string_view prefix = orvalin::ScriptPrefix();
-  EXPECT_EQ(std::count(prefix.begin(), prefix.end(), '\n'), orvalin::kPrefixLines);
+  EXPECT_EQ(std::count(prefix.begin(), prefix.end(), '\n'), 79);
+  EXPECT_EQ(orvalin::kPrefixLines, 79);  // script line numbers are shifted by it
   EXPECT_EQ(prefix.back(), '\n');
   EXPECT_EQ(prefix.find('\r'), std::string_view::npos);
   EXPECT_TRUE(prefix.starts_with(

@@ -3,6 +3,8 @@
 #include "live_handles.h"
 #include "script_test_support.h"
 
+#include <test_support/cancel_when_running.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -84,16 +86,11 @@ TEST(ScriptRunTest, TheCancelFlagStopsABettingSubThatLoopsForEver) {
 
 TEST(ScriptRunTest, ARunWhoseScriptLoopsEndsWhenTheUserCancels) {
   ScriptTable table("Sub Bet()\n  Do\n  Loop\nEnd Sub\n");
-  std::atomic<bool> done{false};
-  std::thread canceller([&] {
-    // Wait until the run is under way (StartClocks clears cancel), then cancel.
-    while (std::atomic_ref<int32_t>(table.Setup().running).load() == 0 && !done) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::atomic_ref<int32_t>(table.Setup().cancel).store(1);
-  });
-  const int32_t result = table.RunThrows(1000);
-  done = true;
-  canceller.join();
+  int32_t result = -1;
+  {
+    CancelWhenRunning cancel(table.Setup());
+    result = table.RunThrows(1000);
+  }
   EXPECT_EQ(table.failedBets, 1);
   EXPECT_EQ(table.Error().info.kind, SCRIPT_ERROR_CANCELLED);
   EXPECT_NE(result, SIM_RESULT_DONE);

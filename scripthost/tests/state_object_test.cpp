@@ -2,6 +2,8 @@
 // the shooter, the table and the script's own lines.
 #include "script_test_support.h"
 
+#include <test_support/test_files.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -189,7 +191,7 @@ TEST(StateObjectTest, TheShooterTheTableAndTheBankrollAreReadable) {
 }
 
 TEST(StateObjectTest, ScriptLinesAreTextNeverAFormat) {
-  const std::filesystem::path report = std::filesystem::temp_directory_path() / "orvalin_state_lines.txt";
+  const std::filesystem::path report = TestTempPath("orvalin_", ".txt");
   ScriptTable table(
       "Sub Bet()\n"
       "  RVState.ReportLine \"report 100% %s %d %n\"\n"

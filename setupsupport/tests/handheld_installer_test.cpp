@@ -19,10 +19,13 @@
 
 #include <unistd.h>
 
+#include <test_support/settings_path.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace rolvane::installer;
@@ -30,6 +33,28 @@ using namespace rolvane::handheld;
 using namespace rolvane::testing;
 
 namespace {
+
+// The completion texts as the dialog shows them; the addresses are the build's.
+const QString kWinExitText = QStringLiteral(
+    "Tallyhand and Handsage for Palm OS were successfully installed. Hotsync your device to complete the "
+    "installation of the programs to your handheld device.\n\nYou must run Tallyhand on your handheld device "
+    "once, prior to running Handsage. This saves the count system information so Handsage can find these "
+    "settings.\n\n");
+const QString kPalmExitText = kWinExitText + QStringLiteral(
+    "Further documentation is available from the Help menu in the software on your handheld. In addition, a "
+    "program group called 'Tallyhand and Handsage' has been created in your Windows Start menu which "
+    "contain useful documentation links.\n\nPlease visit our web site or e-mail us if you want more "
+    "information on our blackjack training products for Palm OS, Windows and Pocket PC:\n\n"
+    "\tWeb: " ROLVANE_WEB_ADDRESS "\n\tE-mail: " ROLVANE_EMAIL_ADDRESS);
+const QString kTossbookExitText = QStringLiteral(
+    "The Rolvane Tossbook for Palm OS was successfully installed. Hotsync your device to complete the "
+    "installation of the programs to your handheld device.\n\nFurther documentation is available from "
+    "the Help menu in the software on your handheld.\nPlease visit our web site or e-mail us if you want "
+    "more information on our gambling training products for Palm OS, Windows and Pocket PC:\n\n"
+    "\tWeb: " ROLVANE_WEB_ADDRESS " or " ROLVANE_TOSSBOOK_WEB_ADDRESS "\n\tE-mail: " ROLVANE_EMAIL_ADDRESS);
+
+// A shown text as the installer keeps it, with Windows line ends.
+QString WithWindowsLineEnds(QString text) { return text.replace(QLatin1String("\n"), QLatin1String("\r\n")); }
 
 // What the user saw, in order: box titles and the completion text.
 struct Seen {
@@ -45,7 +70,7 @@ class HandheldInstaller : public ::testing::Test {
     fs::remove_all(root);
     fs::create_directories(root / "sync");
     fs::create_directories(root / "programs");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+    settingsPath.emplace(QString::fromStdString((root / "config").string()));
     SetSyncRoot(root / "sync");
     std::ofstream(root / "sync" / kSyncUsersFileName) << "alice\tAlice\nbob\tBob Palm\n";
     for (const char* name : {"Tallyhand.prc", "Corvasin.PDB", "readme.txt"}) {
@@ -110,6 +135,7 @@ class HandheldInstaller : public ::testing::Test {
   fs::path Installed(const char* user) const { return root / "sync" / user / kInstallFolderName; }
 
   fs::path root;
+  std::optional<ScopedSettingsPath> settingsPath;
   fs::path previous;
   Seen seen;
   QStringList boxTexts;
@@ -122,20 +148,20 @@ class HandheldInstaller : public ::testing::Test {
 TEST_F(HandheldInstaller, SwitchesChooseTheCompletionText) {
   struct Case {
     QStringList arguments;
-    const char* textOf;  // the switch whose text shows
+    QString shown;
   };
   const Case cases[] = {
-      {{"/palmexit"}, "/palmexit"},
-      {{"/WINEXIT"}, "/winexit"},
-      {{"/TossbookExit"}, "/tossbookexit"},
-      {{"/winexit", "/palmexit"}, "/winexit"},  // only the first argument counts
+      {{"/palmexit"}, kPalmExitText},
+      {{"/WINEXIT"}, kWinExitText},
+      {{"/TossbookExit"}, kTossbookExitText},
+      {{"/winexit", "/palmexit"}, kWinExitText},  // only the first argument counts
   };
   for (const Case& c : cases) {
     seen = {};
     PickUser(1);
     EXPECT_EQ(Install(c.arguments), 0);
-    EXPECT_EQ(seen.titles, QStringList{"Installation Complete"}) << c.textOf;
-    EXPECT_EQ(seen.completion, ForDisplay(*CompletionTextFor(c.textOf))) << c.textOf;
+    EXPECT_EQ(seen.titles, QStringList{"Installation Complete"}) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(seen.completion, c.shown) << c.arguments.join(' ').toStdString();
   }
   // The programs went to the chosen user's install folder, nothing else did.
   EXPECT_TRUE(fs::exists(Installed("bob") / "Tallyhand.prc"));
@@ -145,15 +171,11 @@ TEST_F(HandheldInstaller, SwitchesChooseTheCompletionText) {
 }
 
 TEST_F(HandheldInstaller, CompletionTextsCarryTheContactAddresses) {
-  const QString palm = *CompletionTextFor("/palmexit");
-  EXPECT_TRUE(palm.startsWith("Tallyhand and Handsage for Palm OS were successfully installed."));
-  EXPECT_TRUE(palm.endsWith(QStringLiteral("\r\n\tE-mail: ") + ROLVANE_EMAIL_ADDRESS)) << palm.toStdString();
-  EXPECT_TRUE(palm.contains(QStringLiteral("\tWeb: ") + ROLVANE_WEB_ADDRESS + "\r\n"));
-  EXPECT_EQ(*CompletionTextFor("/winexit") + palm.mid(CompletionTextFor("/winexit")->size()), palm);
-  const QString tossbook = *CompletionTextFor("/tossbookexit");
-  EXPECT_TRUE(tossbook.contains(QStringLiteral("\tWeb: ") + ROLVANE_WEB_ADDRESS + " or "));
+  EXPECT_EQ(CompletionTextFor("/palmexit"), WithWindowsLineEnds(kPalmExitText));
+  EXPECT_EQ(CompletionTextFor("/winexit"), WithWindowsLineEnds(kWinExitText));
+  EXPECT_EQ(CompletionTextFor("/tossbookexit"), WithWindowsLineEnds(kTossbookExitText));
   EXPECT_FALSE(CompletionTextFor("/other"));
-  EXPECT_FALSE(ForDisplay(palm).contains('\r'));
+  EXPECT_EQ(ForDisplay(WithWindowsLineEnds(kPalmExitText)), kPalmExitText);
 }
 
 TEST_F(HandheldInstaller, WithoutSwitchTimeToHotsyncAndWithAnotherNothing) {

@@ -31,11 +31,30 @@ double HeadingPercent(const QString& results, const char* heading) {
 
 }  // namespace
 
+// Sets a numeric locale for one scope and puts "C" back after it, also when
+// an assertion ends the test early.
+class NumericLocale {
+ public:
+  explicit NumericLocale(const char* name) : set_(std::setlocale(LC_NUMERIC, name) != nullptr) {}
+  ~NumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+  NumericLocale(const NumericLocale&) = delete;
+  NumericLocale& operator=(const NumericLocale&) = delete;
+  bool IsSet() const { return set_; }
+
+ private:
+  bool set_;
+};
+
 TEST(RorInputs, NumbersAreReadInTheCLocaleLikeScanf) {
-  // A user locale with a decimal comma must not change the reading.
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  EXPECT_EQ(ScanNumber("  2.5"), 2.5);
-  std::setlocale(LC_NUMERIC, "C");
+  {
+    // A user locale with a decimal comma must not change the reading.
+    NumericLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.IsSet()) << "the locale de_DE.UTF-8 is missing; ./test.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(ScanNumber("  2.5"), 2.5);
+    EXPECT_EQ(ScanNumber("2,5"), 2.0);
+    EXPECT_EQ(PlainNumber("-0.75"), -0.75);
+  }
   EXPECT_EQ(ScanNumber("5%"), 5.0);
   EXPECT_EQ(ScanNumber("1e2x"), 100.0);
   EXPECT_FALSE(ScanNumber("abc"));

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,22 @@ TEST(AutorunProgram, ShippedSettingsWriteTheReportAndExitWithOne) {
   // Standard error holds the result for the user and nothing of Qt's.
   EXPECT_EQ(run.err.toStdString(),
             "The simulation finished without errors or warnings.\nReport: " + report.toStdString() + "\n");
+}
+
+// Warnings are no errors: the run counts as done, and they are told.
+TEST(AutorunProgram, RunThatEndsWithWarningsExitsWithOneAndTellsThem) {
+  TestProgramFolder folder;
+  std::string settings = rolvane::testing::ReadWholeFile(folder.Root() / "resources" / "startup.dat");
+  settings = std::regex_replace(settings, std::regex("table_max: -1"), "table_max: 100");
+  settings = std::regex_replace(settings, std::regex("bet_amount: -1"), "bet_amount: 500");
+  const fs::path file = folder.WriteFile("clamped.rvs", settings);
+  const ProgramRun run =
+      RunRolvane(folder, {QString::fromStdString("load_file: " + file.string() + "#num_rounds: 2000#autorun:")});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("The simulation finished with warnings.\n")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("A requested wager was greater than the maximum. Adjusted to the table max"))
+      << run.err.toStdString();
+  EXPECT_FALSE(ReportPathFrom(run.out).isEmpty()) << run.out.toStdString();
 }
 
 TEST(AutorunProgram, RunThatEndsWithErrorsExitsWithZero) {

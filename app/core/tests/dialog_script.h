@@ -44,4 +44,15 @@ QPointer<QTimer> WhenShown(std::function<void(Dialog&)> act) {
   return poll;
 }
 
+// Whether a dialog of type Dialog is showing now, once the events already
+// posted have been handled.
+template <typename Dialog>
+bool IsShowing() {
+  QCoreApplication::processEvents();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<Dialog*>(window) != nullptr && window->isVisible()) return true;
+  }
+  return false;
+}
+
 }  // namespace rolvane::testing

@@ -121,7 +121,7 @@ TEST(MainWindowCommands, RunButtonRunsShowsTheResultAndUpdatesTheSummary) {
   });
   QTest::mouseClick(main.window.Controls().cb_RunSim, Qt::LeftButton);
 
-  EXPECT_TRUE(main.window.Status() == SIM_RESULT_DONE || main.window.Status() == SIM_RESULT_WARNINGS);
+  EXPECT_EQ(main.window.Status(), SIM_RESULT_DONE);  // the shipped settings add no warnings
   EXPECT_FALSE(message.isEmpty());
   EXPECT_FALSE(main.window.Controls().label_Status->text().isEmpty());
   EXPECT_TRUE(main.window.Controls().label_Expectation->text().endsWith('%'));

@@ -5,6 +5,7 @@
 #include "run/win_sim_done.h"
 
 #include "dialog_script.h"
+#include "run_waits.h"
 #include "shell_test_support.h"
 
 #include <QTest>
@@ -114,6 +115,7 @@ TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
   QString sessions;
   QString maxRounds;
   WhenShown<WinRORSim>([&](WinRORSim& open) {
+    const CancelAtExit endless(*main.window.CurrentSimSetup());
     Ui::ID_WinRORSim& c = open.Controls();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !c.textb_RORSessions->text().isEmpty() && c.textb_RORSessions->text() != "0"; }, 10000));
@@ -126,12 +128,13 @@ TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
 
     QTest::mouseClick(c.cb_Pause, Qt::LeftButton);
     EXPECT_EQ(c.cb_Pause->text(), "Continue ROR Simulation");
-    QTest::qWait(1200);  // the engine sees the pause between sessions
-    const int64_t held = LoadShared(main.window.CurrentSimSetup()->rorAll.count);
-    QTest::qWait(700);
-    pausedHeld = LoadShared(main.window.CurrentSimSetup()->rorAll.count) - held <= 1;
+    SimSetup& setup = *main.window.CurrentSimSetup();
+    // The engine holds within the throw under way.
+    pausedHeld = WaitUntilStill([&] { return LoadShared(setup.rorAll.count); });
+    const int64_t heldAt = LoadShared(setup.rorAll.count);
     QTest::mouseClick(c.cb_Pause, Qt::LeftButton);
     EXPECT_EQ(c.cb_Pause->text(), "Pause ROR Simulation");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LoadShared(setup.rorAll.count) > heldAt; }, kRunDeadlineMs));
     QTest::keyClick(&open, Qt::Key_Escape);  // Esc is Cancel
   });
   const int32_t result = RunRORSimulationAndReport(window, main.window, true);
@@ -146,10 +149,7 @@ TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
 TEST_F(RorRunWindow, CancelPressedBeforeTheEngineStartsStillEndsTheRun) {
   SetSessions(main.window, kEndlessSessions);
   // The engine clears cancel when its run starts: the press comes before.
-  window.SetRunFunction([](CrapsSim* sim) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return RVRunSim(sim);
-  });
+  window.SetRunFunction(RunOnceCancelled);
   WhenShown<WinRORSim>([](WinRORSim& open) { QTest::mouseClick(open.Controls().cb_Cancel, Qt::LeftButton); });
   EXPECT_EQ(RunRORSimulationAndReport(window, main.window, false), SIM_RESULT_CANCELLED);
 }
@@ -166,7 +166,7 @@ TEST(AutorunRiskOfRuin, ConfirmedSetupRunsWithoutResultDialogAndExitsWithOne) {
       open.Controls().textb_Sessions->setText("50");
       open.findChild<QPushButton*>(c.button)->click();
     });
-    WhenShown<WinSimDone>([&resultDialogShown](WinSimDone& done) {
+    const QPointer<QTimer> resultWatch = WhenShown<WinSimDone>([&resultDialogShown](WinSimDone& done) {
       resultDialogShown = true;
       done.reject();
     });
@@ -175,8 +175,10 @@ TEST(AutorunRiskOfRuin, ConfirmedSetupRunsWithoutResultDialogAndExitsWithOne) {
     EXPECT_EQ(main.start.exitCode, c.exitCode) << c.button;
     EXPECT_TRUE(main.window.isMinimized());
     EXPECT_EQ(main.window.CurrentSimSetup()->rorAll.count, c.exitCode == 1 ? 50 : 0);
-    QTest::qWait(50);
+    // The result dialog would have been modal within the start-up.
+    EXPECT_FALSE(IsShowing<WinSimDone>());
     EXPECT_FALSE(resultDialogShown);
+    delete resultWatch.data();  // it must not outlive this case's locals
   }
 }
 

@@ -1,6 +1,7 @@
 #include "run/win_simulation.h"
 
 #include "dialog_script.h"
+#include "run_waits.h"
 #include "run/shared_run_fields.h"
 #include "test_program_folder.h"
 
@@ -18,7 +19,10 @@ namespace fs = std::filesystem;
 using rolvane::LoadShared;
 using rolvane::StoreShared;
 using rolvane::WinSimulation;
+using rolvane::testing::CancelAtExit;
+using rolvane::testing::RunOnceCancelled;
 using rolvane::testing::TestProgramFolder;
+using rolvane::testing::WaitUntilStill;
 using rolvane::testing::WhenShown;
 
 namespace {
@@ -66,7 +70,7 @@ TEST(WinSimulationRun, RunsTheEngineToTheEndAndClosesItself) {
   simulation.Setup().num_rounds = 20000;
   WinSimulation window;
   const int32_t result = window.Run(nullptr, simulation.Sim(), simulation.ReportPath());
-  EXPECT_TRUE(result == SIM_RESULT_DONE || result == SIM_RESULT_WARNINGS) << result;
+  EXPECT_EQ(result, SIM_RESULT_DONE);  // the shipped settings add no warnings
   EXPECT_EQ(window.Result(), result);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.Controls().textb_OutputFile->text(), simulation.ReportPath());
@@ -82,23 +86,23 @@ TEST(WinSimulationRun, PauseHoldsTheRunRestartResumesItAndCancelEndsIt) {
   WinSimulation window;
   bool scripted = false;
   WhenShown<WinSimulation>([&](WinSimulation& shown) {
+    const CancelAtExit endless(setup);
     auto& controls = shown.Controls();
     ASSERT_TRUE(WaitFor([&] { return !controls.textb_Rounds->text().isEmpty(); }));
 
     QTest::mouseClick(controls.cb_Pause, Qt::LeftButton);
     EXPECT_EQ(controls.cb_Pause->text(), "Restart Simulation");
     EXPECT_EQ(LoadShared(setup.pause), 1);
-    // The engine stops at the end of the hand under way.
-    QTest::qWait(700);
+    // The engine holds within the throw under way.
+    EXPECT_TRUE(WaitUntilStill([&] { return LoadShared(setup.progress); }));
     const int64_t heldAt = LoadShared(setup.progress);
     const QString shownRounds = controls.textb_Rounds->text();
-    QTest::qWait(1200);
-    EXPECT_EQ(LoadShared(setup.progress), heldAt);
-    EXPECT_EQ(controls.textb_Rounds->text(), shownRounds);
 
     QTest::mouseClick(controls.cb_Pause, Qt::LeftButton);
     EXPECT_EQ(controls.cb_Pause->text(), "Pause Simulation");
+    EXPECT_EQ(LoadShared(setup.pause), 0);
     EXPECT_TRUE(WaitFor([&] { return LoadShared(setup.progress) > heldAt; }));
+    EXPECT_TRUE(WaitFor([&] { return controls.textb_Rounds->text() != shownRounds; }));
 
     // Paused again, then cancelled: the run ends without being restarted.
     QTest::mouseClick(controls.cb_Pause, Qt::LeftButton);
@@ -117,11 +121,7 @@ TEST(WinSimulationRun, CancelPressedBeforeTheEngineStartsStillEndsTheRun) {
   simulation.Setup().num_rounds = kEndlessRounds;
   WinSimulation window;
   // The engine clears cancel when its run starts: let the press come first.
-  window.SetRunFunction([](CrapsSim* sim) {
-    SimSetup& setup = *RVGetSimSetup(sim);
-    while (LoadShared(setup.cancel) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return RVRunSim(sim);
-  });
+  window.SetRunFunction(RunOnceCancelled);
   // A last resort so that a failing test ends: the engine is stopped from
   // here and the test notes it.
   bool neededRescue = false;
@@ -167,7 +167,8 @@ TEST(WinSimulationRun, TimerShowsPercentTimeRoundsAndExpectation) {
   simulation.Setup().num_rounds = 1000000;
   WinSimulation window;
   window.SetRunFunction(FakeRunUntilCancelled);
-  WhenShown<WinSimulation>([](WinSimulation& shown) {
+  WhenShown<WinSimulation>([&simulation](WinSimulation& shown) {
+    const CancelAtExit endless(simulation.Setup());
     auto& controls = shown.Controls();
     EXPECT_TRUE(WaitFor([&] { return controls.textb_Rounds->text() == "250"; }));
     EXPECT_EQ(controls.progb_Complete->value(), 25);
@@ -185,8 +186,7 @@ TEST(WinSimulationRun, CloseRequestsAreIgnoredAndEscapeCancels) {
   WinSimulation window;
   window.SetRunFunction(FakeRunUntilCancelled);
   WhenShown<WinSimulation>([&simulation](WinSimulation& shown) {
-    shown.close();
-    QTest::qWait(100);
+    shown.close();  // answered at once: the close event is sent, not posted
     EXPECT_TRUE(shown.isVisible());
     EXPECT_EQ(LoadShared(simulation.Setup().cancel), 0);
     QTest::keyClick(&shown, Qt::Key_Escape);

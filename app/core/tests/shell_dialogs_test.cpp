@@ -28,13 +28,15 @@ TEST(OpenWinWarning, TurnedOffWarningAnswersTrueWithoutAWindow) {
   options.warnProTest = false;
   WinWarning dialog;
   // Fires inside the dialog's loop if one runs, else right after.
+  bool fired = false;
   bool shown = false;
   QTimer::singleShot(0, &dialog, [&] {
+    fired = true;
     shown = dialog.isVisible();
     dialog.reject();
   });
   EXPECT_TRUE(OpenWinWarning(dialog, nullptr, kWarnProTest, kDetail, options));
-  QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 5000));
   EXPECT_FALSE(shown);
 }
 

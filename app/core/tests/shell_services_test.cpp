@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <test_support/settings_path.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -44,8 +46,6 @@ TEST(MakeViewingCopy, CopiesIntoThePerUserFolderAndReplacesTheLastCopy) {
 class TossbookInstall : public ::testing::Test {
  protected:
   TossbookInstall() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString((folder.Root() / "config").string()));
     SetProgramStarter([this](const ProgramStart& start) {
       starts.push_back(start);
       currentFolderWhenStarted = fs::current_path();
@@ -65,6 +65,8 @@ class TossbookInstall : public ::testing::Test {
   }
 
   TestProgramFolder folder;
+  // The Tossbook's install folder is read from the user's settings.
+  const ScopedSettingsPath settings{QString::fromStdString((folder.Root() / "config").string())};
   ScriptedMessageBoxes boxes;
   std::vector<ProgramStart> starts;
   fs::path currentFolderWhenStarted;

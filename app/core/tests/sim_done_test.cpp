@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 using rolvane::WinSimDone;
 using rolvane::WinStart;
+using rolvane::testing::IsShowing;
 using rolvane::testing::MessageBoxRecorder;
 using rolvane::testing::ReadWholeFile;
 using rolvane::testing::kNoBettingSystems;
@@ -178,7 +179,8 @@ TEST(ResultDialogFlow, WithoutTheResultDialogOnlyTheCodeComesBack) {
   });
   EXPECT_EQ(rolvane::RunSimulationAndReport(started.Window().SimulationWindow(), started.Window(), false),
             SIM_RESULT_ERRORS);
-  QTest::qWait(50);
+  // The result dialog would have been modal within the call.
+  EXPECT_FALSE(IsShowing<WinSimDone>());
   EXPECT_FALSE(shown);
   delete watch.data();  // it must not act on a later test's dialog
 }

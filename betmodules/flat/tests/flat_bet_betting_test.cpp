@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -43,21 +44,32 @@ TEST(FlatBettingTest, ADefaultSystemBetsTheMinimumOnThePassLineOnComeOutRollsOnl
   }
 }
 
+constexpr int32_t kAnyNumber = -1;  // the bet type has no number of its own
+
 struct FrequencyCase {
   const char* what;
   int32_t betType;
   bool betAlways;
   bool workingOnComeOut;
   bool betsOnPointRolls;
+  int32_t number = kAnyNumber;  // the system's number, and the bet's
 };
 
 const FrequencyCase kFrequencyCases[] = {
     {"pass, every roll asked", BET_PASS, true, false, false},
     {"don't pass, every roll asked", BET_DONT_PASS, true, false, false},
-    {"place 6, every roll, off on the come-out", BET_PLACE, true, false, true},
-    {"place 6, every roll, working on the come-out", BET_PLACE, true, true, true},
+    {"place 6, every roll, off on the come-out", BET_PLACE, true, false, true, 6},
+    {"place 6, every roll, working on the come-out", BET_PLACE, true, true, true, 6},
     {"field, come-out rolls only", BET_FIELD, false, false, false},
     {"hop, every roll", BET_HOP, true, false, true},
+    {"big 6, every roll", BET_BIG_6_8, true, false, true, 6},
+    {"big 8, every roll", BET_BIG_6_8, true, false, true, 8},
+    {"hard 8, every roll", BET_HARDWAY, true, false, true, 8},
+    {"any craps, every roll", BET_ANY_CRAPS, true, false, true},
+    {"craps 2, come-out rolls only", BET_CRAPS_2, false, false, false},
+    {"craps 3, every roll", BET_CRAPS_3, true, false, true},
+    {"craps 12, every roll", BET_CRAPS_12, true, false, true},
+    {"yo 11, every roll", BET_YO_11, true, false, true},
 };
 
 void PrintTo(const FrequencyCase& c, std::ostream* out) { *out << c.what; }
@@ -72,6 +84,7 @@ TEST_P(FlatBetFrequencyTest, BetsOnTheRollsItShould) {
   run.Bet().working_on_come_out = c.workingOnComeOut;
   run.Bet().bet_amount = 40;
   run.Bet().bet_odds = RV_ODDS_NONE;
+  if (c.number != kAnyNumber) run.Bet().point = c.number;
   ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
   const std::vector<RecordedRoll> rolls = run.RollsOf(0);
   ExpectBothKindsOfRolls(rolls);
@@ -84,8 +97,8 @@ TEST_P(FlatBetFrequencyTest, BetsOnTheRollsItShould) {
     EXPECT_EQ(bet.amount, 40);
     EXPECT_EQ(bet.oddsRequest, RV_ODDS_NONE);
     EXPECT_EQ(bet.working, c.workingOnComeOut ? 1 : 0);
-    if (c.betType == BET_PLACE) {
-      EXPECT_EQ(bet.number, 6);
+    if (c.number != kAnyNumber) {
+      EXPECT_EQ(bet.number, c.number);
     }
     if (c.betType == BET_HOP) {
       EXPECT_EQ(bet.hopDie1, 4);
@@ -182,6 +195,7 @@ TEST(FlatBettingTest, TheDiceSetAndRollTypeFollowTheTableState) {
   run.Bet().srr_come_out = SRR_ROLL_RANDOM;
   run.Bet().srr_point = SRR_ROLL_MINIMUM;
   ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  std::set<int> leftDiceSeen;
   for (const RecordedRoll& roll : run.RollsOf(0)) {
     int expectedLeft = 1;
     if (!roll.comeOut) {
@@ -194,7 +208,10 @@ TEST(FlatBettingTest, TheDiceSetAndRollTypeFollowTheTableState) {
     EXPECT_EQ(roll.leftDie, expectedLeft) << "point " << roll.point;
     EXPECT_EQ(roll.rightDie, expectedLeft + 1) << "point " << roll.point;
     EXPECT_EQ(roll.srrRollType, roll.comeOut ? SRR_ROLL_RANDOM : SRR_ROLL_MINIMUM);
+    leftDiceSeen.insert(expectedLeft);
   }
+  // The come-out and a roll on each pair of points were checked.
+  EXPECT_EQ(leftDiceSeen, (std::set<int>{1, 3, 5, 7}));
 }
 
 TEST(FlatBettingTest, TheSingleDiceSetServesEveryRoll) {

@@ -7,6 +7,8 @@
 #include <datafile/module_line_callbacks.h>
 #include <module_support/module_entries.h>
 
+#include <test_support/test_files.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,7 +68,7 @@ TEST(FlatBetSettingsTest, SettingsSurviveTheExportedEntries) {
 // the module plain, the host scrambles them, and the host decodes them again.
 TEST(FlatBetSettingsTest, SettingsSurviveAScrambledHostFile) {
   const char* const hostTags[] = {"bet_system_data", "bet_system_end", nullptr};
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "pondrel_host_file.dat";
+  const std::filesystem::path path = TestTempPath("pondrel_", ".dat");
   BetSystem saved{};
   RVBetSystemInstNew(&saved);
   *static_cast<RVFlatBet*>(saved.instance) = NonDefaultFlatBet();

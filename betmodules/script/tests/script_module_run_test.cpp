@@ -4,6 +4,8 @@
 #include "script_module_test_support.h"
 
 #include <module_support/module_entries.h>
+#include <test_support/cancel_when_running.h>
+#include <test_support/script_time_limit.h>
 
 #include <gtest/gtest.h>
 
@@ -137,15 +139,11 @@ TEST(ScriptModuleRunTest, TheReportDescribesTheSystemInSixLines) {
 
 TEST(ScriptModuleRunTest, CancellingARunWhoseScriptLoopsEndsItAsCancelled) {
   ScriptModuleRun run("Sub Bet()\n  Do\n  Loop\nEnd Sub\n");
-  std::atomic<bool> finished{false};
-  std::thread canceller([&] {
-    while (std::atomic_ref<int32_t>(run.Setup().running).load() == 0 && !finished) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::atomic_ref<int32_t>(run.Setup().cancel).store(1);
-  });
-  const int32_t result = run.RunThrows(1000);
-  finished = true;
-  canceller.join();
+  int32_t result = -1;
+  {
+    CancelWhenRunning cancel(run.Setup());
+    result = run.RunThrows(1000);
+  }
   EXPECT_EQ(result, SIM_RESULT_CANCELLED);
   EXPECT_EQ(run.Errors(), std::vector<std::string>{});
   EXPECT_EQ(run.System().runHandle, 0);
@@ -155,11 +153,13 @@ TEST(ScriptModuleRunTest, CancellingARunWhoseScriptLoopsEndsItAsCancelled) {
 // stops the run after the host's time limit, naming the subroutine and the
 // line it was on.
 TEST(ScriptModuleRunTest, ACallThatNeverReturnsStopsTheRunWithAnError) {
+  ShortScriptTimeLimit limit;
   ScriptModuleRun run("Dim n\nSub Bet()\n  Do\n    n = n + 1\n  Loop\nEnd Sub\n");
   EXPECT_EQ(run.RunThrows(1000), SIM_RESULT_ERRORS);
   const std::vector<std::string> expected = {
       "- Error in betting script on line 3, character position 3.",
-      "The script was stopped: a call of the subroutine 'Bet' ran longer than 10 seconds\r\n  Do\r\n  ^"};
+      std::string("The script was stopped: a call of the subroutine 'Bet' ran longer than ") +
+          ShortScriptTimeLimit::kSecondsText + " seconds\r\n  Do\r\n  ^"};
   EXPECT_EQ(run.Errors(), expected);
   EXPECT_EQ(run.System().runHandle, 0);
 }

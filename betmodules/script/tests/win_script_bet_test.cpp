@@ -9,6 +9,7 @@
 #include <module_support/module_entries.h>
 #include <test_support/fake_host_services.h>
 #include <test_support/help_key.h>
+#include <test_support/script_time_limit.h>
 #include <test_support/test_files.h>
 
 #include "dialog_script.h"
@@ -375,11 +376,13 @@ TEST_F(WinScriptBetTest, BrowsePutsTheChosenFileAsItCame) {
 // limit; meanwhile the dialog keeps answering its window but takes no
 // command, and afterwards lists the host's message.
 TEST_F(WinScriptBetTest, AScriptThatNeverEndsLeavesTheDialogAlive) {
+  const ShortScriptTimeLimit limit;
   SetNames(WriteScript("endless.vbs", "Dim i\nDo\n  i = i + 1\nLoop\nSub Bet\nEnd Sub\n"), "Bet");
   ShownErrors seen;
   bool sawTheCheckRunning = false;
   EXPECT_EQ(Edit([&](WinScriptBet& dialog) {
-              QTimer::singleShot(200, &dialog, [&] {
+              // Runs in the first turn of the loop that waits for the check.
+              QTimer::singleShot(0, &dialog, [&] {
                 sawTheCheckRunning = dialog.Checking() && !dialog.isEnabled();
                 dialog.reject();  // Esc and the window's close wait for the check
                 QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -394,7 +397,8 @@ TEST_F(WinScriptBetTest, AScriptThatNeverEndsLeavesTheDialogAlive) {
             1);
   EXPECT_TRUE(sawTheCheckRunning);
   EXPECT_TRUE(seen.shown);
-  EXPECT_EQ(seen.text, "The script was stopped: its top-level code did not finish within 10 seconds.\n");
+  EXPECT_EQ(seen.text, QStringLiteral("The script was stopped: its top-level code did not finish within ") +
+                          ShortScriptTimeLimit::kSecondsText + " seconds.\n");
 }
 
 TEST_F(WinScriptBetTest, F1AndHelpShowTheModulesTopicOverTheDialog) {

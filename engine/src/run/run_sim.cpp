@@ -25,9 +25,11 @@ void StartClocks(SimSetup& setup) {
   StoreShared(setup.clockStart, now);
   StoreShared(setup.clockLast, now);
   StoreShared(setup.clocksPerSecond, int32_t{1000});
-  StoreShared(setup.running, int32_t{1});
+  // A stale cancel or pause is cleared before the run shows as running, so
+  // that a cancel given once it shows is never lost.
   StoreShared(setup.pause, int32_t{0});
   StoreShared(setup.cancel, int32_t{0});
+  StoreShared(setup.running, int32_t{1});
   setup.startTime = CalendarSeconds();
 }
 

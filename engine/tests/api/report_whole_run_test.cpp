@@ -55,8 +55,9 @@ TEST(ReportWholeRun, SectionsInOrderAndFiguresReadBack) {
   char expectation[80];
   std::snprintf(expectation, sizeof expectation, "    *** Expectation: %.6f%%\n", run.setup->expectation * 100.0);
   EXPECT_NE(Find(report, expectation), std::string::npos);
-  // Pass line without odds: -1.41%, give or take the spread of 20,000 throws.
-  EXPECT_NEAR(run.setup->expectation, -0.0141, 0.03);
+  // Pass line without odds, 20,000 throws of the fixed seed (the game's
+  // -1.41% give or take their spread).
+  EXPECT_STREQ(expectation, "    *** Expectation: -4.318374%\n");
   EXPECT_EQ(Find(report, "nan"), std::string::npos);
 }
 

@@ -107,7 +107,7 @@ TEST(RunBetResolved, ReachesThePlacingSystemInALaterHand) {
   run.setup->num_rounds = 50'000;
   layer.amount = 40; // pays a whole $20 at 1 to 2
   const int32_t result = run.Run();
-  ASSERT_TRUE(result == SIM_RESULT_DONE || result == SIM_RESULT_WARNINGS) << result;
+  ASSERT_EQ(result, SIM_RESULT_DONE);
   EXPECT_GT(layer.betsResolved, 100);
   EXPECT_EQ(quiet.betsResolved, 0);
   // Lays on 4 that lose while the quiet shooter throws are counted for him.

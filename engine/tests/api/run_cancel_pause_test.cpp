@@ -6,9 +6,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Bounds waits on the run's own work; it is reached only when a test fails.
+constexpr auto kWorkDeadline = std::chrono::seconds(30);
 
 template <class T>
 T Load(T& field) {
@@ -20,23 +27,68 @@ void Store(T& field, T value) {
   std::atomic_ref<T>(field).store(value);
 }
 
-// Waits (without a deadline: the test runner's timeout guards it) until the
-// run has made progress.
-void WaitForProgress(SimSetup& setup) {
-  while (Load(setup.running) == 0 || Load(setup.progress) == 0) std::this_thread::yield();
+// True once condition holds; false when the deadline passed first.
+bool WaitUntil(const std::function<bool()>& condition) {
+  const auto giveUp = Clock::now() + kWorkDeadline;
+  while (!condition()) {
+    if (Clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
+
+bool WaitForProgress(SimSetup& setup) {
+  return WaitUntil([&setup] { return Load(setup.running) != 0 && Load(setup.progress) != 0; });
+}
+
+// A run on a second thread, as the run window starts it. A run still going
+// at the end is cancelled, so that a failing test ends instead of hanging.
+class BackgroundRun {
+ public:
+  explicit BackgroundRun(RunHarness& run)
+      : setup_(*run.setup), result_(std::async(std::launch::async, [sim = run.sim] { return RVRunSim(sim); })) {}
+  ~BackgroundRun() {
+    if (result_.valid()) Stop();
+  }
+  BackgroundRun(const BackgroundRun&) = delete;
+  BackgroundRun& operator=(const BackgroundRun&) = delete;
+
+  // The run's result; -1 and a failure when it has not ended in time.
+  int32_t Result() {
+    if (result_.wait_for(kWorkDeadline) == std::future_status::ready) return result_.get();
+    ADD_FAILURE() << "the run did not end";
+    Stop();
+    return -1;
+  }
+
+ private:
+  void Stop() {
+    Store(setup_.pause, 0);
+    Store(setup_.cancel, 1);
+    result_.wait();
+    result_ = {};
+  }
+
+  SimSetup& setup_;
+  std::future<int32_t> result_;
+};
+
+// The test module pauses the run itself at this betting call, so that the
+// run holds right after that call's throw.
+constexpr int64_t kPauseAtCall = 20;
+// How long a test watches a paused run stand still: a run that ignored the
+// pause would make thousands of betting calls in far less.
+constexpr auto kWatchPaused = std::chrono::milliseconds(200);
 
 TEST(RunCancel, CancelFromAnotherThreadEndsAnEndlessRun) {
   RunHarness run;
   run.UsePassLineGame();
   run.setup->num_rounds = INT64_MAX;
   run.Build();
-  int32_t result = -1;
-  std::thread worker([&] { result = RVRunSim(run.sim); });
-  WaitForProgress(*run.setup);
+  BackgroundRun worker(run);
+  ASSERT_TRUE(WaitForProgress(*run.setup));
   Store(run.setup->cancel, 1);
-  worker.join();
-  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(worker.Result(), SIM_RESULT_CANCELLED);
   EXPECT_EQ(run.setup->running, 0);
   EXPECT_NE(run.ReportText().find("***NOTE: simulation ended prematurely by user."), std::string::npos);
 }
@@ -51,12 +103,10 @@ TEST(RunCancel, RiskOfRuinSessionsWithoutLimitsEndOnlyByCancel) {
   run.setup->rounds_type = ROUNDS_BETS;
   run.scripts[0].warningAtCall = 1; // sessions answer their cancel even with warnings listed
   run.Build();
-  int32_t result = -1;
-  std::thread worker([&] { result = RVRunSim(run.sim); });
-  WaitForProgress(*run.setup);
+  BackgroundRun worker(run);
+  ASSERT_TRUE(WaitForProgress(*run.setup));
   Store(run.setup->cancel, 1);
-  worker.join();
-  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(worker.Result(), SIM_RESULT_CANCELLED);
   EXPECT_EQ(run.setup->rorAll.count, 0);
   EXPECT_EQ(run.ReportText().find("ROR Simulation setup:"), std::string::npos);
 }
@@ -107,38 +157,39 @@ TEST(RunCancel, AHandCutShortIsLeftOutOfTheHandStatistics) {
 TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {
   RunHarness run;
   run.UsePassLineGame();
+  run.scripts[0].pauseAtCall = kPauseAtCall;
   run.setup->num_rounds = INT64_MAX;
   run.Build();
-  int32_t result = -1;
-  std::thread worker([&] { result = RVRunSim(run.sim); });
-  WaitForProgress(*run.setup);
-  Store(run.setup->pause, 1);
-  // Within one throw the run is held; after that its progress stands.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  BackgroundRun worker(run);
+  ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
   const int64_t heldAt = Load(run.setup->progress);
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  std::this_thread::sleep_for(kWatchPaused);
   EXPECT_EQ(Load(run.setup->progress), heldAt);
   EXPECT_EQ(Load(run.setup->running), 1);
   Store(run.setup->cancel, 1);
-  worker.join();
-  EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(worker.Result(), SIM_RESULT_CANCELLED);
+  // The run held within the throw of the pausing call.
+  EXPECT_EQ(run.scripts[0].betCalls, kPauseAtCall);
+  EXPECT_EQ(run.scripts[0].callsWhilePaused, 0);
 }
 
 TEST(RunPause, ResumesWhenPauseIsCleared) {
   RunHarness run;
   run.UsePassLineGame();
+  run.scripts[0].pauseAtCall = kPauseAtCall;
   run.setup->rounds_type = ROUNDS_THROWS;
-  run.setup->num_rounds = 2'000'000;
+  run.setup->num_rounds = 20'000;
   run.Build();
-  int32_t result = -1;
-  std::thread worker([&] { result = RVRunSim(run.sim); });
-  WaitForProgress(*run.setup);
-  Store(run.setup->pause, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  BackgroundRun worker(run);
+  ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
+  const int64_t heldAt = Load(run.setup->progress);
+  std::this_thread::sleep_for(kWatchPaused);
+  EXPECT_EQ(Load(run.setup->progress), heldAt);
   Store(run.setup->pause, 0);
-  worker.join();
-  EXPECT_EQ(result, SIM_RESULT_DONE);
-  EXPECT_GE(run.setup->runDice.total, 2'000'000);
+  EXPECT_EQ(worker.Result(), SIM_RESULT_DONE);
+  EXPECT_EQ(run.scripts[0].callsWhilePaused, 0) << "the run went on while paused";
+  EXPECT_GT(run.scripts[0].betCalls, kPauseAtCall);
+  EXPECT_GE(run.setup->runDice.total, 20'000);
 }
 
 } // namespace

@@ -64,6 +64,9 @@ int32_t ScriptedInstBet(BetContext* context) {
   if (call == script.cancelAtCall) {
     std::atomic_ref<int32_t>(RVGetSimSetup(context->sim)->cancel).store(1);
   }
+  const std::atomic_ref<int32_t> pause(RVGetSimSetup(context->sim)->pause);
+  if (pause.load() != 0) ++script.callsWhilePaused;
+  if (call == script.pauseAtCall) pause.store(1);
   if (call == script.failBetAtCall) return 0;
   if (script.writesLeftDie != -1) context->leftDie = script.writesLeftDie;
   if (script.writesRightDie != -1) context->rightDie = script.writesRightDie;

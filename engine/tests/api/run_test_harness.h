@@ -25,6 +25,7 @@ struct ScriptedSystem {
   int64_t errorAtCall = -1;   // RVAddError on this call
   int64_t warningAtCall = -1; // RVAddWarning on this call
   int64_t cancelAtCall = -1;  // sets cancel itself on this call
+  int64_t pauseAtCall = -1;   // sets pause itself on this call
   int64_t errorAtEndWalkup = -1; // RVAddError in this EndWalkup call (from 1)
   bool failStartSim = false;
   int32_t writesLeftDie = -1; // written into the context when not -1
@@ -41,6 +42,7 @@ struct ScriptedSystem {
   int64_t startWalkups = 0;
   int64_t endWalkups = 0;
   int64_t betCalls = 0;
+  int64_t callsWhilePaused = 0; // betting calls made while pause was set
   int64_t betsPlaced = 0;
   int64_t betsResolved = 0;
   int64_t walkupValueMismatches = 0; // EndWalkup value or InstBet walkupValue off

@@ -176,11 +176,13 @@ TEST(ProTest, InconsistentCountsAreRefused) {
   ExpectAllFinite(r);
 }
 
+// Levels below the table adjust as 70%, above it as 99%: 60 of 100 less
+// z = 0.5244 or 2.3263 standard errors of 4.899, rounded down.
 TEST(ProTest, ConfidenceLevelsOutsideTheTableStillAdjust) {
   for (int32_t level : {1, 50, 69, 100, 1000, -3}) {
     ProTestRecord r = Record(100, 60, 0, 0, level, true, false, false);
     RVSetProTest(&r);
-    EXPECT_LT(r.pro1Value, 60.0) << level;
+    EXPECT_EQ(r.pro1Value, level >= 100 ? 48.0 : 57.0) << level;
     ExpectAllFinite(r);
   }
 }

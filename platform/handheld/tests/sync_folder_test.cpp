@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <test_support/settings_path.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -89,7 +91,7 @@ TEST_F(SyncFolder, AnEmptyRootOrAMissingListIsNoUserList) {
 }
 
 TEST_F(SyncFolder, TheRootIsAUserSetting) {
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+  const ScopedSettingsPath settings(QString::fromStdString((root / "config").string()));
   EXPECT_TRUE(SyncRoot().empty());
   SetSyncRoot(root / "sync");
   EXPECT_EQ(SyncRoot(), root / "sync");

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 std::string TestTempPath(const std::string& prefix, const std::string& suffix) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = prefix + test->test_suite_name() + "_" + test->name() + suffix;
+  std::string name = prefix + test->test_suite_name() + "_" + test->name() + "_" + std::to_string(::getpid()) + suffix;
   std::replace(name.begin(), name.end(), '/', '_');
   return (std::filesystem::temp_directory_path() / name).string();
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 using namespace rolvane;
 
 namespace {
@@ -17,34 +20,35 @@ ProTestWizardData Evaluated(int32_t rolls, int32_t pro1, int32_t pro2, int32_t p
   return data;
 }
 
-std::string Threshold(int32_t value) { return std::to_string(value); }
+// The thresholds of 300 rolls at one percent: 154 Pro 1 passes (of 300 at
+// 4/9); of 170, 133 and 150 passes, 57, 46 and 51 doubles at least and 29,
+// 21 and 25 sevens at most (at 1/4), from exact binomial tails.
+struct StatusCase {
+  int32_t pro1;
+  int32_t pro2;
+  int32_t pro3;
+  int32_t page;
+  std::array<std::string, 3> lines;
+};
+
+void ExpectStatusLines(const StatusCase& c) {
+  const ProTestWizardData data = Evaluated(300, c.pro1, c.pro2, c.pro3, c.page);
+  EXPECT_EQ(FormatProTestStatus(data), c.lines) << c.pro1 << " " << c.pro2 << " " << c.pro3;
+}
 
 TEST(ProTestWizardStatus, APassingEvaluationDisablesEveryFailedTest) {
-  const ProTestWizardData data = Evaluated(300, 170, 42, 42, kPTBetPage);
-  const ProTestRecord& r = data.record;
-  const auto lines = FormatProTestStatus(data);
-  EXPECT_EQ(lines[0], "Pro 1: passed (min. " + Threshold(r.minPro1Passes) + " for a pass)");
-  EXPECT_EQ(lines[1], "Pro 2: failed, and disabled (min. " + Threshold(r.minPro2Passes) + " to pass)");
-  EXPECT_EQ(lines[2], "Pro 3: failed, and disabled (max. " + Threshold(r.maxPro3Failures) + " to pass)");
-
-  const ProTestWizardData pro3 = Evaluated(300, 133, 33, 10, kPTBetPage);
-  EXPECT_EQ(FormatProTestStatus(pro3)[2],
-            "Pro 3: passed (max. " + Threshold(pro3.record.maxPro3Failures) + " for a pass)");
+  ExpectStatusLines({170, 42, 42, kPTBetPage,
+                     {"Pro 1: passed (min. 154 for a pass)", "Pro 2: failed, and disabled (min. 57 to pass)",
+                      "Pro 3: failed, and disabled (max. 29 to pass)"}});
+  ExpectStatusLines({133, 33, 10, kPTBetPage,
+                     {"Pro 1: failed, and disabled (min. 154 to pass)", "Pro 2: failed, and disabled (min. 46 to pass)",
+                      "Pro 3: passed (max. 21 for a pass)"}});
 }
 
 TEST(ProTestWizardStatus, AfterTheWarningATestBetterThanRandomIsMarginallyUseable) {
-  const ProTestWizardData data = Evaluated(300, 150, 37, 38, kPTWarnPage);
-  const auto lines = FormatProTestStatus(data);
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::string bound = k == 2 ? "max. " : "min. ";
-    const int32_t threshold =
-        k == 0 ? data.record.minPro1Passes : k == 1 ? data.record.minPro2Passes : data.record.maxPro3Failures;
-    const std::string state = data.better[k] ? "failed, but marginally useable" : "failed, and disabled";
-    EXPECT_EQ(lines[k], "Pro " + std::to_string(k + 1) + ": " + state + " (" + bound + Threshold(threshold) +
-                            " to pass)");
-  }
-  ASSERT_TRUE(data.better[0]);
-  EXPECT_EQ(lines[0].find("Pro 1: failed, but marginally useable (min. "), 0u);
+  ExpectStatusLines({150, 37, 38, kPTWarnPage,
+                     {"Pro 1: failed, but marginally useable (min. 154 to pass)",
+                      "Pro 2: failed, and disabled (min. 51 to pass)", "Pro 3: failed, and disabled (max. 25 to pass)"}});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <test_support/settings_path.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,8 +21,8 @@ namespace rolvane::testing {
 class HandheldSync {
  public:
   // The user settings (where the sync root is kept) go below base.
-  explicit HandheldSync(const std::filesystem::path& base) : root_(base / "HotSync") {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((base / "config").string()));
+  explicit HandheldSync(const std::filesystem::path& base)
+      : settingsPath_(QString::fromStdString((base / "config").string())), root_(base / "HotSync") {
     std::filesystem::create_directories(root_);
     handheld::SetSyncRoot(root_);
   }
@@ -47,6 +49,7 @@ class HandheldSync {
   const std::filesystem::path& Root() const { return root_; }
 
  private:
+  ScopedSettingsPath settingsPath_;
   std::filesystem::path root_;
 };
 

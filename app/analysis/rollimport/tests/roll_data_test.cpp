@@ -5,6 +5,8 @@
 #include "pdb_image.h"
 #include "tossbook_files.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,10 +86,12 @@ TEST(AddUniqueShooter, SeveralAtOnceAreNamedAsOneAfterTheOther) {
 }
 
 TEST(RecRollSet, NewSetIsIncludedAndDatedNow) {
+  const QDate before = QDate::currentDate();
   const RecRollSet set;
+  const QDate after = QDate::currentDate();
   EXPECT_TRUE(set.included);
-  EXPECT_GE(set.year, 2024);
-  EXPECT_GE(set.month, 1);
+  const QDate dated(set.year, set.month, set.day);
+  EXPECT_TRUE(dated == before || dated == after) << set.year << "-" << set.month << "-" << set.day;
 }
 
 class RecorderFile : public ::testing::Test {
@@ -147,18 +151,31 @@ TEST_F(RecorderFile, RollSetWithFewerRollsThanAnnouncedCountsOnlyThoseRead) {
   EXPECT_EQ(pro1, 2);
 }
 
-TEST_F(RecorderFile, WithoutAPathTheOptionsAreTakenAndAMissingFileGivesTheDefaultShooter) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder.Path());
-  data.defaultShooterName = "Practice";
-  EXPECT_TRUE(ReadRecorderFile(data, std::nullopt, folder.Path() / "program"));
-  ASSERT_EQ(data.shooters.size(), 1u);
-  EXPECT_EQ(data.shooters[0]->name, "Practice");
+// Works in a folder for one scope and goes back after it, also when an
+// assertion ends the test early.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() { fs::current_path(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-  Write("tossbook_v_1_0:\nproduct_version: 3\nexport_separator: 59\ndefault_shooter_name: Me\n"
-        "start_shooters: 0\nend_shooters:\ntossbook_end:\n");
-  EXPECT_TRUE(ReadRecorderFile(data, std::nullopt)) << data.errorText;
-  fs::current_path(previous);
+ private:
+  fs::path previous_;
+};
+
+TEST_F(RecorderFile, WithoutAPathTheOptionsAreTakenAndAMissingFileGivesTheDefaultShooter) {
+  {
+    const WorkingFolder inTheFolder(folder.Path());
+    data.defaultShooterName = "Practice";
+    EXPECT_TRUE(ReadRecorderFile(data, std::nullopt, folder.Path() / "program"));
+    ASSERT_EQ(data.shooters.size(), 1u);
+    EXPECT_EQ(data.shooters[0]->name, "Practice");
+
+    Write("tossbook_v_1_0:\nproduct_version: 3\nexport_separator: 59\ndefault_shooter_name: Me\n"
+          "start_shooters: 0\nend_shooters:\ntossbook_end:\n");
+    EXPECT_TRUE(ReadRecorderFile(data, std::nullopt)) << data.errorText;
+  }
   EXPECT_TRUE(data.shooters.empty());
   EXPECT_EQ(data.productVersion, 3);
   EXPECT_EQ(data.exportSeparator, ';');

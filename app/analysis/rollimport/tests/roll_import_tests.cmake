@@ -17,7 +17,7 @@ rolvane_add_window_tests(roll_import_tests
     ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
     ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp
   INCLUDES ${PROJECT_SOURCE_DIR}/handheld/tests ${PROJECT_SOURCE_DIR}/platform/handheld/include
-  LIBS rolvane_analysis rolvane_handheld_sync
+  LIBS rolvane_analysis rolvane_handheld_sync rolvane_test_settings_path
   DEPENDS handheld_condmgr handheld_userdata
   DEFINITIONS
     ROLVANE_CONDMGR_PATH="$<TARGET_FILE:handheld_condmgr>"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <dlfcn.h>
 
 #include <cstring>
@@ -18,7 +20,7 @@ namespace {
 class ProgramFolder {
  public:
   explicit ProgramFolder(const std::string& name)
-      : root_(fs::temp_directory_path() / ("rolvane_loader_" + name)) {
+      : root_(fs::temp_directory_path() / ("rolvane_loader_" + name + "_" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::create_directory_symlink(ROLVANE_ENGINE_LIB_DIR, root_ / "lib");

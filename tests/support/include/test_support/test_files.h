@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-// A path in the temp folder named after the running test, as
-// "<prefix><suite>_<test><suffix>", so tests run in parallel never share a
-// file ('/' of parameterised names becomes '_').
+// A path in the temp folder named after the running test and the process,
+// as "<prefix><suite>_<test>_<pid><suffix>", so tests run in parallel, also
+// by two builds at once, never share a file ('/' of parameterised names
+// becomes '_').
 std::string TestTempPath(const std::string& prefix, const std::string& suffix);
 
 // Lines of a text file, without line ends.
