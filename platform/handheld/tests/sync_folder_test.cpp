@@ -100,7 +100,7 @@ TEST_F(SyncFolder, TheRootIsAUserSetting) {
 // What keeps the handheld users from being read is said with the file and
 // the value to mend, and nothing is written while finding it out.
 TEST_F(SyncFolder, AFolderThatGivesNoUserSaysWhatIsMissingAndWhere) {
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((root / "config").string()));
+  const ScopedSettingsPath settingsPath(QString::fromStdString((root / "config").string()));
   const fs::path settings = SyncSettingsFile();
   EXPECT_EQ(settings, root / "config" / "Rolvane" / "HandheldSync.ini");
   const fs::path sync = root / "sync";
