@@ -42,8 +42,9 @@ TEST_F(SyncFolder, ReadsUsersInListOrderSkippingCommentsAndBlankLines) {
 }
 
 TEST_F(SyncFolder, RefusesDamagedListsNamingTheLine) {
+  using namespace std::string_literals;
   const struct {
-    const char* text;
+    std::string text;
     const char* expected;
   } cases[] = {
       {"alice Alice\n", "line 1"},
@@ -51,6 +52,7 @@ TEST_F(SyncFolder, RefusesDamagedListsNamingTheLine) {
       {"a/b\tNested\n", "line 1"},
       {"\tNo folder\n", "line 1"},
       {"folder\t\n", "line 1"},
+      {"ok\tOk\nbad\0name\tNul\n"s, "line 2"},
   };
   for (const auto& c : cases) {
     WriteUsers(c.text);
