@@ -5,6 +5,8 @@
 # build-fuzz/fuzz/<name>.corpus file that names its seed folder; what a run
 # finds is kept in build-fuzz/fuzz/<name>.found, a failing input as
 # build-fuzz/fuzz/<name>-crash-*. Ends with failure when any target failed.
+# Memory is held to a few hundred MB, so that an allocation taken on the word
+# of a small input is found as a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -34,7 +36,7 @@ for target in "${targets[@]}"; do
   found="$build_dir/fuzz/$target.found"
   mkdir -p "$found"
   echo "== $target: ${seconds} s from $seeds"
-  if ! "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=512 \
        -print_final_stats=1 -artifact_prefix="$build_dir/fuzz/$target-" "$found" "$seeds" \
        </dev/null >"$build_dir/fuzz/$target.log" 2>&1; then
     tail -n 60 "$build_dir/fuzz/$target.log" >&2

@@ -18,3 +18,10 @@ add_dependencies(rolvane_analysis handheld_condmgr handheld_userdata)
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/rollimport/tests/roll_data_test.cpp)
   include(rollimport/tests/roll_import_tests.cmake)
 endif()
+
+foreach(fuzzer recorder handheld_database)
+  rolvane_add_fuzzer(roll_import_${fuzzer}_fuzzer
+    SOURCES rollimport/fuzz/${fuzzer}_fuzzer.cpp
+    LIBS rolvane_analysis rolvane_fuzz_support
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/rollimport/fuzz/${fuzzer}_corpus)
+endforeach()

@@ -69,22 +69,23 @@ std::unique_ptr<PDBRecordLayout> LayoutOfSecondDescriptor(const PDBRecordLayout&
   return layout;
 }
 
+// One layout for each record the file holds. A counted run whose count
+// reaches past those records covers what is there; the reads of the records
+// it lacks fail. Only a count record that is itself missing fails the open.
 bool ExpandLayouts(const PDBRecordLayout* layouts, PDBFile& file) {
   const std::size_t loaded = file.records.size();
   std::size_t r = 0;
   PDBRecordLayout* countLayout = nullptr;
   for (const PDBRecordLayout* layout = layouts; layout->fields[0].type != PDB_FIELD_END; ++layout) {
     if (layout->fields[0].type != PDB_FIELD_COUNTED_RUN) {
-      file.layouts.push_back(layout);
+      if (r < loaded) file.layouts.push_back(layout);
       ++r;
       continue;
     }
-    // The count record must be there and hold its count; the count may not
-    // promise more records than the file has.
     if (r >= loaded || file.records[r].Size() < 4) return false;
     if (layout->fields[1].type == PDB_FIELD_END) return false;
     const int64_t count = static_cast<int32_t>(BigEndian32(file.records[r].data.data()));
-    if (count < 0 || static_cast<uint64_t>(count) > loaded - r - 1) return false;
+    if (count < 0) return false;
     if (countLayout == nullptr) {
       file.ownedLayouts.push_back(std::make_unique<PDBRecordLayout>());
       countLayout = file.ownedLayouts.back().get();
@@ -92,7 +93,9 @@ bool ExpandLayouts(const PDBRecordLayout* layouts, PDBFile& file) {
     }
     file.layouts.push_back(countLayout);
     file.ownedLayouts.push_back(LayoutOfSecondDescriptor(*layout));
-    file.layouts.insert(file.layouts.end(), static_cast<std::size_t>(count), file.ownedLayouts.back().get());
+    // The count sizes nothing: only the records present get a layout.
+    const std::size_t present = std::min(static_cast<std::size_t>(count), loaded - r - 1);
+    file.layouts.insert(file.layouts.end(), present, file.ownedLayouts.back().get());
     r += static_cast<std::size_t>(count) + 1;
   }
   return true;

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace glimreel {
 
@@ -61,7 +63,12 @@ class TemporaryFile {
 }  // namespace
 
 bool WriteBack(const PDBFile& file) {
-  TemporaryFile out(file.path);
+  // A database opened through a link is written where the link leads: the
+  // rename replaces the real file, not the link beside it.
+  std::error_code error;
+  const std::string target = std::filesystem::canonical(file.path, error).string();
+  if (error) return false;
+  TemporaryFile out(target);
   if (!out.IsOpen()) return false;
 
   const std::size_t count = file.records.size();
@@ -97,7 +104,7 @@ bool WriteBack(const PDBFile& file) {
   for (const PdbRecord& record : file.records) {
     if (!out.Write(record.data.data(), record.data.size())) return false;
   }
-  return out.Commit(file.path);
+  return out.Commit(target);
 }
 
 }  // namespace glimreel

@@ -59,6 +59,28 @@ TEST(PdbClose, NewUniqueIdIsWrittenBackKeepingEverythingElse) {
   EXPECT_EQ(PDBClose(file), 1);
 }
 
+TEST(PdbClose, DatabaseOpenedThroughALinkIsWrittenBackToTheLinksTarget) {
+  TempFolder folder;
+  const PdbImage image = TwoRecordsOneWithoutId();
+  const auto real = folder.Write("real.pdb", image.Build());
+  fs::create_directory(folder.Path() / "links");
+  const fs::path link = folder.Path() / "links" / "db.pdb";
+  fs::create_symlink(real, link);
+  PDBFile* file = PDBOpen(link.c_str(), kTable.data());
+  ASSERT_NE(file, nullptr);
+  uint8_t raw[4];
+  int32_t size = 4;
+  ASSERT_EQ(PDBReadRawRecordByID(file, 0, raw, &size), 1);
+  EXPECT_EQ(PDBClose(file), 1);
+
+  PdbImage expected = image;
+  expected.records[1].uniqueId = 0x000011;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), expected.Build());
+  EXPECT_EQ(FilesIn(folder.Path()), 2u);
+  EXPECT_EQ(FilesIn(folder.Path() / "links"), 1u);
+}
+
 TEST(PdbClose, TruncatedDatabaseIsWrittenWithTheRecordsItHeldAndItsBlocksMoved) {
   TempFolder folder;
   PdbImage image = TwoRecordsOneWithoutId();

@@ -149,18 +149,39 @@ TEST(PdbOpen, CountedRunExpandsToOneLayoutPerRecord) {
   EXPECT_EQ(value, 104);
 }
 
-TEST(PdbOpen, CountedRunThatPromisesMoreThanTheFileHoldsIsRefused) {
+TEST(PdbOpen, CountedRunLongerThanTheFileOpensAndFailsTheReadsOfTheMissingRecords) {
+  const PDBRecordLayout item = Layout({Field(PDB_FIELD_INT16)});
+  const auto table = Table({Layout({Field(PDB_FIELD_COUNTED_RUN), Field(PDB_FIELD_NESTED, 1, &item)})});
+  TempFolder folder;
+  for (const uint32_t count : {3u, 0x7FFFFFFFu}) {
+    PdbImage image;
+    image.records = {Int32Record(count), RecordSpec{Bytes().Be16(7).bytes}};
+    Opened db(PDBOpen(folder.Write("run.pdb", image.Build()).c_str(), table.data()));
+    ASSERT_NE(db.file, nullptr) << count;
+    // The count sizes nothing: one layout per record present.
+    EXPECT_EQ(db.file->layouts.size(), 2u) << count;
+    int16_t value = 0;
+    ASSERT_EQ(PDBReadRecord(db.file, 1, &value, 2), 1) << count;
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(PDBReadRecord(db.file, 2, &value, 2), 0) << count;
+  }
+}
+
+TEST(PdbOpen, CountedRunWithoutItsCountRecordIsRefused) {
   const PDBRecordLayout item = Layout({Field(PDB_FIELD_INT16)});
   const auto run = Table({Layout({Field(PDB_FIELD_COUNTED_RUN), Field(PDB_FIELD_NESTED, 1, &item)})});
   const auto runWithoutItem = Table({Layout({Field(PDB_FIELD_COUNTED_RUN)})});
   const auto runAfterTheLastRecord = Table({Layout({Field(PDB_FIELD_INT32)}), run[0]});
+  const auto twoRuns = Table({run[0], run[0]});
   struct Case {
     const char* what;
     std::vector<RecordSpec> records;
     const std::vector<PDBRecordLayout>* table;
   };
   const Case cases[] = {
-      {"count above the records", {Int32Record(3), RecordSpec{Bytes().Be16(1).bytes}}, &run},
+      {"second count record past a run that overran the file",
+       {Int32Record(3), RecordSpec{Bytes().Be16(1).bytes}, Int32Record(0)},
+       &twoRuns},
       {"negative count", {Int32Record(0xFFFFFFFF), RecordSpec{Bytes().Be16(1).bytes}}, &run},
       {"count record too short", {RecordSpec{Bytes().Be16(0).bytes}}, &run},
       {"no count record", {}, &run},

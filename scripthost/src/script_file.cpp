@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace orvalin {
 
@@ -28,16 +27,24 @@ std::string NormalizeLineEnds(const std::string& raw) {
 
 }  // namespace
 
-bool ReadScriptFile(const std::string& path, std::string& text) {
+ScriptFileRead ReadScriptFile(const std::string& path, std::string& text) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
   // A folder opens as a stream but reads as an empty script.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;
+  if (error || !fs::exists(status) || fs::is_directory(status)) return ScriptFileRead::kNotOpened;
+  if (!fs::is_regular_file(status)) return ScriptFileRead::kNotRegularFile;
+  if (fs::file_size(path, error) > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return false;
+  if (!file) return ScriptFileRead::kNotOpened;
+  // Read no more than the bound, even from a file that grew since.
+  std::string raw(kMaxScriptFileSize + 1, '\0');
+  file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
+  if (file.bad()) return ScriptFileRead::kNotOpened;
+  raw.resize(static_cast<std::size_t>(file.gcount()));
+  if (raw.size() > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   text = NormalizeLineEnds(raw);
-  return true;
+  return ScriptFileRead::kRead;
 }
 
 }  // namespace orvalin

@@ -29,6 +29,14 @@ constexpr MissingSubroutine kMissingOptional[] = {
     {SCRIPT_ERROR_NO_WALKUP_END, "The walkup end subroutine is not in the script file: %s"},
 };
 
+const char* ScriptFileFault(orvalin::ScriptFileRead read) {
+  switch (read) {
+    case orvalin::ScriptFileRead::kNotRegularFile: return "The script file '%s' is not a regular file.";
+    case orvalin::ScriptFileRead::kTooLarge: return "The script file '%s' is larger than 4 MB.";
+    default: return "The script file '%s' could not be opened.";
+  }
+}
+
 }  // namespace
 
 ScriptSite::ScriptSite(const char* const* names, ScriptErrorInfo* error) : error_(error) {
@@ -73,8 +81,10 @@ bool ScriptSite::TimedCall(int procedure) {
 bool ScriptSite::LoadAndParse() {
   const std::string& path = names_[SCRIPT_NAME_FILE];
   std::string userText;
-  if (IsBlank(path) || !orvalin::ReadScriptFile(path, userText)) {
-    orvalin::SetErrorWith(error_, SCRIPT_ERROR_FILE, "The script file '%s' could not be opened.", path);
+  const orvalin::ScriptFileRead read =
+      IsBlank(path) ? orvalin::ScriptFileRead::kNotOpened : orvalin::ReadScriptFile(path, userText);
+  if (read != orvalin::ScriptFileRead::kRead) {
+    orvalin::SetErrorWith(error_, SCRIPT_ERROR_FILE, ScriptFileFault(read), path);
     return false;
   }
   // The prefix's lines count up to 0, so the user's first line is line 1.

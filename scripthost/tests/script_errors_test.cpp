@@ -46,6 +46,23 @@ TEST_F(ScriptErrorsTest, AFileThatCannotBeOpenedIsKindTwoWithThePath) {
   names.file.clear();
 }
 
+TEST_F(ScriptErrorsTest, ADeviceOrAnOversizedFileIsRefusedBeforeItIsRead) {
+  const std::string big = WriteScriptFile(std::string(4 * 1024 * 1024 + 1, '\''));
+  const struct {
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"/dev/zero", "The script file '/dev/zero' is not a regular file."},
+      {big, "The script file '" + big + "' is larger than 4 MB."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    names.file = c.path;
+    ExpectTestAndCreateFail(SCRIPT_ERROR_FILE, c.text);
+  }
+  names.file = big;
+}
+
 struct MissingSubCase {
   std::string TestScriptNames::*name;
   const char* value;

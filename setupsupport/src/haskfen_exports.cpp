@@ -36,8 +36,10 @@ int32_t RunFile(void*, int32_t*, const char* path) {
     std::fprintf(stderr, "haskfen: %s has no file type to open it by\n", path);
     return 0;
   }
-  // The document's program starts in the document's folder.
-  LaunchAssociated(path, FolderOf(path));
+  // The document's program starts in the document's folder; the name is
+  // made absolute first, so it still names the document from there.
+  const std::string document = AbsoluteName(path);
+  LaunchAssociated(document, FolderOf(document));
   return 0;
 }
 

@@ -19,8 +19,13 @@ struct ChildStart {
 bool StartChild(const ChildStart& start);
 
 // Opens target (an address or a document) with the desktop's program for
-// it, without waiting, in workingFolder (empty: ours).
+// it, without waiting, in workingFolder (empty: ours). A target starting
+// with '-' reaches the opener as "./" and the target, never as an option.
 bool LaunchAssociated(const std::string& target, const std::string& workingFolder);
+
+// name made absolute against our current folder (an absolute or empty name
+// as it is), so a child started in another folder still finds it.
+std::string AbsoluteName(const std::string& name);
 
 // The document's file type for RunFile: from its last dot on; empty when
 // the name has none (a dot only in a folder name gives no type either).

@@ -239,6 +239,35 @@ TEST_F(HandheldInstaller, FailedInstallationIsReportedAfterTheLibrarysOwnMessage
   EXPECT_NE(said.find("the installation failed"), std::string::npos) << said;
 }
 
+// Links in the sync folder cannot steer the copies out of it.
+TEST_F(HandheldInstaller, WritesOnlyInsideTheSyncFolderAndReplacesLinksInIt) {
+  // Bob's folder leads outside the sync folder: nothing is written there.
+  fs::create_directories(root / "outside");
+  fs::create_directory_symlink(root / "outside", root / "sync" / "bob");
+  PickUser("Bob Palm");
+  EXPECT_EQ(Install({"/palmexit"}), 0);
+  ASSERT_FALSE(boxTexts.isEmpty());
+  EXPECT_TRUE(boxTexts[0].contains("lies outside the handheld-sync folder")) << boxTexts[0].toStdString();
+  EXPECT_FALSE(fs::exists(root / "outside" / kInstallFolderName / "Tallyhand.prc"));
+
+  // A program in Alice's install folder that is a link is replaced, and
+  // the file it led to is left as it was.
+  std::ofstream(root / "kept.txt") << "kept";
+  fs::create_directories(Installed("alice"));
+  fs::create_symlink(root / "kept.txt", Installed("alice") / "Tallyhand.prc");
+  seen = {};
+  PickUser("Alice");
+  EXPECT_EQ(Install({"/palmexit"}), 0);
+  EXPECT_EQ(seen.titles, QStringList{"Installation Complete"});
+  EXPECT_FALSE(fs::is_symlink(Installed("alice") / "Tallyhand.prc"));
+  std::string installed, kept;
+  std::getline(std::ifstream(Installed("alice") / "Tallyhand.prc"), installed);
+  std::getline(std::ifstream(root / "kept.txt"), kept);
+  EXPECT_EQ(installed, "Tallyhand.prc");
+  EXPECT_EQ(kept, "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Installed("alice")), fs::directory_iterator()), 2);
+}
+
 TEST_F(HandheldInstaller, MissingLibraryOrEntryEndsSilentlyWithAReasonOnStandardError) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunHandheldInstaller({"/palmexit"}, (root / "libnothing.so").c_str()), 0);

@@ -58,6 +58,7 @@ class HaskfenExports : public ::testing::Test {
   }
   ~HaskfenExports() override {
     setenv("PATH", previousPath.c_str(), 1);
+    fs::current_path(startFolder);
     unsetenv("ARGV_RECORD");
     unsetenv("ARGV_RECORD_GO");
     fs::remove_all(root);
@@ -164,6 +165,60 @@ TEST_F(HaskfenExports, RunProgramWaitsUnlessToldNotTo) {
   EXPECT_FALSE(fs::exists(record));
   std::ofstream(go) << "go";
   EXPECT_EQ(ReadRecord(record).argv.size(), 3u);
+}
+
+TEST_F(HaskfenExports, NamesReachTheChildAsTheCallersBytes) {
+  // "café" in Latin-1: no valid UTF-8, yet the name of real files.
+  const std::string cafe = "caf\xe9";
+  fs::create_directories(root / cafe);
+  const fs::path document = root / cafe / (cafe + ".txt");
+  std::ofstream(document) << "text";
+  fs::path record = RecordTo("latin1_file");
+  EXPECT_EQ(runFile(nullptr, nullptr, document.c_str()), 0);
+  Record seen = ReadRecord(record);
+  ASSERT_EQ(seen.argv.size(), 2u);
+  EXPECT_EQ(seen.argv[1], document.string());
+  EXPECT_EQ(seen.folder, (root / cafe).string());
+
+  const fs::path program = root / cafe / "rec";
+  fs::create_symlink(ARGV_RECORDER, program);
+  record = RecordTo("latin1_program");
+  EXPECT_EQ(runProgram(nullptr, nullptr, ("\"" + program.string() + "\" " + cafe).c_str()), 0);
+  seen = ReadRecord(record);
+  ASSERT_EQ(seen.argv.size(), 2u);
+  EXPECT_EQ(seen.argv[0], program.string());
+  EXPECT_EQ(seen.argv[1], cafe);
+}
+
+// Relative names are the caller's: they name files from the caller's
+// folder, though the child starts in another.
+TEST_F(HaskfenExports, RelativeNamesAndLeadingDashesNameTheCallersFiles) {
+  fs::create_directories(root / "sub");
+  std::ofstream(root / "sub" / "x.txt") << "text";
+  std::ofstream(root / "-x.txt") << "text";
+  fs::create_symlink(ARGV_RECORDER, root / "sub" / "rec");
+  fs::current_path(root);
+  struct Case {
+    const char* what;
+    Launch* launch;
+    const char* name;
+    std::string argument;  // what the child gets after its own name
+    fs::path folder;
+  };
+  const Case cases[] = {
+      {"document in a sub-folder", &runFile, "sub/x.txt", (root / "sub" / "x.txt").string(), root / "sub"},
+      {"document starting with a dash", &runFile, "-x.txt", (root / "-x.txt").string(), root},
+      {"address starting with a dash", &openWebPage, "-x.html", "./-x.html", root},
+      {"program in a sub-folder", &runProgram, "sub/rec a", "a", root / "sub"},
+  };
+  for (const Case& c : cases) {
+    const fs::path record = RecordTo(std::string("relative") + std::to_string(&c - cases));
+    EXPECT_EQ((*c.launch)(nullptr, nullptr, c.name), 0) << c.what;
+    const Record seen = ReadRecord(record);
+    ASSERT_EQ(seen.argv.size(), 2u) << c.what;
+    EXPECT_EQ(seen.argv[1], c.argument) << c.what;
+    EXPECT_EQ(seen.folder, c.folder.string()) << c.what;
+  }
 }
 
 TEST_F(HaskfenExports, ProgramsThatCannotStartAreSaidOnStandardError) {

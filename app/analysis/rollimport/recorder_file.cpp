@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -55,8 +56,8 @@ bool IsOptionTag(int tag) { return tag >= TAG_PRODUCT_VERSION && tag <= TAG_CURR
 // their start tags announced.
 class RecorderReader {
  public:
-  RecorderReader(DataFile& file, TossbookData& data, bool storeOptions)
-      : file_(file), data_(data), storeOptions_(storeOptions) {}
+  RecorderReader(DataFile& file, TossbookData& data, bool storeOptions, const RecorderLimits& limits)
+      : file_(file), data_(data), storeOptions_(storeOptions), limits_(limits) {}
 
   // True at tossbook_end.
   bool Read() {
@@ -88,6 +89,13 @@ class RecorderReader {
     target = handheld::TextFromWindows(target);
     return true;
   }
+
+ public:
+  // Memory ran out on a file still within the bounds: said like any other
+  // fault of the file, never an abort.
+  void FailForMemory() { Fail("Not enough memory to read the recording"); }
+
+ private:
 
   bool ReadChar(char& target) {
     int32_t value = static_cast<unsigned char>(target);
@@ -141,14 +149,14 @@ class RecorderReader {
     return true;
   }
 
+  // The roll sets and rolls are made as their lines are read: a start tag's
+  // count only bounds how many may follow, so a small file cannot claim
+  // memory it never fills.
   bool StartShooter() {
     int32_t sets = 0;
     if (!ReadCount(sets, kMaxTossbookRollSets)) return false;
     if (nextShooter_ >= shootersAnnounced_) return Fail("More shooters than announced");
     shooter_ = data_.shooters[static_cast<std::size_t>(nextShooter_++)].get();
-    while (shooter_->rollSets.size() < static_cast<std::size_t>(sets)) {
-      shooter_->rollSets.push_back(std::make_unique<RecRollSet>());
-    }
     setsAnnounced_ = sets;
     nextSet_ = 0;
     set_ = nullptr;
@@ -160,11 +168,14 @@ class RecorderReader {
     if (!ReadCount(rolls, kMaxTossbookRollsPerSet)) return false;
     if (shooter_ == nullptr) return Fail("A roll set outside a shooter");
     if (nextSet_ >= setsAnnounced_) return Fail("More roll sets than announced");
-    set_ = shooter_->rollSets[static_cast<std::size_t>(nextSet_++)].get();
+    if (++rollSetsRead_ > limits_.rollSets) return Fail("More roll sets in the file than a recording holds");
+    auto& sets = shooter_->rollSets;
+    const auto index = static_cast<std::size_t>(nextSet_++);
+    if (index == sets.size()) sets.push_back(std::make_unique<RecRollSet>());
+    set_ = sets[index].get();
     // Only the rolls actually read count: a set that ends early has no
     // made-up throws.
     set_->rolls.clear();
-    set_->rolls.reserve(static_cast<std::size_t>(rolls));
     rollsAnnounced_ = rolls;
     return true;
   }
@@ -184,6 +195,7 @@ class RecorderReader {
   bool DiceRoll() {
     if (set_ == nullptr) return Fail("A roll outside a roll set");
     if (set_->rolls.size() >= static_cast<std::size_t>(rollsAnnounced_)) return Fail("More rolls than the roll set announced");
+    if (++rollsRead_ > limits_.rolls) return Fail("More rolls in the file than a recording holds");
     int values[5] = {};
     if (file_.Scan("%d %d %d %d %d", &values[0], &values[1], &values[2], &values[3], &values[4]) != 5) {
       return Fail("A roll is not five numbers");
@@ -210,7 +222,10 @@ class RecorderReader {
   DataFile& file_;
   TossbookData& data_;
   bool storeOptions_;
+  const RecorderLimits& limits_;
   std::string error_;
+  int64_t rollSetsRead_ = 0;
+  int64_t rollsRead_ = 0;
   int32_t shootersAnnounced_ = 0;
   int32_t nextShooter_ = 0;
   RecShooter* shooter_ = nullptr;
@@ -222,7 +237,8 @@ class RecorderReader {
 
 }  // namespace
 
-bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, const fs::path& programFolder) {
+bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, const fs::path& programFolder,
+                      const RecorderLimits& limits) {
   data.shooters.clear();
   data.errorText.clear();
   std::error_code error;
@@ -248,8 +264,13 @@ bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, c
     data.errorText = "Invalid Rolvane Tossbook file: " + file.string();
     return false;
   }
-  RecorderReader reader(tags, data, !path.has_value());
-  if (reader.Read()) return true;
+  RecorderReader reader(tags, data, !path.has_value(), limits);
+  try {
+    if (reader.Read()) return true;
+  } catch (const std::bad_alloc&) {
+    data.shooters.clear();
+    reader.FailForMemory();
+  }
   data.errorText = !reader.Error().empty() ? reader.Error() : std::string(tags.ErrorText());
   return false;
 }

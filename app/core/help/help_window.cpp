@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include <system_error>
@@ -19,6 +20,29 @@ namespace {
 
 constexpr const char* kMainPage = "idh_main.htm";
 
+// A help page or picture is read whole: one that is no regular file (a
+// device, a pipe) or larger than any page of ours is refused unread.
+constexpr qint64 kMaxHelpFileSize = 4 * 1024 * 1024;
+
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = source().resolved(name);
+    if (url.isLocalFile()) {
+      const QFileInfo file(url.toLocalFile());
+      if (file.exists() && (!file.isFile() || file.size() > kMaxHelpFileSize)) {
+        if (type != QTextDocument::HtmlResource) return {};
+        return QStringLiteral("<h2>Help page refused</h2><p>The help page <b>%1</b> is not a regular file or is "
+                              "larger than 4 MB.</p>")
+            .arg(file.filePath().toHtmlEscaped());
+      }
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
@@ -27,7 +51,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setModal(false);
   resize(720, 560);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName(QStringLiteral("textb_Page"));
   browser_->setOpenExternalLinks(true);
   back_ = new QPushButton(QStringLiteral("< Back"), this);

@@ -17,8 +17,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -103,6 +106,21 @@ TEST_F(HelpWindowTopics, ShowsThePageAtTheAnchorAndTheMainPageForNoTopic) {
     EXPECT_TRUE(TheHelpWindow(&main.window).isVisible());
     EXPECT_FALSE(TheHelpWindow(&main.window).Browser().toPlainText().contains("Help page not found"));
   }
+}
+
+TEST_F(HelpWindowTopics, PageLargerThanAnyHelpPageIsRefusedUnreadNamingIt) {
+  const fs::path folder = fs::temp_directory_path() / ("rolvane_help_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "big.htm") << std::string(4 * 1024 * 1024 + 1, 'a');
+  std::ofstream(folder / "small.htm") << "<p>small page</p>";
+  HelpWindow& help = TheHelpWindow(&main.window);
+  help.ShowPage(folder, "big.htm", QString());
+  const QString shown = help.Browser().toPlainText();
+  EXPECT_TRUE(shown.contains("Help page refused")) << shown.left(200).toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromStdString((folder / "big.htm").string())));
+  help.ShowPage(folder, "small.htm", QString());
+  EXPECT_EQ(help.Browser().toPlainText(), "small page");
+  fs::remove_all(folder);
 }
 
 TEST_F(HelpWindowTopics, F1AndHelpButtonsReachTheirTopics) {

@@ -9,9 +9,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +37,28 @@ bool IsHandheldProgram(const fs::path& file) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".prc" || extension == ".pdb" || extension == ".pqa";
+}
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+  const fs::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// Copies source to a new file beside destination and renames it over
+// destination: a destination that is a link is replaced, never followed.
+// Empty, or why the copy failed.
+std::string CopyInPlace(const fs::path& source, const fs::path& destination) {
+  std::string temporary = destination.string() + ".XXXXXX";
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return std::strerror(errno);
+  close(descriptor);
+  std::error_code code;
+  if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, code)) {
+    fs::rename(temporary, destination, code);
+  }
+  if (!code) return {};
+  fs::remove(temporary);
+  return code.message();
 }
 
 }  // namespace
@@ -66,10 +93,20 @@ extern "C" __attribute__((visibility("default"))) int32_t InstallPalmUser(void* 
   const fs::path target = SyncUserFolder(root, users[static_cast<std::size_t>(index)]) / kInstallFolderName;
   fs::create_directories(target, code);
   if (code) return Failed("The install folder " + target.string() + " could not be made: " + code.message());
+  // A link in the sync folder may lead anywhere: write only where the real
+  // folder lies inside the sync folder.
+  std::error_code rootCode;
+  const fs::path realRoot = fs::canonical(root, rootCode);
+  const fs::path realTarget = fs::canonical(target, code);
+  if (code || rootCode || !IsInside(realTarget, realRoot)) {
+    return Failed("The install folder " + target.string() + " lies outside the handheld-sync folder " +
+                  root.string() + ".");
+  }
   for (const fs::path& program : programs) {
-    if (!fs::copy_file(program, target / program.filename(), fs::copy_options::overwrite_existing, code)) {
+    const std::string why = CopyInPlace(program, realTarget / program.filename());
+    if (!why.empty()) {
       return Failed("The program " + program.filename().string() + " could not be copied to " + target.string() +
-                    ": " + code.message());
+                    ": " + why);
     }
   }
   return kInstallQueued;

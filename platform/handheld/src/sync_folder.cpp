@@ -21,10 +21,11 @@ QSettings SyncSettings() {
 }
 
 // A user folder is one plain name: no separator, no "." or "..", so a
-// damaged list can never aim the reader or the installer outside the root.
+// damaged list can never aim the reader or the installer outside the root;
+// no NUL either, where a system call would cut the name short.
 bool IsPlainFolderName(const std::string& folder) {
-  return !folder.empty() && folder != "." && folder != ".." && folder.find('/') == std::string::npos &&
-         folder.find('\\') == std::string::npos;
+  return !folder.empty() && folder != "." && folder != ".." &&
+         folder.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -47,8 +47,9 @@ TEST_F(SyncFolder, ReadsUsersInListOrderSkippingCommentsAndBlankLines) {
 // A damaged line costs only its own user: the others stay usable, and the
 // line is named with its file and number. The list itself is never written.
 TEST_F(SyncFolder, DamagedLinesArePassedOverNamingTheirLineAndTheOtherUsersStay) {
+  using namespace std::string_literals;
   const struct {
-    const char* text;
+    std::string text;
     const char* expected;
   } cases[] = {
       {"alice Alice\nbob\tBob\n", "line 1"},
@@ -56,6 +57,7 @@ TEST_F(SyncFolder, DamagedLinesArePassedOverNamingTheirLineAndTheOtherUsersStay)
       {"a/b\tNested\nbob\tBob\n", "line 1"},
       {"\tNo folder\nbob\tBob\n", "line 1"},
       {"# users\nbob\tBob\nfolder\t\n", "line 3"},
+      {"bob\tBob\nbad\0name\tNul\n"s, "line 2"},
   };
   for (const auto& c : cases) {
     WriteUsers(c.text);

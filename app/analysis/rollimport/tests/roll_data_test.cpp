@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using namespace rolvane;
@@ -226,6 +229,95 @@ TEST_F(RecorderFile, RefusesDamagedFilesSayingWhy) {
     EXPECT_FALSE(ReadRecorderFile(data, Write(c.text))) << c.what;
     EXPECT_NE(data.errorText.find(c.error), std::string::npos) << c.what << ": " << data.errorText;
   }
+}
+
+// Start tags that announce the most each may, with few or no lines behind
+// them: what is made must follow what is read.
+std::string AnnouncingFile(int shooters, int rollSetsEach, int rollsInFirstSet) {
+  std::ostringstream text;
+  text << "tossbook_v_1_0:\nstart_shooters: " << kMaxTossbookShooters << "\n";
+  for (int i = 0; i < shooters; ++i) {
+    text << "start_shooter: " << kMaxTossbookRollSets << "\n";
+    for (int k = 0; k < rollSetsEach; ++k) {
+      text << "start_rollset: " << kMaxTossbookRollsPerSet << "\n";
+      if (i == 0 && k == 0) {
+        for (int r = 0; r < rollsInFirstSet; ++r) text << "diceroll: 3 4 0 0 0\n";
+      }
+    }
+  }
+  text << "tossbook_end:\n";
+  return text.str();
+}
+
+TEST_F(RecorderFile, AnnouncedCountsMakeNothingThatIsNotRead) {
+  ASSERT_TRUE(ReadRecorderFile(data, Write(AnnouncingFile(1, 2, 3)))) << data.errorText;
+  const RecShooter& shooter = *data.shooters[0];
+  ASSERT_EQ(shooter.rollSets.size(), 2u);
+  EXPECT_EQ(shooter.rollSets[0]->rolls.size(), 3u);
+  // Room for the announced rolls is not taken ahead of them.
+  EXPECT_LT(shooter.rollSets[0]->rolls.capacity(), 1000u);
+  EXPECT_LT(shooter.rollSets[1]->rolls.capacity(), 1000u);
+  EXPECT_TRUE(data.shooters[1]->rollSets.empty());
+}
+
+// Ends the process: 0 when the file was read, 1 when it was refused.
+[[noreturn]] void ReadWithinOneGigabyte(const fs::path& path) {
+  const rlim_t limit = rlim_t{1} << 30;
+  const rlimit addressSpace{limit, limit};
+  setrlimit(RLIMIT_AS, &addressSpace);
+  TossbookData read;
+  std::exit(ReadRecorderFile(read, path) ? 0 : 1);
+}
+
+// Files of a few MB whose start tags, each within its bound, together
+// announce billions of roll sets or rolls. Read under an address-space limit
+// in a child process: they must be read (or refused) within it, never end
+// the program.
+TEST_F(RecorderFile, AnnouncingHugeTotalsIsReadWithinLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+  struct Case {
+    const char* what;
+    int shooters;
+    int rollSetsEach;
+  };
+  const Case cases[] = {
+      {"every shooter announcing the most roll sets", kMaxTossbookShooters, 0},
+      {"many roll sets announcing the most rolls", 1, kMaxTossbookRollSets},
+  };
+  for (const Case& c : cases) {
+    const fs::path path = Write(AnnouncingFile(c.shooters, c.rollSetsEach, 0));
+    EXPECT_EXIT(ReadWithinOneGigabyte(path), ::testing::ExitedWithCode(0), "") << c.what;
+  }
+#endif
+}
+
+TEST_F(RecorderFile, TotalsPastTheLimitsAreRefusedNamingTheLine) {
+  const RecorderLimits limits{2, 4};
+  const std::string head = "tossbook_v_1_0:\nstart_shooters: 2\nstart_shooter: 2\nstart_rollset: 9\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"roll sets", head + "start_shooter: 2\nstart_rollset: 0\nstart_rollset: 0\ntossbook_end:\n",
+       "More roll sets in the file than a recording holds in the line 'start_rollset: 0'"},
+      {"rolls", head + "diceroll: 1 2 0 0 0\ndiceroll: 1 2 0 0 0\nstart_rollset: 9\ndiceroll: 1 2 0 0 0\n"
+                       "diceroll: 1 2 0 0 0\ndiceroll: 6 6 0 0 0\ntossbook_end:\n",
+       "More rolls in the file than a recording holds in the line 'diceroll: 6 6 0 0 0'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ReadRecorderFile(data, Write(c.text), {}, limits)) << c.what;
+    EXPECT_EQ(data.errorText, c.error) << c.what;
+  }
+  // At the limits the same files are read.
+  EXPECT_TRUE(ReadRecorderFile(data, Write(head + "diceroll: 1 2 0 0 0\ntossbook_end:\n"), {}, limits))
+      << data.errorText;
+  // The real limits hold a recording of a lifetime but not a flood of sets.
+  EXPECT_FALSE(ReadRecorderFile(data, Write(AnnouncingFile(3, 66667, 0))));
+  EXPECT_EQ(data.errorText, "More roll sets in the file than a recording holds in the line 'start_rollset: 100000'");
 }
 
 TEST_F(RecorderFile, NamedFileThatIsMissingIsAnErrorNotAMadeUpShooter) {
