@@ -64,7 +64,7 @@ TEST_F(SetupNames, NamesWithLineBreaksOrControlCharactersAreRefused) {
               "A name must be a single line: it cannot hold line breaks, tabs or other control characters.")
         << name;
   }
-  EXPECT_EQ(NameRefusal("Ren\xC3\xA9e"), "");
+  EXPECT_EQ(NameRefusal("Ren\xC3\xA9" "e"), "");
 }
 
 }  // namespace
