@@ -2,8 +2,11 @@
 
 #include "shell/message_box.h"
 
+#include <settings/setup_limits.h>
+
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -119,6 +122,15 @@ bool AskOkCancel(QWidget* owner, const QString& title, const QString& text) {
 
 void WarnOk(QWidget* owner, const QString& title, const QString& text) {
   ShowMessage(owner, MessageIcon::Exclamation, title, text);
+}
+
+bool RoomForAnotherRecord(QWidget* owner, int count, const QString& what) {
+  if (count < kMostSetupRecords) return true;
+  WarnOk(owner, QStringLiteral("Limit reached"),
+         QStringLiteral("A settings file holds at most %1 %2, so no more can be added.\n"
+                        "Delete one before you add another.")
+             .arg(QLocale(QLocale::English).toString(kMostSetupRecords), what));
+  return false;
 }
 
 }  // namespace rolvane

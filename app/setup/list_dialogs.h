@@ -53,4 +53,9 @@ bool AskOkCancel(QWidget* owner, const QString& title, const QString& text);
 // A warning with OK only.
 void WarnOk(QWidget* owner, const QString& title, const QString& text);
 
+// True when a list of count records (what: "shooters") has room for one
+// more that a settings file can still hold; otherwise tells the user the
+// limit and answers false.
+bool RoomForAnotherRecord(QWidget* owner, int count, const QString& what);
+
 }  // namespace rolvane

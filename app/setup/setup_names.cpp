@@ -1,6 +1,7 @@
 #include "setup_names.h"
 
 #include <settings/rolvane_options.h>
+#include <settings/setup_limits.h>
 
 #include <cctype>
 
@@ -28,6 +29,9 @@ std::string StoredName(std::string_view name) { return std::string(CutToFit(name
 std::string NameRefusal(std::string_view name) {
   const std::string stored = StoredName(name);
   if (stored.find_first_not_of(" \t") == std::string::npos) return "Please enter a name.";
+  if (NameHoldsControlCharacters(stored)) {
+    return "A name must be a single line: it cannot hold line breaks, tabs or other control characters.";
+  }
   if (stored == kNullReference) {
     return std::string("The name '") + kNullReference + "' is reserved for settings files. Please enter another name.";
   }

@@ -1,7 +1,7 @@
 // Names of shooters and betting systems. Settings files link walkups to
 // shooters and shooters to systems by name, so names must be unique (letter
-// case aside) as they will be stored, must not be empty, and must not be
-// the settings files' marker for "no system".
+// case aside) as they will be stored, must not be empty, must be one line
+// of text, and must not be the settings files' marker for "no system".
 #pragma once
 
 #include <rolvane/bet_module.h>

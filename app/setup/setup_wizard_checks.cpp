@@ -28,18 +28,19 @@ std::string CheckRange(std::string_view text, int32_t min, int32_t max, const ch
   return {};
 }
 
+bool UsesPoint(int32_t betType) {
+  return betType == BET_PLACE || betType == BET_BUY || betType == BET_LAY || betType == BET_BIG_6_8 ||
+         betType == BET_HARDWAY;
+}
+
 bool IsPointOf(int32_t betType, int32_t point) {
   switch (betType) {
-    case BET_PLACE:
-    case BET_BUY:
-    case BET_LAY:
-      return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;
     case BET_BIG_6_8:
       return point == 6 || point == 8;
     case BET_HARDWAY:
       return point == 4 || point == 6 || point == 8 || point == 10;
     default:
-      return true;
+      return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;
   }
 }
 
@@ -80,13 +81,13 @@ std::string CheckWizardShooterCount(std::string_view text, int32_t& count) {
 }
 
 std::string CheckWizardPoint(int32_t betType, std::string_view text, int32_t& point) {
+  // The betting system still stores a point, and takes only 2 to 12: what
+  // was typed for a bet without one is not kept, whatever it was.
+  if (!UsesPoint(betType)) return {};
   const std::optional<int32_t> parsed = ParseWholeNumber(text, std::numeric_limits<int32_t>::max());
   if (parsed && IsPointOf(betType, *parsed)) {
     point = *parsed;
     return {};
-  }
-  if (IsPointOf(betType, -1)) {
-    return "The point must be a whole number (it is not used by this bet).";
   }
   return std::string("The point of a ") + RVGetBetTypeStr(betType) + " bet must be " + PointChoices(betType) + ".";
 }

@@ -24,7 +24,7 @@ std::string CheckWizardMinimumBet(std::string_view text, int32_t& minimumBet);
 std::string CheckWizardOdds(std::string_view text, int32_t& odds);
 std::string CheckWizardShooterCount(std::string_view text, int32_t& count);
 // The point of a bet that needs one must be a number that bet can have;
-// other bets ignore it (any whole number).
+// other bets ignore what was typed and keep the point they had.
 std::string CheckWizardPoint(int32_t betType, std::string_view text, int32_t& point);
 
 }  // namespace rolvane

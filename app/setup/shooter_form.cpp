@@ -104,11 +104,13 @@ std::optional<FormMessage> CheckShooterForm(const ShooterForm& form, const SimSe
     if (auto message = CheckProTest(form)) return message;
   }
   if (form.throwStyle == THROW_SRR) {
-    // A ratio of 1 or less makes every come-out a natural: no hand would end.
+    // The range a run takes: beyond it nearly every throw is a seven, or
+    // hardly any is, and a hand would practically never end.
     const double low = EffectiveRatio(form.srrMin, edited != nullptr ? edited->shooter_srr : 0.0);
     const double high = EffectiveRatio(form.srrMax, edited != nullptr ? edited->shooter_srr_max : 0.0);
-    if (!std::isfinite(low) || !std::isfinite(high) || low <= 1.0 || high <= 1.0) {
-      return ShooterSettingsMessage("The minimum and maximum 7 to rolls ratios must be numbers greater than 1");
+    const auto inRange = [](double ratio) { return ratio >= RV_SRR_RATIO_MIN && ratio <= RV_SRR_RATIO_MAX; };
+    if (!inRange(low) || !inRange(high)) {
+      return ShooterSettingsMessage("The minimum and maximum 7 to rolls ratios must be numbers from 1.001 to 1000");
     }
   }
   if (const std::string refusal = NameRefusal(form.name); !refusal.empty()) {

@@ -28,6 +28,7 @@ target_link_libraries(rolvane_setup PUBLIC rolvane_setup_records)
 rolvane_add_window_tests(setup_editors_window_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/bet_systems_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/record_limit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_editor_test.cpp
   INCLUDES ${CMAKE_CURRENT_LIST_DIR}/tests
   LIBS rolvane_setup)

@@ -29,13 +29,14 @@ SimSettingsForm FillSimSettingsForm(const SimSetup& setup, const RolvaneOptions&
 }
 
 std::optional<RangeMessage> CheckSimSettingsForm(const SimSettingsForm& form) {
-  if (!WholeNumberWithin(form.rounds, 0, kLargestThousandRounds))
-    return OutOfRangeMessage(RoundsWhat(), 0, kLargestThousandRounds);
+  // A run refuses 0 rounds, which an empty box would store.
+  if (!WholeNumberWithin(form.rounds, kFewestThousandRounds, kLargestThousandRounds))
+    return OutOfRangeMessage(RoundsWhat(), kFewestThousandRounds, kLargestThousandRounds);
   return std::nullopt;
 }
 
 void StoreSimSettingsForm(const SimSettingsForm& form, SimSetup& setup, RolvaneOptions& options) {
-  setup.num_rounds = WholeNumberWithin(form.rounds, 0, kLargestThousandRounds).value_or(0) * 1000;
+  setup.num_rounds = WholeNumberWithin(form.rounds, kFewestThousandRounds, kLargestThousandRounds).value_or(0) * 1000;
   setup.rounds_type = ListValue(form.roundsType, setup.rounds_type);
   setup.debug_output = ListValue(form.debug, setup.debug_output);
   options.outputFile = form.outputFile.toStdString();

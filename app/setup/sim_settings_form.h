@@ -33,7 +33,9 @@ inline constexpr int kDebugItems = 3;
 inline constexpr int kOverwriteItems = 2;
 inline constexpr int kOutputTypeItems = 2;
 
-// The most rounds the box takes: thousands whose product fits num_rounds.
+// The rounds the box takes: at least one thousand, and thousands whose
+// product fits num_rounds.
+inline constexpr int64_t kFewestThousandRounds = 1;
 inline constexpr int64_t kLargestThousandRounds = std::numeric_limits<int64_t>::max() / 1000;
 
 SimSettingsForm FillSimSettingsForm(const SimSetup& setup, const RolvaneOptions& options);

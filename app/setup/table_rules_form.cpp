@@ -35,8 +35,9 @@ TableRulesForm FillTableRulesForm(const TableRules& rules) {
 }
 
 std::optional<RangeMessage> CheckTableRulesForm(const TableRulesForm& form) {
-  if (!WholeNumberWithin(form.minimum, 0, kLargestInt32))
-    return OutOfRangeMessage(QStringLiteral("The minimum table bet"), 0, kLargestInt32);
+  // A run refuses a table minimum below $1: a bet of $0 would never be at risk.
+  if (!WholeNumberWithin(form.minimum, kSmallestTableMinimum, kLargestInt32))
+    return OutOfRangeMessage(QStringLiteral("The minimum table bet"), kSmallestTableMinimum, kLargestInt32);
   if (!form.noMaximum && !WholeNumberWithin(form.maximum, 0, kLargestInt32))
     return OutOfRangeMessage(QStringLiteral("The maximum table bet"), 0, kLargestInt32);
   return std::nullopt;

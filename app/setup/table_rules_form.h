@@ -33,6 +33,9 @@ inline constexpr int kRoundUp = 2;
 inline constexpr int kVigNearestDollar = 0;
 inline constexpr int kVigNearestHalf = 1;
 
+// The smallest table minimum a run takes.
+inline constexpr int kSmallestTableMinimum = 1;
+
 // The ranges of the up-downs.
 inline constexpr int kOddsLargest = 200;
 inline constexpr int kVigLargest = 99;

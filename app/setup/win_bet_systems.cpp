@@ -71,6 +71,7 @@ int WinBetSystems::SelectedSystemOrWarn() {
 
 void WinBetSystems::AddBetSystem() {
   SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  if (!RoomForAnotherRecord(this, setup.betSystemCount, QStringLiteral("betting systems"))) return;
   std::string name;
   const int32_t module = OpenWinNewSystem(*newSystem_, this, setup, name);
   if (module < 0 || module >= setup.moduleCount) return;

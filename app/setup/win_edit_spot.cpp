@@ -49,6 +49,7 @@ int WinEditSpot::SelectedWalkup() {
 }
 
 void WinEditSpot::AddWalkup() {
+  if (!RoomForAnotherRecord(this, spot_->walkupCount, QStringLiteral("walkups per table spot"))) return;
   const int selected = SelectedPosition(controls_.lv_Walkups);
   const int added =
       AppendWalkup(*setup_, *spot_, selected >= 0 ? std::optional<int>(selected) : std::nullopt);

@@ -81,6 +81,7 @@ void WinShooters::FillShooterList(int selection, bool byIndex) {
 
 void WinShooters::AddShooter() {
   SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  if (!RoomForAnotherRecord(this, setup.shooterCount, QStringLiteral("shooters"))) return;
   const int source = SelectedShooter();
   // Walkups are saved by shooter name: the new shooter gets a name of its own.
   const std::string name =

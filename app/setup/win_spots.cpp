@@ -52,6 +52,7 @@ int WinSpots::SelectedSpot() {
 }
 
 void WinSpots::AddSpot() {
+  if (!RoomForAnotherRecord(this, setup_->spotCount, QStringLiteral("table spots"))) return;
   FillSpotList(AppendSpot(*setup_));
   mainWindow_.SetSettingsModified(true);
 }

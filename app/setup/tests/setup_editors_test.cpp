@@ -169,12 +169,28 @@ TEST_F(SimulationSettings, RoundsThatDoNotFitAreRefusedWithTheLargestValue) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].title, "Number out of range");
     EXPECT_EQ(boxes.Boxes()[0].text,
-              "The number of rounds (in thousands) must be a whole number from 0 to 9223372036854775.");
+              "The number of rounds (in thousands) must be a whole number from 1 to 9223372036854775.");
     EXPECT_TRUE(dialog.isVisible());  // the user can mend the number
     Retype(c.textb_NumRounds, "9223372036854775");
     c.cb_OK->click();
   });
   EXPECT_EQ(Sim().num_rounds, 9223372036854775000);
+}
+
+// An empty box would store 0 rounds, which no run plays.
+TEST_F(SimulationSettings, AnEmptyRoundsBoxIsRefused) {
+  const int64_t before = Sim().num_rounds;
+  OpenFromMenu<WinSettingsSim>(kCmdSimulationSetup, [this](WinSettingsSim& dialog) {
+    Ui::ID_WinSettingsSim& c = dialog.Controls();
+    Retype(c.textb_NumRounds, "");
+    c.cb_OK->click();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "The number of rounds (in thousands) must be a whole number from 1 to 9223372036854775.");
+    EXPECT_TRUE(dialog.isVisible());
+    c.cb_Cancel->click();
+  });
+  EXPECT_EQ(Sim().num_rounds, before);
 }
 
 TEST_F(SimulationSettings, AnOutputTypeWithoutItemIsShownAndKept) {
@@ -298,6 +314,22 @@ TEST_F(CrapsSettings, RoundingChoicesAndTheNoLimitBox) {
   });
   EXPECT_EQ(Sim().tableRules.round_odds, 1);
   EXPECT_EQ(Sim().tableRules.odds_allowed, 200);
+}
+
+// Every run refuses a table minimum of $0.
+TEST_F(CrapsSettings, ATableMinimumOfZeroIsRefused) {
+  const int32_t before = Sim().tableRules.table_min;
+  OpenFromMenu<WinSettingsCraps>(kCmdCrapsSetup, [this](WinSettingsCraps& dialog) {
+    Ui::ID_WinSettingsCraps& c = dialog.Controls();
+    c.textb_MinBet->clear();
+    QTest::keyClicks(c.textb_MinBet, "0");
+    c.cb_OK->click();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "The minimum table bet must be a whole number from 1 to 2147483647.");
+    EXPECT_TRUE(dialog.isVisible());
+    c.cb_Cancel->click();
+  });
+  EXPECT_EQ(Sim().tableRules.table_min, before);
 }
 
 TEST_F(CrapsSettings, ATableLimitBeyond32BitsIsRefused) {

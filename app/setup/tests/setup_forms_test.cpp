@@ -107,7 +107,7 @@ TEST_F(SimSettings, RoundsAreWholeThousandsIn64Bits) {
   }
 
   const std::pair<const char*, int64_t> typed[] = {
-      {"2", 2000}, {"", 0}, {"2147484", 2147484000}, {"9223372036854775", 9223372036854775000}};
+      {"2", 2000}, {"1", 1000}, {"2147484", 2147484000}, {"9223372036854775", 9223372036854775000}};
   for (const auto& [text, rounds] : typed) {
     SimSettingsForm form = FillSimSettingsForm(setup, options);
     form.rounds = QString::fromLatin1(text);
@@ -118,14 +118,15 @@ TEST_F(SimSettings, RoundsAreWholeThousandsIn64Bits) {
 }
 
 TEST_F(SimSettings, RefusesRoundsThatDoNotFitAndNamesTheLargest) {
-  for (const char* text : {"9223372036854776", "99999999999999999999999"}) {
+  // No rounds is no run: an empty box must not store 0 rounds.
+  for (const char* text : {"9223372036854776", "99999999999999999999999", "", "0"}) {
     SimSettingsForm form = FillSimSettingsForm(setup, options);
     form.rounds = QString::fromLatin1(text);
     const std::optional<RangeMessage> refused = CheckSimSettingsForm(form);
     ASSERT_TRUE(refused) << text;
     EXPECT_EQ(refused->title, QStringLiteral("Number out of range"));
     EXPECT_EQ(refused->text,
-              QStringLiteral("The number of rounds (in thousands) must be a whole number from 0 to 9223372036854775."));
+              QStringLiteral("The number of rounds (in thousands) must be a whole number from 1 to 9223372036854775."));
   }
 }
 
@@ -227,7 +228,7 @@ TEST(TableRulesForms, RefusesTableLimitsBeyond32Bits) {
   form.minimum = QStringLiteral("2147483648");
   ASSERT_TRUE(CheckTableRulesForm(form));
   EXPECT_EQ(CheckTableRulesForm(form)->text,
-            QStringLiteral("The minimum table bet must be a whole number from 0 to 2147483647."));
+            QStringLiteral("The minimum table bet must be a whole number from 1 to 2147483647."));
   form.minimum = QStringLiteral("2147483647");
   EXPECT_FALSE(CheckTableRulesForm(form));
   form.noMaximum = false;
@@ -237,6 +238,20 @@ TEST(TableRulesForms, RefusesTableLimitsBeyond32Bits) {
             QStringLiteral("The maximum table bet must be a whole number from 0 to 2147483647."));
   form.noMaximum = true;  // the box wins: the text is not stored, so not checked
   EXPECT_FALSE(CheckTableRulesForm(form));
+}
+
+// Every run refuses a table minimum below $1, so the dialog must not store one.
+TEST(TableRulesForms, TableMinimumHasTheRangeARunTakes) {
+  TableRulesForm form = FillTableRulesForm(SampleRules());
+  for (const char* refused : {"0", "", "00"}) {
+    form.minimum = QString::fromLatin1(refused);
+    EXPECT_TRUE(CheckTableRulesForm(form)) << '"' << refused << '"';
+  }
+  form.minimum = QStringLiteral("1");
+  ASSERT_FALSE(CheckTableRulesForm(form));
+  TableRules stored = SampleRules();
+  StoreTableRulesForm(form, stored);
+  EXPECT_EQ(stored.table_min, 1);
 }
 
 TEST(TableRulesForms, PayoutsRoundTripAllSixteenPairsInOrder) {

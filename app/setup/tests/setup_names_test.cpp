@@ -56,4 +56,15 @@ TEST_F(SetupNames, EmptyAndReservedNamesAreRefused) {
   EXPECT_EQ(NameRefusal("Shooter 1"), "");
 }
 
+// A pasted line break would be written cut at the break, and two shooters
+// could come back from the file under one name.
+TEST_F(SetupNames, NamesWithLineBreaksOrControlCharactersAreRefused) {
+  for (const char* name : {"Ann\nBeth", "Ann\r\n", "\tTabbed", "Bell\x07", "Ann\xE2\x80\xA8" "Beth"}) {
+    EXPECT_EQ(NameRefusal(name),
+              "A name must be a single line: it cannot hold line breaks, tabs or other control characters.")
+        << name;
+  }
+  EXPECT_EQ(NameRefusal("Ren\xC3\xA9" "e"), "");
+}
+
 }  // namespace

@@ -49,19 +49,34 @@ TEST(WizardChecks, APointMustSuitItsBet) {
     int32_t betType;
     const char* text;
     bool accepted;
+    int32_t point;  // after the check, from a stored 6
   } cases[] = {
-      {BET_PLACE, "5", true},       {BET_PLACE, "7", false},     {BET_BUY, "10", true},
-      {BET_LAY, "3", false},        {BET_BIG_6_8, "8", true},    {BET_BIG_6_8, "5", false},
-      {BET_HARDWAY, "4", true},     {BET_HARDWAY, "5", false},   {BET_PASS, "0", true},
-      {BET_FIELD, "12", true},      {BET_PASS, "x", false},
+      {BET_PLACE, "5", true, 5},   {BET_PLACE, "7", false, 6},   {BET_BUY, "10", true, 10},
+      {BET_LAY, "3", false, 6},    {BET_BIG_6_8, "8", true, 8},  {BET_BIG_6_8, "5", false, 6},
+      {BET_HARDWAY, "4", true, 4}, {BET_HARDWAY, "5", false, 6}, {BET_PLACE, "", false, 6},
   };
   for (const auto& c : cases) {
-    int32_t point = -1;
+    int32_t point = 6;
     const std::string message = CheckWizardPoint(c.betType, c.text, point);
     EXPECT_EQ(message.empty(), c.accepted) << c.betType << " " << c.text << ": " << message;
+    EXPECT_EQ(point, c.point) << c.betType << " " << c.text;
   }
   int32_t point = 0;
   EXPECT_EQ(CheckWizardPoint(BET_HARDWAY, "5", point), "The point of a hardway bet must be 4, 6, 8 or 10.");
+}
+
+// The betting system stores a point for every bet and takes only 2 to 12:
+// a bet that ignores the point keeps the valid one it had, whatever was
+// typed, so Finish can always set the system up.
+TEST(WizardChecks, ABetWithoutAPointKeepsAValidPointWhateverWasTyped) {
+  for (const int32_t betType : {BET_PASS, BET_DONT_PASS, BET_FIELD, BET_ANY_SEVEN, BET_ANY_CRAPS, BET_CRAPS_2,
+                                BET_CRAPS_3, BET_CRAPS_12, BET_YO_11}) {
+    for (const char* typed : {"0", "1", "13", "99", "", "x", "6"}) {
+      int32_t point = 6;
+      EXPECT_EQ(CheckWizardPoint(betType, typed, point), "") << betType << " '" << typed << "'";
+      EXPECT_EQ(point, 6) << betType << " '" << typed << "'";
+    }
+  }
 }
 
 }  // namespace

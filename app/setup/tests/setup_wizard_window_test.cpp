@@ -117,6 +117,31 @@ TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
   EXPECT_NE(report.find("Shooter 2 - SRR, expert"), std::string::npos);
 }
 
+// The pass line has no point: whatever the point box holds, Finish sets the
+// betting system up.
+TEST_F(SetupWizardWindow, APointTypedForABetWithoutOneNeverFailsFinish) {
+  PageScript script({
+      Next<WinWizardWelcome>(),
+      Next<WinWizardGame>(),
+      Next<WinWizardNumShooters>(),
+      Next<WinWizardShooterType>(),
+      On<WinWizardShooterBet>([](WinWizardShooterBet& page) {
+        ASSERT_EQ(page.Controls().combo_BetType->currentData().toInt(), BET_PASS);
+        page.Controls().textb_Point->setText("0");
+        page.Controls().cb_Next->click();
+      }),
+      On<WinWizardDone>([](WinWizardDone& page) { page.Controls().cb_Finish->click(); }),
+  });
+  RunFromTheMenu();
+  EXPECT_EQ(script.Left(), 0u);
+  EXPECT_FALSE(boxes.Shown("Internal error"));
+  EXPECT_TRUE(window.SettingsModified());
+  const SimSetup& setup = *window.CurrentSimSetup();
+  ASSERT_EQ(setup.betSystemCount, 1);
+  EXPECT_STREQ(setup.betSystems[0].name, "Shooter 1 - pass");
+  EXPECT_NE(setup.betSystems[0].instance, nullptr);
+}
+
 TEST_F(SetupWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
   const std::string shooterBefore = window.CurrentSimSetup()->shooters[0].shooter_name;
   const CrapsSim* simBefore = window.Simulation();

@@ -85,6 +85,18 @@ TEST_F(ShooterFormChecks, SrrRatiosMustBeFiniteNumbersAboveOne) {
     form.srrMin = bad;
     EXPECT_NE(Check(form), "") << bad;
   }
+  // Nearly every throw a seven, or hardly one: no hand would practically end.
+  for (const char* endless : {"1.0009", "1000.01", "1e12"}) {
+    form.srrMin = "6";
+    form.srrMax = endless;
+    EXPECT_EQ(Check(form), "The minimum and maximum 7 to rolls ratios must be numbers from 1.001 to 1000") << endless;
+    form.srrMin = endless;
+    form.srrMax = "6";
+    EXPECT_NE(Check(form), "") << endless;
+  }
+  form.srrMin = "1.001";
+  form.srrMax = "1000";
+  EXPECT_EQ(Check(form), "");
   form.srrMin = "5.5";
   form.srrMax = "not a number";  // keeps the stored 6.0
   EXPECT_EQ(Check(form), "");

@@ -2,8 +2,11 @@
 // default size and larger, for a look by eye (under a real display or
 // xvfb-run; not a test): shooters_and_systems_screenshots <folder>.
 #include "dialog_script.h"
+#include "list_dialogs.h"
 #include "screenshot_file.h"
+#include "setup_names.h"
 #include "shell_test_support.h"
+#include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 #include "win_bet_systems.h"
 #include "win_edit_shooter.h"
@@ -12,7 +15,10 @@
 #include "win_shooters.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+
+#include <settings/setup_limits.h>
 
 #include <clocale>
 #include <cstdio>
@@ -75,5 +81,21 @@ int main(int argc, char** argv) {
     list.reject();
   });
   OpenWinBetSystems(systems, &window);
+
+  // The refusals of New in a full list and of a name on two lines, as the
+  // real message boxes show them.
+  SetMessageBoxAnswerer({});
+  const auto grabBox = [](const char* name) {
+    WhenShown<QMessageBox>([name](QMessageBox& box) {
+      QTest::qWait(150);
+      SaveScreenshot(box, gFolder, QString::fromLatin1(name));
+      box.accept();
+    });
+  };
+  grabBox("limit_reached");
+  RoomForAnotherRecord(&window, kMostSetupRecords, QStringLiteral("walkups per table spot"));
+  grabBox("name_with_line_break");
+  ShowMessage(&window, MessageIcon::Error, QStringLiteral("Invalid shooter name"),
+              QString::fromStdString(NameRefusal("Ann\nBeth")));
   return 0;
 }

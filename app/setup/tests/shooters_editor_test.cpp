@@ -178,6 +178,7 @@ TEST_F(ShootersEditor, CancelStoresNothingAndEachCheckKeepsTheEditorOpen) {
   const Case cases[] = {
       {[](Ui::ID_WinEditShooter& c) { c.textb_Name->setText("b"); }, "Shooter name already used"},
       {[](Ui::ID_WinEditShooter& c) { c.textb_Name->setText(""); }, "Invalid shooter name"},
+      {[](Ui::ID_WinEditShooter& c) { c.textb_Name->setText("Ann\nBeth"); }, "Invalid shooter name"},
       {[](Ui::ID_WinEditShooter& c) {
          c.optb_ThrowStyleKTest->setChecked(true);
          c.textb_KTestNumRolls->setText("0");

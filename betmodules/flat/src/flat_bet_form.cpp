@@ -109,6 +109,9 @@ void StoreForm(const FlatBetForm& form, RVFlatBet& bet) {
   bet.bet_always = form.betAlways;
   bet.srr_come_out = ValueAt(form.srrComeOutIndex, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM, kDefaults.srr_come_out);
   bet.srr_point = ValueAt(form.srrPointIndex, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM, kDefaults.srr_point);
-  bet.max_bets = form.limitBets ? ReadWholeNumber(form.maxBetsText) : RVFlatBet::kNoLimit;
+  // A limit box left empty is no limit: a limit of 0 bets would never bet,
+  // and a run counted in bets would never end.
+  const bool limitTyped = form.maxBetsText.find_first_not_of(" \t") != std::string::npos;
+  bet.max_bets = form.limitBets && limitTyped ? ReadWholeNumber(form.maxBetsText) : RVFlatBet::kNoLimit;
 }
 

@@ -116,7 +116,13 @@ TEST(FlatBetFormTest, TextsAndChoicesStoreTheirCodes) {
   StoreForm(form, stored);
   EXPECT_EQ(stored.bet_odds, 0) << "an empty text stores 0";
   EXPECT_EQ(stored.bet_amount, 35);
-  EXPECT_EQ(stored.max_bets, 0);
+  EXPECT_EQ(stored.max_bets, RVFlatBet::kNoLimit) << "an empty limit is no limit, never a limit of 0 bets";
+  form.maxBetsText = "  ";
+  StoreForm(form, stored);
+  EXPECT_EQ(stored.max_bets, RVFlatBet::kNoLimit);
+  form.maxBetsText = "2";
+  StoreForm(form, stored);
+  EXPECT_EQ(stored.max_bets, 2);
 
   form.odds = OddsChoice::None;
   form.betMinimum = true;

@@ -135,6 +135,20 @@ TEST_F(WinFlatBetTest, TheLimitBoxFollowsTheUser) {
             }),
             0);
   EXPECT_EQ(Bet().max_bets, RVFlatBet::kNoLimit);
+
+  // Clearing the count ticks the box, but an empty count is no limit: a
+  // limit of 0 bets would never bet.
+  Bet().max_bets = 3;
+  EXPECT_EQ(Edit([](WinFlatBet& dialog) {
+              dialog.textb_MaxBets->setFocus();
+              dialog.textb_MaxBets->selectAll();
+              QTest::keyClick(dialog.textb_MaxBets, Qt::Key_Delete);
+              EXPECT_TRUE(dialog.checkbox_MaxBets->isChecked());
+              EXPECT_EQ(dialog.textb_MaxBets->text(), "");
+              dialog.cb_OK->click();
+            }),
+            0);
+  EXPECT_EQ(Bet().max_bets, RVFlatBet::kNoLimit);
 }
 
 TEST_F(WinFlatBetTest, ChangesAreStoredByOkOnly) {

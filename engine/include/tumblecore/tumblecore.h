@@ -27,6 +27,12 @@ extern "C" {
 #define RV_INTERFACE_VERSION 2
 #define RV_NAME_SIZE 300
 
+/* The SRR ratios a shooter is given: from nearly every throw a seven
+   (1.001) to a seven once in 1,000 throws. Beyond either end a hand can
+   practically never end: no point is set, or no point is ever lost. */
+#define RV_SRR_RATIO_MIN 1.001
+#define RV_SRR_RATIO_MAX 1000.0
+
 /* ---- Enumerations (values of 32-bit fields) ---------------------------- */
 
 enum RoundsType { ROUNDS_THROWS = 0, ROUNDS_HANDS = 1, ROUNDS_BETS = 2 };

@@ -96,6 +96,28 @@ void CallEndWalkup(RunState& run, HandBettor& bettor) {
   bettor.system->module->EndWalkup(bettor.system, bettor.walkupValue, &run.sim);
 }
 
+// No shooter whose hands can end in practice throws this many times in one
+// hand: an SRR shooter within the ratios he can be given averages some
+// 1,200 at most, and a hand 80 times the average has a chance of about
+// e^-80. A longer hand is one that will not end (every come-out a natural,
+// or a seven too rare ever to come), and the run stops rather than go on
+// for ever; the hand's roll log, grown 200 entries at a time, stays small.
+constexpr int64_t kLongestHand = 100'000;
+
+// True, with the errors listed, when the hand has gone on too long. Tested
+// only when the run reads its clock.
+bool HandWillNotEnd(RunState& run, const Shooter& shooter) {
+  if (run.sim.handDice.counts.total <= kLongestHand) return false;
+  if (shooter.shooter_throw_type == THROW_SRR) {
+    AddError(run.sim, "Simulation stopped: a hand of shooter '%s' has gone on for 100,000 throws; his SRR ratios (%g and %g) make his hands practically endless. An SRR ratio must be from %g to %g.",
+             shooter.shooter_name, shooter.shooter_srr, shooter.shooter_srr_max, RV_SRR_RATIO_MIN, RV_SRR_RATIO_MAX);
+  } else {
+    AddError(run.sim, "Simulation stopped: a hand of shooter '%s' has gone on for 100,000 throws, so his hands would practically never end.",
+             shooter.shooter_name);
+  }
+  return true;
+}
+
 // A session ends when it passes one of its limits, tested in this order.
 int32_t SessionLimitCode(const SimSetup& setup) {
   const RunningStats& bets = setup.betStats;
@@ -195,7 +217,10 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
 
     if (HasErrors(sim)) return true;
     // A long hand at a slow table must not hold the time figure back.
-    if (!session && run.clockPacer.Due(RunThrowCount(setup))) ReadRunClock(run);
+    if (!session && run.clockPacer.Due(RunThrowCount(setup))) {
+      ReadRunClock(run);
+      if (HandWillNotEnd(run, shooter)) return true;
+    }
     if (CancelRequested(setup) || (PauseRequested(setup) && WaitWhilePaused(setup))) {
       cutShort = true;
       return true;

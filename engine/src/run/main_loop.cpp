@@ -16,6 +16,11 @@ namespace {
 
 constexpr int64_t kDebugThrowLimit = 10'000;
 constexpr int64_t kSnapshotCheckThrows = 10'000;
+// A run counted in bets and a risk-of-ruin session end only by their bets.
+// Betting systems that have settled none for this many throws (a flat
+// system limited to 0 bets, say) will not settle one, and the run would go
+// on for ever; no system that bets at all leaves such a gap.
+constexpr int64_t kMostThrowsWithoutABet = 10'000'000;
 
 void ResetRun(RunState& run) {
   CrapsSim& sim = run.sim;
@@ -47,6 +52,8 @@ void ResetRun(RunState& run) {
   ClearTally(*setup.handTally);
   for (int32_t s = 0; s < setup.spotCount; ++s) setup.spots[s].currentWalkup = -1;
   run.lastCheckThrows = 0;
+  run.betsSeen = 0;
+  run.throwsAtLastBet = 0;
   run.clockPacer.Start(0, RunClockMilliseconds());
 }
 
@@ -73,6 +80,27 @@ bool NormalRunDone(RunState& run) {
   return false;
 }
 
+// True, with the errors listed, when a run that ends only by its bets has
+// seen none settled for too long. Tested once per hand.
+bool BetsHaveStopped(RunState& run) {
+  SimSetup& setup = run.setup;
+  if (!run.session && setup.rounds_type != ROUNDS_BETS) return false;
+  const int64_t throws = RunThrowCount(setup);
+  if (setup.betStats.count != run.betsSeen) {
+    run.betsSeen = setup.betStats.count;
+    run.throwsAtLastBet = throws;
+    return false;
+  }
+  if (throws - run.throwsAtLastBet <= kMostThrowsWithoutABet) return false;
+  if (run.session) {
+    AddError(run.sim, "Simulation stopped: no bet was settled in 10,000,000 throws, and a risk-of-ruin session ends only by its bets, so it would never end.");
+  } else {
+    AddError(run.sim, "Simulation stopped: no bet was settled in 10,000,000 throws, so a run whose type of rounds is \"Bets placed in sim\" (rounds_type 2) would never end.");
+  }
+  AddError(run.sim, "Check that the betting systems in use place bets: a flat betting system whose number of bets is limited to 0 never does.");
+  return true;
+}
+
 // A normal run that was cancelled still answers its warnings, so that the
 // user is shown them; a session answers its cancel, which ends the sessions.
 int32_t LoopResult(RunState& run) {
@@ -94,6 +122,7 @@ int32_t RunMainLoop(RunState& run) {
     if (!PassDiceToNextSpot(run)) return SIM_RESULT_ERRORS;
     bool stop = PlayHand(run);
     UpdateProgress(setup);
+    if (BetsHaveStopped(run)) stop = true;
     if (CancelRequested(setup)) stop = true;
     if (!run.session) {
       if (!stop) stop = NormalRunDone(run);

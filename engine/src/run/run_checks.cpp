@@ -152,6 +152,17 @@ bool CheckSrrShooters(RunState& run) {
   return sound;
 }
 
+// A normal run plays hands until its rounds are reached; it checks them
+// only after a hand, so with no rounds asked one hand would still be played
+// and reported.
+bool CheckRoundCount(RunState& run) {
+  const SimSetup& setup = run.setup;
+  if (setup.sim_type != SIM_NORMAL || setup.num_rounds >= 1) return true;
+  AddError(run.sim, "Simulation stopped: the number of rounds is %lld. It must be at least 1 (num_rounds)",
+           static_cast<long long>(setup.num_rounds));
+  return false;
+}
+
 } // namespace
 
 bool CheckRunHasPlayers(RunState& run) {
@@ -187,6 +198,7 @@ bool CheckRunSetup(RunState& run) {
   if (sound) sound = CheckSystemModules(run);
   sound = CheckSrrShooters(run) && sound;
   sound = CheckRoundsType(run) && sound;
+  sound = CheckRoundCount(run) && sound;
   sound = ValidateTableRules(run.sim) && sound;
   return sound;
 }

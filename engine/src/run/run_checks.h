@@ -20,7 +20,7 @@ bool CheckRunHasPlayers(RunState& run);
 // method, a shooter from the shooter list and the betting systems it needs;
 // every system in use has a module with the entries the run calls; SRR
 // shooters can both throw a seven and miss one; the walkup weights of a spot
-// add up to a drawable number; the rounds are of a known type; the table's
-// payout pairs can be paid.
+// add up to a drawable number; the rounds are of a known type and a normal
+// run asks for at least one; the table's payout pairs can be paid.
 // Lists every problem; false when any is found.
 bool CheckRunSetup(RunState& run);

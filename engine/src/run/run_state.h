@@ -45,6 +45,10 @@ struct RunState {
 
   // Run throw count at the latest snapshot check.
   int64_t lastCheckThrows = 0;
+  // The settled bets the main loop last saw, and the run throw count when
+  // their number last grew: a run that ends only by its bets must see them.
+  int64_t betsSeen = 0;
+  int64_t throwsAtLastBet = 0;
   // When a normal run reads its clock next.
   ClockPacer clockPacer;
 };

@@ -70,6 +70,52 @@ INSTANTIATE_TEST_SUITE_P(
                    SIM_RESULT_WARNINGS, ""},
         ResultCase{"StartSimRefused", [](RunHarness& r) { r.scripts[0].failStartSim = true; },
                    SIM_RESULT_ERRORS, ""},
+        // A run that ends only by its bets, with systems that bet no more,
+        // ends with errors instead of going on for ever.
+        ResultCase{"NoBetsInARunCountedInBets",
+                   [](RunHarness& r) {
+                     r.scripts[0].placesBets = false;
+                     r.setup->rounds_type = ROUNDS_BETS;
+                   },
+                   SIM_RESULT_ERRORS, "no bet was settled in 10,000,000 throws, so a run whose type of rounds"},
+        ResultCase{"BetsStopInARunCountedInBets",
+                   [](RunHarness& r) {
+                     r.scripts[0].betsOnce = true;
+                     r.setup->rounds_type = ROUNDS_BETS;
+                   },
+                   SIM_RESULT_ERRORS, "a flat betting system whose number of bets is limited to 0 never does"},
+        ResultCase{"NoBetsInARiskOfRuinSession",
+                   [](RunHarness& r) {
+                     r.scripts[0].placesBets = false;
+                     r.setup->sim_type = SIM_RISK_OF_RUIN;
+                   },
+                   SIM_RESULT_ERRORS, "a risk-of-ruin session ends only by its bets"},
+        ResultCase{"NoBetsInARunCountedInThrowsCompletes",
+                   [](RunHarness& r) {
+                     r.scripts[0].placesBets = false;
+                     r.setup->rounds_type = ROUNDS_THROWS;
+                   },
+                   SIM_RESULT_DONE, ""},
+        // Hands that will not end: the maximum ratio, used on every point
+        // roll, hardly ever sevens; a ratio of 1 on the come-out makes every
+        // come-out a natural.
+        ResultCase{"SrrPointRatioThatHardlyEverSevens",
+                   [](RunHarness& r) {
+                     UseSrr(r, 6.0, 1e12);
+                     r.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
+                     r.scripts[0].writesPointSrrRollType = SRR_ROLL_MAXIMUM;
+                     r.setup->rounds_type = ROUNDS_HANDS;
+                   },
+                   SIM_RESULT_ERRORS,
+                   "a hand of shooter 'Random Randy' has gone on for 100,000 throws; his SRR ratios (6 and 1e+12) "
+                   "make his hands practically endless. An SRR ratio must be from 1.001 to 1000."},
+        ResultCase{"SrrComeOutRatioOfOne",
+                   [](RunHarness& r) {
+                     UseSrr(r, 1.0, 8.0);
+                     r.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
+                     r.scripts[0].writesPointSrrRollType = SRR_ROLL_MAXIMUM;
+                   },
+                   SIM_RESULT_ERRORS, "make his hands practically endless"},
         ResultCase{"AlternateSystemFailsItsBettingCall",
                    [](RunHarness& r) {
                      r.AddSystem("alternate").failBetAtCall = 2;
@@ -145,7 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         ResultCase{"SrrOfOneBesideASoundRatioRuns", [](RunHarness& r) { UseSrr(r, 1.0, 8.0); }, SIM_RESULT_DONE,
                    ""},
-        ResultCase{"SrrJustAboveOneRuns", [](RunHarness& r) { UseSrr(r, 1.01, 1e9); }, SIM_RESULT_DONE, ""}),
+        ResultCase{"SrrJustAboveOneRuns", [](RunHarness& r) { UseSrr(r, 1.01, 1e9); }, SIM_RESULT_DONE, ""},
+        // Rounds are checked after each hand: without this refusal one hand
+        // would be played and reported as the run.
+        ResultCase{"NoRounds", [](RunHarness& r) { r.setup->num_rounds = 0; }, SIM_RESULT_ERRORS,
+                   "Simulation stopped: the number of rounds is 0. It must be at least 1 (num_rounds)"},
+        ResultCase{"NegativeRounds", [](RunHarness& r) { r.setup->num_rounds = -5; }, SIM_RESULT_ERRORS,
+                   "the number of rounds is -5"}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 // Every betting system in use hears EndSim, also when the run ends before

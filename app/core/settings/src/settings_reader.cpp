@@ -16,15 +16,12 @@
 #include "settings/rolvane_options.h"
 #include "settings/settings_tags.h"
 #include "settings/settings_text.h"
+#include "settings/setup_limits.h"
 #include "settings/setup_records.h"
 #include "table_rule_fields.h"
 
 namespace {
 
-// Counts in a file are never negative, and a count above this is a damaged
-// file rather than a setup (a real table has a few spots, shooters and
-// systems); records are allocated by the count, so it is bounded first.
-constexpr int32_t kMaxRecordCount = 1000;
 // A name echoed in a message is cut to this many characters.
 constexpr std::size_t kNameEchoLength = 60;
 constexpr int kConfidenceMin = 70;
@@ -268,7 +265,7 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
   RememberSystemReferences(setup, references);
   FreeBetSystems(sim_);
   int32_t count = 0;
-  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  if (!file.ReadInt(count, 0, kMostSetupRecords)) return false;
   setup.betSystems = AllocateBetSystems(count);
   setup.betSystemCount = count;
   auto reaim = [&] {
@@ -335,7 +332,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
   setup.shooters = nullptr;
   setup.shooterCount = 0;
   int32_t count = 0;
-  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  if (!file.ReadInt(count, 0, kMostSetupRecords)) return false;
   setup.shooters = AllocateShooters(count);
   setup.shooterCount = count;
   for (int i = 0; i < count; ++i) {
@@ -429,7 +426,7 @@ bool RolvaneOptions::ReadSpotsStart(DataFile& file, SimSetup& setup, int& spotIn
   setup.spots = nullptr;
   setup.spotCount = 0;
   int32_t count = 0;
-  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  if (!file.ReadInt(count, 0, kMostSetupRecords)) return false;
   setup.spots = AllocateSpots(count);
   setup.spotCount = count;
   for (int i = 0; i < count; ++i) InitNewSpot(setup.spots[i]);
@@ -442,7 +439,7 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
   if (spotIndex >= setup.spotCount)
     return Fail(FormatText("Number of spots in the file is greater than the number specified: %d", setup.spotCount));
   int32_t count = 0;
-  if (!file.ReadInt(count, 0, kMaxRecordCount)) return false;
+  if (!file.ReadInt(count, 0, kMostSetupRecords)) return false;
   TableSpot& spot = setup.spots[spotIndex];
   FreeWalkupArray(spot.walkups);
   spot.walkups = AllocateWalkups(count);

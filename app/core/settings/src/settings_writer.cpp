@@ -13,6 +13,7 @@
 #include "settings/rolvane_options.h"
 #include "settings/settings_tags.h"
 #include "settings/settings_text.h"
+#include "settings/setup_limits.h"
 #include "table_rule_fields.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,9 @@ bool RolvaneOptions::WriteSettings(DataFile& file, bool defaultFile) {
 bool RolvaneOptions::Save(const fs::path* path) {
   lastError.clear();
   if (!Setup()) return Fail("Could not save the settings: there is no simulation");
+  // A file the reader would refuse or misread must never replace one it reads.
+  if (const std::string reason = UnsavableSetupReason(*Setup()); !reason.empty())
+    return Fail("Could not save the settings. " + reason);
   fs::path resolved;
   const bool defaultFile = path == nullptr;
   GetSettingsPath(resolved, path);
