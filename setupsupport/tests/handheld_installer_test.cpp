@@ -244,7 +244,7 @@ TEST_F(HandheldInstaller, WritesOnlyInsideTheSyncFolderAndReplacesLinksInIt) {
   // Bob's folder leads outside the sync folder: nothing is written there.
   fs::create_directories(root / "outside");
   fs::create_directory_symlink(root / "outside", root / "sync" / "bob");
-  PickUser("Bob Palm");
+  PickUser(1);  // Bob Palm
   EXPECT_EQ(Install({"/palmexit"}), 0);
   ASSERT_FALSE(boxTexts.isEmpty());
   EXPECT_TRUE(boxTexts[0].contains("lies outside the handheld-sync folder")) << boxTexts[0].toStdString();
@@ -256,7 +256,7 @@ TEST_F(HandheldInstaller, WritesOnlyInsideTheSyncFolderAndReplacesLinksInIt) {
   fs::create_directories(Installed("alice"));
   fs::create_symlink(root / "kept.txt", Installed("alice") / "Tallyhand.prc");
   seen = {};
-  PickUser("Alice");
+  PickUser(0);  // Alice
   EXPECT_EQ(Install({"/palmexit"}), 0);
   EXPECT_EQ(seen.titles, QStringList{"Installation Complete"});
   EXPECT_FALSE(fs::is_symlink(Installed("alice") / "Tallyhand.prc"));
