@@ -11,8 +11,6 @@ namespace {
 
 constexpr int64_t kThrows = 400;
 
-bool RunEnded(int32_t result) { return result == SIM_RESULT_DONE || result == SIM_RESULT_WARNINGS; }
-
 void ExpectBothKindsOfRolls(const std::vector<RecordedRoll>& rolls) {
   const auto comeOuts = std::count_if(rolls.begin(), rolls.end(), [](const RecordedRoll& r) { return r.comeOut; });
   EXPECT_GT(comeOuts, 0);
@@ -21,7 +19,7 @@ void ExpectBothKindsOfRolls(const std::vector<RecordedRoll>& rolls) {
 
 TEST(FlatBettingTest, ADefaultSystemBetsTheMinimumOnThePassLineOnComeOutRollsOnly) {
   FlatBetRun run;
-  ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunThrows(kThrows), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
   const std::vector<RecordedRoll> rolls = run.RollsOf(0);
   ASSERT_GE(rolls.size(), static_cast<std::size_t>(kThrows));
   ExpectBothKindsOfRolls(rolls);
@@ -53,13 +51,14 @@ struct FrequencyCase {
   bool workingOnComeOut;
   bool betsOnPointRolls;
   int32_t number = kAnyNumber;  // the system's number, and the bet's
+  int32_t result = SIM_RESULT_DONE;  // a $40 place bet on 6 wins 7 to 6 with the cents cut: the run warns
 };
 
 const FrequencyCase kFrequencyCases[] = {
     {"pass, every roll asked", BET_PASS, true, false, false},
     {"don't pass, every roll asked", BET_DONT_PASS, true, false, false},
-    {"place 6, every roll, off on the come-out", BET_PLACE, true, false, true, 6},
-    {"place 6, every roll, working on the come-out", BET_PLACE, true, true, true, 6},
+    {"place 6, every roll, off on the come-out", BET_PLACE, true, false, true, 6, SIM_RESULT_WARNINGS},
+    {"place 6, every roll, working on the come-out", BET_PLACE, true, true, true, 6, SIM_RESULT_WARNINGS},
     {"field, come-out rolls only", BET_FIELD, false, false, false},
     {"hop, every roll", BET_HOP, true, false, true},
     {"big 6, every roll", BET_BIG_6_8, true, false, true, 6},
@@ -85,7 +84,7 @@ TEST_P(FlatBetFrequencyTest, BetsOnTheRollsItShould) {
   run.Bet().bet_amount = 40;
   run.Bet().bet_odds = RV_ODDS_NONE;
   if (c.number != kAnyNumber) run.Bet().point = c.number;
-  ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunThrows(kThrows), c.result) << ::testing::PrintToString(run.Errors());
   const std::vector<RecordedRoll> rolls = run.RollsOf(0);
   ExpectBothKindsOfRolls(rolls);
   for (const RecordedRoll& roll : rolls) {
@@ -120,7 +119,7 @@ TEST(FlatBettingTest, MaxBetsWaitsForTheOpenBetToBeSettled) {
     run.Bet().bet_always = true;
     run.Bet().working_on_come_out = true;
     run.Bet().max_bets = 1;
-    ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+    ASSERT_EQ(run.RunThrows(kThrows), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
     int placed = 0;
     int waited = 0;
     for (const RecordedRoll& roll : run.RollsOf(0)) {
@@ -146,7 +145,7 @@ TEST(FlatBettingTest, MaxBetsKeepsBettingAcrossRiskOfRuinSessions) {
   run.Bet().bet_always = true;
   run.Bet().working_on_come_out = true;
   run.Bet().max_bets = 1;
-  ASSERT_TRUE(RunEnded(run.RunSessions(30, 3))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunSessions(30, 3), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
   int placed = 0;
   for (const RecordedRoll& roll : run.RollsOf(0)) {
     EXPECT_EQ(roll.newBets.size(), roll.openBefore == 0 ? 1u : 0u);
@@ -163,7 +162,7 @@ TEST(FlatBettingTest, MaxBetsKeepsTheShootersOwnSystemBettingAtAnAlternateBettin
   run.Bet(0).bet_type = BET_FIELD;
   run.Bet(0).bet_always = true;
   run.Bet(0).max_bets = 1;
-  ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunThrows(kThrows), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
   const std::vector<RecordedRoll> shooterRolls = run.RollsOf(0);
   ASSERT_GE(shooterRolls.size(), static_cast<std::size_t>(kThrows));
   for (const RecordedRoll& roll : shooterRolls) EXPECT_EQ(roll.newBets.size(), 1u);
@@ -194,7 +193,7 @@ TEST(FlatBettingTest, TheDiceSetAndRollTypeFollowTheTableState) {
   run.Bet().single_right = 21;
   run.Bet().srr_come_out = SRR_ROLL_RANDOM;
   run.Bet().srr_point = SRR_ROLL_MINIMUM;
-  ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunThrows(kThrows), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
   std::set<int> leftDiceSeen;
   for (const RecordedRoll& roll : run.RollsOf(0)) {
     int expectedLeft = 1;
@@ -220,7 +219,7 @@ TEST(FlatBettingTest, TheSingleDiceSetServesEveryRoll) {
   run.Bet().single_left = 20;
   run.Bet().single_right = 21;
   run.Bet().come_out_left = 1;
-  ASSERT_TRUE(RunEnded(run.RunThrows(kThrows))) << ::testing::PrintToString(run.Errors());
+  ASSERT_EQ(run.RunThrows(kThrows), SIM_RESULT_DONE) << ::testing::PrintToString(run.Errors());
   const std::vector<RecordedRoll> rolls = run.RollsOf(0);
   ExpectBothKindsOfRolls(rolls);
   for (const RecordedRoll& roll : rolls) {
@@ -236,8 +235,8 @@ TEST(FlatBettingTest, ASecondRunStartsWithNoOpenBets) {
   run.Bet().bet_type = BET_PLACE;
   run.Bet().bet_always = true;
   run.Bet().max_bets = 1;
-  ASSERT_TRUE(RunEnded(run.RunThrows(3)));
-  ASSERT_TRUE(RunEnded(run.RunThrows(3)));
+  ASSERT_EQ(run.RunThrows(3), SIM_RESULT_DONE);
+  ASSERT_EQ(run.RunThrows(3), SIM_RESULT_DONE);
   ASSERT_FALSE(run.Rolls().empty());
   EXPECT_EQ(run.Rolls()[0].openBefore, 0);
   EXPECT_EQ(run.Rolls()[0].newBets.size(), 1u);

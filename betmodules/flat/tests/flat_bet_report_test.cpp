@@ -95,7 +95,8 @@ TEST(FlatReportTest, EveryOptionIsDescribed) {
       DiceSetLine("- using the same dice set for all Pro Test rolls: ", named.left, named.right),
       "- SRR usage for come out rolls: Use random throw",
       "- SRR usage for point rolls: shooter's minimum SRR"};
-  EXPECT_EQ(FlatLines(run.RunWithReport(10)), expected);
+  // $25 is below the table minimum: the run raises it and warns.
+  EXPECT_EQ(FlatLines(run.RunWithReport(10, SIM_RESULT_WARNINGS)), expected);
   EXPECT_NE(NameSuffix(named.left, named.right), "") << "the engine names at least one dice set";
 }
 
@@ -116,14 +117,15 @@ TEST(FlatReportTest, NoOddsAndPerPhaseSets) {
 TEST(FlatReportTest, ASavedAndReloadedSystemGivesTheSameLines) {
   FlatBetRun original;
   original.Bet() = NonDefaultFlatBet();
-  const std::vector<std::string> before = FlatLines(original.RunWithReport(10));
+  // Its $25 is below the table minimum: both runs raise it and warn.
+  const std::vector<std::string> before = FlatLines(original.RunWithReport(10, SIM_RESULT_WARNINGS));
 
   FlatBetRun reloaded;
   LineSource source(SavedLines(original.Bet()));
   std::string error;
   ASSERT_TRUE(LoadFlatBet(reloaded.Bet(), &source, LineSource::Read, error)) << error;
   EXPECT_FALSE(before.empty());
-  EXPECT_EQ(FlatLines(reloaded.RunWithReport(10)), before);
+  EXPECT_EQ(FlatLines(reloaded.RunWithReport(10, SIM_RESULT_WARNINGS)), before);
 }
 
 }  // namespace

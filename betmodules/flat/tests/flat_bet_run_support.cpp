@@ -116,14 +116,14 @@ int32_t FlatBetRun::RunSessions(int64_t sessions, int64_t betsPerSession) {
   return result;
 }
 
-std::vector<std::string> FlatBetRun::RunWithReport(int64_t throws) {
+std::vector<std::string> FlatBetRun::RunWithReport(int64_t throws, int32_t expectedResult) {
   const std::string path = TestTempPath("pondrel_report_", ".txt");
   setup_->output_type = OUTPUT_TEXT;
   setup_->reportPath = path.c_str();
   const int32_t result = RunThrows(throws);
   setup_->output_type = OUTPUT_NONE;
   setup_->reportPath = nullptr;
-  EXPECT_TRUE(result == SIM_RESULT_DONE || result == SIM_RESULT_WARNINGS) << "run result " << result;
+  EXPECT_EQ(result, expectedResult) << ::testing::PrintToString(Errors());
 
   std::vector<std::string> lines = ReadTextLines(path);
   std::filesystem::remove(path);

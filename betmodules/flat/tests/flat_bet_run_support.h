@@ -41,8 +41,9 @@ class FlatBetRun {
   int32_t RunThrows(int64_t throws);
   // A risk-of-ruin run of short sessions.
   int32_t RunSessions(int64_t sessions, int64_t betsPerSession);
-  // A normal run that writes a text report; answers the report's lines.
-  std::vector<std::string> RunWithReport(int64_t throws);
+  // A normal run that writes a text report and ends with the result
+  // expected; answers the report's lines.
+  std::vector<std::string> RunWithReport(int64_t throws, int32_t expectedResult = SIM_RESULT_DONE);
 
   const std::vector<RecordedRoll>& Rolls() const { return rolls_; }
   std::vector<RecordedRoll> RollsOf(int32_t system) const;
