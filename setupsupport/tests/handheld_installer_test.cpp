@@ -248,7 +248,7 @@ TEST_F(HandheldInstaller, WritesOnlyInsideTheSyncFolderAndReplacesLinksInIt) {
   EXPECT_EQ(Install({"/palmexit"}), 0);
   ASSERT_FALSE(boxTexts.isEmpty());
   EXPECT_TRUE(boxTexts[0].contains("lies outside the handheld-sync folder")) << boxTexts[0].toStdString();
-  EXPECT_FALSE(fs::exists(root / "outside" / kInstallFolderName / "Tallyhand.prc"));
+  EXPECT_FALSE(fs::exists(root / "outside" / kInstallFolderName)) << "not even the install folder is made there";
 
   // A program in Alice's install folder that is a link is replaced, and
   // the file it led to is left as it was.

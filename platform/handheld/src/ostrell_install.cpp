@@ -91,17 +91,21 @@ extern "C" __attribute__((visibility("default"))) int32_t InstallPalmUser(void* 
   if (index < 0 || static_cast<std::size_t>(index) >= users.size()) return kInstallNoHandheld;
 
   const fs::path target = SyncUserFolder(root, users[static_cast<std::size_t>(index)]) / kInstallFolderName;
-  fs::create_directories(target, code);
-  if (code) return Failed("The install folder " + target.string() + " could not be made: " + code.message());
-  // A link in the sync folder may lead anywhere: write only where the real
-  // folder lies inside the sync folder.
+  // A link in the sync folder may lead anywhere: make and write folders only
+  // where the real folder lies inside the sync folder, checked before the
+  // folder is made and again once it is there.
   std::error_code rootCode;
   const fs::path realRoot = fs::canonical(root, rootCode);
-  const fs::path realTarget = fs::canonical(target, code);
-  if (code || rootCode || !IsInside(realTarget, realRoot)) {
+  const auto outside = [&] {
     return Failed("The install folder " + target.string() + " lies outside the handheld-sync folder " +
                   root.string() + ".");
-  }
+  };
+  const fs::path plannedTarget = fs::weakly_canonical(target, code);
+  if (code || rootCode || !IsInside(plannedTarget, realRoot)) return outside();
+  fs::create_directories(target, code);
+  if (code) return Failed("The install folder " + target.string() + " could not be made: " + code.message());
+  const fs::path realTarget = fs::canonical(target, code);
+  if (code || !IsInside(realTarget, realRoot)) return outside();
   for (const fs::path& program : programs) {
     const std::string why = CopyInPlace(program, realTarget / program.filename());
     if (!why.empty()) {
