@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto& root = rolvane::fuzzing::FuzzWorkFolder();
   rolvane::fuzzing::WriteFuzzInput(data, size, handheld::kSyncUsersFileName);
   std::vector<handheld::SyncUser> users;
+  std::vector<std::string> skipped;
   std::string error;
-  if (!handheld::ReadSyncUsers(root, users, error)) return 0;
+  if (!handheld::ReadSyncUsers(root, users, error, &skipped)) return 0;
+  if (skipped.size() > handheld::kMaxReportedSyncLines + 1) std::abort();
   for (const handheld::SyncUser& user : users) {
     if (handheld::SyncUserBackupFolder(root, user).parent_path().parent_path() != root) std::abort();
   }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <fstream>
+#include <istream>
 #include <string_view>
 #include <system_error>
 
@@ -26,6 +27,22 @@ QSettings SyncSettings() {
 bool IsPlainFolderName(const std::string& folder) {
   return !folder.empty() && folder != "." && folder != ".." &&
          folder.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+// Reads the next line, keeping no more of it than a user line may hold, so
+// that no list can size the reader; tooLong tells that the rest was dropped.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  if (in.peek() == std::char_traits<char>::eof()) return false;
+  for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\n'; c = in.get()) {
+    if (line.size() <= kMaxSyncUserLine) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
+    }
+  }
+  return true;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -55,6 +72,12 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
     return false;
   }
   const fs::path listPath = root / kSyncUsersFileName;
+  // A pipe or device would never end (or never start): only a file is read.
+  std::error_code kind;
+  if (fs::exists(listPath, kind) && !fs::is_regular_file(listPath, kind)) {
+    error = "The handheld user list " + listPath.string() + " is not a file.";
+    return false;
+  }
   std::ifstream list(listPath, std::ios::binary);
   if (!list) {
     error = "The handheld user list " + listPath.string() + " could not be opened.";
@@ -68,9 +91,10 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   };
   std::string line;
   int lineNumber = 0;
-  while (std::getline(list, line)) {
+  bool tooLong = false;
+  while (ReadBoundedLine(list, line, tooLong)) {
     ++lineNumber;
-    if (line.size() > kMaxSyncUserLine) {
+    if (tooLong || line.size() > kMaxSyncUserLine) {
       passOver(lineNumber, "the line is too long.");
       continue;
     }
@@ -84,6 +108,10 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
     SyncUser user{line.substr(0, tab), TextFromWindows(std::string_view(line).substr(tab + 1))};
     if (!IsPlainFolderName(user.folder) || user.name.empty()) {
       passOver(lineNumber, "the folder must be one plain folder name and the user name must not be empty.");
+      continue;
+    }
+    if (user.folder.size() > kMaxSyncUserText || user.name.size() > kMaxSyncUserText) {
+      passOver(lineNumber, "the folder or user name is too long for the handheld desktop.");
       continue;
     }
     if (users.size() == kMaxSyncUsers) {

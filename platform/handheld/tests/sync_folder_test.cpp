@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <test_support/settings_path.h>
@@ -58,6 +59,9 @@ TEST_F(SyncFolder, DamagedLinesArePassedOverNamingTheirLineAndTheOtherUsersStay)
       {"\tNo folder\nbob\tBob\n", "line 1"},
       {"# users\nbob\tBob\nfolder\t\n", "line 3"},
       {"bob\tBob\nbad\0name\tNul\n"s, "line 2"},
+      {"bob\tBob\nlong\t" + std::string(260, 'x') + "\n", "line 2"},
+      {"bob\tBob\nlong\t" + std::string(130, '\xe9') + "\n", "line 2"},  // 260 bytes as UTF-8
+      {"bob\tBob\nlong\t" + std::string(kMaxSyncUserLine * 4, 'x'), "line 2"},
   };
   for (const auto& c : cases) {
     WriteUsers(c.text);
@@ -90,6 +94,16 @@ TEST_F(SyncFolder, AnEmptyRootOrAMissingListIsNoUserList) {
   EXPECT_FALSE(ReadSyncUsers(fs::path(), users, error));
   EXPECT_FALSE(ReadSyncUsers(root, users, error));
   EXPECT_NE(error.find(kSyncUsersFileName), std::string::npos);
+}
+
+// A pipe in the list's place is refused before it is opened: reading it
+// would wait for a writer, or never end.
+TEST_F(SyncFolder, AListThatIsNoFileIsRefusedUnread) {
+  ASSERT_EQ(mkfifo((root / kSyncUsersFileName).c_str(), 0600), 0);
+  std::vector<SyncUser> users;
+  std::string error;
+  EXPECT_FALSE(ReadSyncUsers(root, users, error));
+  EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
 }
 
 TEST_F(SyncFolder, TheRootIsAUserSetting) {

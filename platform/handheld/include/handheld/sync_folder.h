@@ -26,6 +26,10 @@ inline constexpr const char* kSyncUsersFileName = "users.txt";
 // is not a list the handheld desktop wrote.
 inline constexpr std::size_t kMaxSyncUsers = 1000;
 inline constexpr std::size_t kMaxSyncUserLine = 1024;
+// The handheld desktop hands a user's folder and name over in 260-byte
+// buffers: a longer one (a name read in the Windows code page may grow
+// threefold) would be cut, so its line is passed over instead.
+inline constexpr std::size_t kMaxSyncUserText = 259;
 
 struct SyncUser {
   std::string folder;  // the user's folder name under the root
