@@ -34,14 +34,20 @@ ScriptFileRead ReadScriptFile(const std::string& path, std::string& text) {
   // A folder opens as a stream but reads as an empty script.
   if (error || !fs::exists(status) || fs::is_directory(status)) return ScriptFileRead::kNotOpened;
   if (!fs::is_regular_file(status)) return ScriptFileRead::kNotRegularFile;
-  if (fs::file_size(path, error) > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return ScriptFileRead::kNotOpened;
+  if (size > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   std::ifstream file(path, std::ios::binary);
   if (!file) return ScriptFileRead::kNotOpened;
   // Read no more than the bound, even from a file that grew since.
-  std::string raw(kMaxScriptFileSize + 1, '\0');
-  file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
+  std::string raw;
+  raw.reserve(static_cast<std::size_t>(size));
+  char chunk[16 * 1024];
+  while (file && raw.size() <= kMaxScriptFileSize) {
+    file.read(chunk, sizeof chunk);
+    raw.append(chunk, static_cast<std::size_t>(file.gcount()));
+  }
   if (file.bad()) return ScriptFileRead::kNotOpened;
-  raw.resize(static_cast<std::size_t>(file.gcount()));
   if (raw.size() > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   text = NormalizeLineEnds(raw);
   return ScriptFileRead::kRead;
