@@ -90,13 +90,6 @@ class RecorderReader {
     return true;
   }
 
- public:
-  // Memory ran out on a file still within the bounds: said like any other
-  // fault of the file, never an abort.
-  void FailForMemory() { Fail("Not enough memory to read the recording"); }
-
- private:
-
   bool ReadChar(char& target) {
     int32_t value = static_cast<unsigned char>(target);
     if (!file_.ReadInt(value, 0, 255)) return false;
@@ -217,6 +210,9 @@ class RecorderReader {
 
  public:
   const std::string& Error() const { return error_; }
+  // Memory ran out on a file still within the bounds: said like any other
+  // fault of the file, never an abort.
+  void FailForMemory() { Fail("Not enough memory to read the recording"); }
 
  private:
   DataFile& file_;
