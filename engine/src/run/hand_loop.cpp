@@ -96,25 +96,23 @@ void CallEndWalkup(RunState& run, HandBettor& bettor) {
   bettor.system->module->EndWalkup(bettor.system, bettor.walkupValue, &run.sim);
 }
 
-// No shooter whose hands can end in practice throws this many times in one
-// hand: an SRR shooter within the ratios he can be given averages some
-// 1,200 at most, and a hand 80 times the average has a chance of about
-// e^-80. A longer hand is one that will not end (every come-out a natural,
-// or a seven too rare ever to come), and the run stops rather than go on
-// for ever; the hand's roll log, grown 200 entries at a time, stays small.
+// No SRR shooter whose hands can end in practice throws this many times in
+// one hand: within the ratios he can be given he averages some 1,200 at
+// most, and a hand 80 times the average has a chance of about e^-80. A
+// longer hand is one that will not end (every come-out a natural, or a
+// seven too rare ever to come), and the run stops rather than go on for
+// ever; the hand's roll log, grown 200 entries at a time, stays small.
+// Random and Pro Test shooters are not held to it: their sevens come from
+// the dice model, whose sets that can never end a hand are refused before
+// the run, while a skilled shooter's long hands are real results.
 constexpr int64_t kLongestHand = 100'000;
 
-// True, with the errors listed, when the hand has gone on too long. Tested
-// only when the run reads its clock.
+// True, with the error listed, when an SRR shooter's hand has gone on too
+// long.
 bool HandWillNotEnd(RunState& run, const Shooter& shooter) {
-  if (run.sim.handDice.counts.total <= kLongestHand) return false;
-  if (shooter.shooter_throw_type == THROW_SRR) {
-    AddError(run.sim, "Simulation stopped: a hand of shooter '%s' has gone on for 100,000 throws; his SRR ratios (%g and %g) make his hands practically endless. An SRR ratio must be from %g to %g.",
-             shooter.shooter_name, shooter.shooter_srr, shooter.shooter_srr_max, RV_SRR_RATIO_MIN, RV_SRR_RATIO_MAX);
-  } else {
-    AddError(run.sim, "Simulation stopped: a hand of shooter '%s' has gone on for 100,000 throws, so his hands would practically never end.",
-             shooter.shooter_name);
-  }
+  if (shooter.shooter_throw_type != THROW_SRR || run.sim.handDice.counts.total <= kLongestHand) return false;
+  AddError(run.sim, "Simulation stopped: a hand of shooter '%s' has gone on for 100,000 throws; his SRR ratios (%g and %g) make his hands practically endless. An SRR ratio must be from %g to %g.",
+           shooter.shooter_name, shooter.shooter_srr, shooter.shooter_srr_max, RV_SRR_RATIO_MIN, RV_SRR_RATIO_MAX);
   return true;
 }
 
@@ -226,6 +224,7 @@ bool PlayThrows(RunState& run, Shooter& shooter, HandBettor& shooterBettor, Hand
       return true;
     }
     if (session) {
+      if (HandWillNotEnd(run, shooter)) return true;
       const int32_t limitCode = SessionLimitCode(setup);
       if (limitCode != SIM_RESULT_DONE) {
         run.handCode = limitCode;

@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                      r.scripts[0].writesPointSrrRollType = SRR_ROLL_MAXIMUM;
                    },
                    SIM_RESULT_ERRORS, "make his hands practically endless"},
+        // A session counts only settled bets, which an endless hand with
+        // nothing on the table never brings.
+        ResultCase{"SrrComeOutRatioOfOneInARiskOfRuinSessionWithoutBets",
+                   [](RunHarness& r) {
+                     UseSrr(r, 1.0, 8.0);
+                     r.scripts[0].writesSrrRollType = SRR_ROLL_MINIMUM;
+                     r.scripts[0].placesBets = false;
+                     r.setup->sim_type = SIM_RISK_OF_RUIN;
+                   },
+                   SIM_RESULT_ERRORS, "make his hands practically endless"},
         ResultCase{"AlternateSystemFailsItsBettingCall",
                    [](RunHarness& r) {
                      r.AddSystem("alternate").failBetAtCall = 2;
