@@ -162,6 +162,9 @@ TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {
   run.Build();
   BackgroundRun worker(run);
   ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
+  // The pausing throw may still be finishing its hand: look once it had
+  // time to reach the hold.
+  std::this_thread::sleep_for(kWatchPaused / 4);
   const int64_t heldAt = Load(run.setup->progress);
   std::this_thread::sleep_for(kWatchPaused);
   EXPECT_EQ(Load(run.setup->progress), heldAt);
@@ -182,6 +185,9 @@ TEST(RunPause, ResumesWhenPauseIsCleared) {
   run.Build();
   BackgroundRun worker(run);
   ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
+  // The pausing throw may still be finishing its hand: look once it had
+  // time to reach the hold.
+  std::this_thread::sleep_for(kWatchPaused / 4);
   const int64_t heldAt = Load(run.setup->progress);
   std::this_thread::sleep_for(kWatchPaused);
   EXPECT_EQ(Load(run.setup->progress), heldAt);

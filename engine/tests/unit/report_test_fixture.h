@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 class ReportFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -21,7 +23,10 @@ protected:
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    path_ = (std::filesystem::temp_directory_path() / ("rolvane_report_" + name + ".txt")).string();
+    // The process id keeps two builds testing at once apart.
+    path_ = (std::filesystem::temp_directory_path() /
+             ("rolvane_report_" + name + "_" + std::to_string(::getpid()) + ".txt"))
+                .string();
   }
 
   void TearDown() override {
