@@ -27,6 +27,7 @@
 #include "run/win_simulation.h"
 #include "mainwindow/main_menu.h"
 #include "shell/help_topic.h"
+#include "shell/message_box.h"
 #include "win_bet_systems.h"
 #include "win_edit_shooter.h"
 #include "win_edit_spot.h"
@@ -254,6 +255,8 @@ TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
       {"Tossbook choice in the wizard", [&] { return keep(new WinChooseTossbook(tossbookPage())); }, 163},
       {"Tossbook import over the shooter", [&] { return keep(new WinImportShooter(editShooter())); }, 129},
       {"Tossbook import in the wizard", [&] { return keep(new WinImportShooter(tossbookPage())); }, 163},
+      {"message over the main window", [&] { return keep(MakeMessageBox(&w, {}).release()); }, 100},
+      {"message over the shooter", [&] { return keep(MakeMessageBox(editShooter(), {}).release()); }, 129},
   };
   for (const WindowCase& c : cases) {
     ShowHelpTopic(&w, 102);  // somewhere else first

@@ -1,5 +1,7 @@
 #include "shell/message_box.h"
 
+#include "shell/help_topic.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -48,9 +50,15 @@ bool RunsWithoutDisplay() {
 QMessageBox::StandardButton ShowMessageBox(QWidget* owner, const MessageBoxRequest& request) {
   if (InstalledAnswerer()) return InstalledAnswerer()(request);
   if (RunsWithoutDisplay()) return PrintToStandardError(request);
-  QMessageBox box(ToQtIcon(request.icon), request.title, request.text, request.buttons, owner);
-  box.setDefaultButton(DefaultAnswer(request));
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  return static_cast<QMessageBox::StandardButton>(MakeMessageBox(owner, request)->exec());
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const MessageBoxRequest& request) {
+  auto box = std::make_unique<QMessageBox>(ToQtIcon(request.icon), request.title, request.text, request.buttons, owner);
+  box->setDefaultButton(DefaultAnswer(request));
+  // The owner's F1 does not reach past a modal box: the box takes it up.
+  AddOwnersHelpKey(*box);
+  return box;
 }
 
 void ShowMessage(QWidget* owner, MessageIcon icon, const QString& title, const QString& text) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ struct MessageBoxRequest {
 
 // Shows the box modally over owner and answers the button pressed.
 QMessageBox::StandardButton ShowMessageBox(QWidget* owner, const MessageBoxRequest& request);
+
+// The box ShowMessageBox shows, not yet shown; F1 in it helps with owner.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const MessageBoxRequest& request);
 
 // The common case: one OK button.
 void ShowMessage(QWidget* owner, MessageIcon icon, const QString& title, const QString& text);
