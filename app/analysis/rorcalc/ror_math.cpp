@@ -79,8 +79,14 @@ double ReachByImages(double mu, double s2, double goal, double bank, double roun
   return sum;
 }
 
-// A summed figure is a probability up to the rounding of its terms.
-double ProbabilityOf(double sum) { return std::isfinite(sum) ? std::clamp(sum, 0.0, 1.0) : sum; }
+// A summed figure is a probability up to the rounding of its terms; one
+// further outside is a fault of the sum, and is said as a figure that
+// cannot be computed rather than shown as 0 or 100 %.
+double ProbabilityOf(double sum) {
+  constexpr double kRounding = 1e-7;
+  if (!std::isfinite(sum) || sum < -kRounding || sum > 1 + kRounding) return kNotANumber;
+  return std::clamp(sum, 0.0, 1.0);
+}
 
 template <typename T>
 T HalfOf(T width) {
