@@ -260,6 +260,7 @@ TEST_F(RecorderFile, AnnouncedCountsMakeNothingThatIsNotRead) {
   EXPECT_TRUE(data.shooters[1]->rollSets.empty());
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Ends the process: 0 when the file was read, 1 when it was refused.
 [[noreturn]] void ReadWithinOneGigabyte(const fs::path& path) {
   const rlim_t limit = rlim_t{1} << 30;
@@ -268,6 +269,7 @@ TEST_F(RecorderFile, AnnouncedCountsMakeNothingThatIsNotRead) {
   TossbookData read;
   std::exit(ReadRecorderFile(read, path) ? 0 : 1);
 }
+#endif
 
 // Files of a few MB whose start tags, each within its bound, together
 // announce billions of roll sets or rolls. Read under an address-space limit
