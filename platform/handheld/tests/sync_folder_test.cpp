@@ -133,8 +133,11 @@ TEST_F(SyncFolder, AFolderThatGivesNoUserSaysWhatIsMissingAndWhere) {
       {"no value", "[General]\nOther=1\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
       {"an empty value", "[General]\nSyncFolder=\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
       {"garbage", "\x01\x02 garbage\n[[[\nSyncFolder=a, b\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
-      {"a folder that is not there", "[General]\nSyncFolder=" + (root / "gone").string() + "\n", std::nullopt,
-       {(root / "gone").string(), "SyncFolder", settings.string(), "does not exist"}},
+      // Qt keeps a settings file it read until its size or time changes:
+      // this name's length differs from the sync folder's, so the next case,
+      // written within the same second, is read anew.
+      {"a folder that is not there", "[General]\nSyncFolder=" + (root / "missing").string() + "\n", std::nullopt,
+       {(root / "missing").string(), "SyncFolder", settings.string(), "does not exist"}},
       {"no user list", syncLine, std::nullopt, {list.string()}},
       {"no user in the list", syncLine, "# nobody yet\n", {list.string(), "names no handheld user"}},
       {"only damaged lines", syncLine, "alice Alice\n", {list.string(), "no usable user", list.string() + ", line 1"}},
