@@ -154,6 +154,17 @@ TEST(RunCancel, AHandCutShortIsLeftOutOfTheHandStatistics) {
   EXPECT_EQ(tables, 2u) << "the run's table and the shooter's";
 }
 
+// Waits for the betting call to pause the run, then watches it stand still.
+// The pausing throw may still be finishing its hand: the watch starts once
+// it had time to reach the hold.
+void ExpectHeldWhilePaused(RunHarness& run) {
+  ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
+  std::this_thread::sleep_for(kWatchPaused / 4);
+  const int64_t heldAt = Load(run.setup->progress);
+  std::this_thread::sleep_for(kWatchPaused);
+  EXPECT_EQ(Load(run.setup->progress), heldAt);
+}
+
 TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {
   RunHarness run;
   run.UsePassLineGame();
@@ -161,13 +172,7 @@ TEST(RunPause, HoldsTheRunUntilCancelledWhilePaused) {
   run.setup->num_rounds = INT64_MAX;
   run.Build();
   BackgroundRun worker(run);
-  ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
-  // The pausing throw may still be finishing its hand: look once it had
-  // time to reach the hold.
-  std::this_thread::sleep_for(kWatchPaused / 4);
-  const int64_t heldAt = Load(run.setup->progress);
-  std::this_thread::sleep_for(kWatchPaused);
-  EXPECT_EQ(Load(run.setup->progress), heldAt);
+  ASSERT_NO_FATAL_FAILURE(ExpectHeldWhilePaused(run));
   EXPECT_EQ(Load(run.setup->running), 1);
   Store(run.setup->cancel, 1);
   EXPECT_EQ(worker.Result(), SIM_RESULT_CANCELLED);
@@ -184,13 +189,7 @@ TEST(RunPause, ResumesWhenPauseIsCleared) {
   run.setup->num_rounds = 20'000;
   run.Build();
   BackgroundRun worker(run);
-  ASSERT_TRUE(WaitUntil([&run] { return Load(run.setup->pause) != 0; }));
-  // The pausing throw may still be finishing its hand: look once it had
-  // time to reach the hold.
-  std::this_thread::sleep_for(kWatchPaused / 4);
-  const int64_t heldAt = Load(run.setup->progress);
-  std::this_thread::sleep_for(kWatchPaused);
-  EXPECT_EQ(Load(run.setup->progress), heldAt);
+  ASSERT_NO_FATAL_FAILURE(ExpectHeldWhilePaused(run));
   Store(run.setup->pause, 0);
   EXPECT_EQ(worker.Result(), SIM_RESULT_DONE);
   EXPECT_EQ(run.scripts[0].callsWhilePaused, 0) << "the run went on while paused";
