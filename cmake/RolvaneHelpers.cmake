@@ -78,21 +78,16 @@ endfunction()
 # rolvane_add_window_tests(<name> SOURCES <files...> LIBS <targets...>
 #                          [INCLUDES <dirs...>] [DEPENDS <targets...>] [DEFINITIONS <defs...>])
 # GoogleTest of the main program's windows, with a QApplication (the test
-# main and the test program folder of app/core/tests) on Qt's offscreen
+# main and the test program folder of tests/support) on Qt's offscreen
 # platform, against the real engine and flat module.
 function(rolvane_add_window_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;INCLUDES;DEPENDS;DEFINITIONS" ${ARGN})
-  set(core_tests ${PROJECT_SOURCE_DIR}/app/core/tests)
-  add_executable(${name} ${core_tests}/test_program_folder.cpp ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rolvane_dialog_test_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rolvane_window_test_support rolvane_dialog_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${name} pondrel rolvane_shipped_documents ${ARG_DEPENDS})
-  target_compile_definitions(${name} PRIVATE
-    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
-    ${ARG_DEFINITIONS})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

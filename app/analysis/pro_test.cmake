@@ -34,7 +34,6 @@ target_sources(rolvane_analysis PRIVATE
 # Flows of the dialogs: GoogleTest with Qt Test's input simulation on the
 # offscreen platform, on a started main window with the real engine and
 # flat module.
-set(ROLVANE_APP_TESTS_DIR ${PROJECT_SOURCE_DIR}/app/core/tests)
 rolvane_add_window_tests(pro_test_dialog_tests
   SOURCES pro_test/tests/pro_test_dialogs_test.cpp
   LIBS rolvane_analysis
@@ -43,13 +42,6 @@ rolvane_add_window_tests(pro_test_dialog_tests
 
 # Pictures of the dialogs for a look by eye: not a test, run by hand under a
 # display (xvfb-run) with a folder for the pictures.
-add_executable(pro_test_screenshots EXCLUDE_FROM_ALL
-  pro_test/tests/pro_test_screenshots.cpp
-  ${ROLVANE_APP_TESTS_DIR}/test_program_folder.cpp)
-target_include_directories(pro_test_screenshots PRIVATE ${ROLVANE_APP_TESTS_DIR})
-target_link_libraries(pro_test_screenshots PRIVATE rolvane_analysis Qt6::Test)
+add_executable(pro_test_screenshots EXCLUDE_FROM_ALL pro_test/tests/pro_test_screenshots.cpp)
+target_link_libraries(pro_test_screenshots PRIVATE rolvane_analysis rolvane_window_test_support)
 add_dependencies(pro_test_screenshots pondrel)
-target_compile_definitions(pro_test_screenshots PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")

@@ -34,5 +34,4 @@ rolvane_add_window_tests(pro_test_wizard_window_tests
 
 # Pictures of the pages for a look by eye; built on request only.
 add_executable(pro_test_wizard_screenshots EXCLUDE_FROM_ALL pro_test_wizard/tests/pro_test_wizard_screenshots.cpp)
-target_include_directories(pro_test_wizard_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(pro_test_wizard_screenshots PRIVATE rolvane_analysis Qt6::Test)
+target_link_libraries(pro_test_wizard_screenshots PRIVATE rolvane_analysis rolvane_window_test_support)

@@ -22,5 +22,4 @@ rolvane_add_window_tests(ror_calc_dialog_tests
 
 # Pictures of both pages for a look by eye: run by hand under a display.
 add_executable(ror_calc_screenshots EXCLUDE_FROM_ALL tests/ror_calc_screenshots.cpp)
-target_include_directories(ror_calc_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(ror_calc_screenshots PRIVATE rolvane_analysis Qt6::Test)
+target_link_libraries(ror_calc_screenshots PRIVATE rolvane_analysis rolvane_window_test_support)

@@ -53,10 +53,8 @@ add_dependencies(rolvane_shipped_documents rolvane_recording_sheet_files)
 # Tests of the commands, the help, the risk-of-ruin run and the shell
 # dialogs: GoogleTest with Qt Test's input simulation on the offscreen
 # platform, against the real engine and flat module.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/help_test.cpp)
   add_executable(shell_tests
-    tests/test_main.cpp
-    tests/test_program_folder.cpp
     tests/help_test.cpp
     tests/main_window_commands_test.cpp
     tests/ror_run_test.cpp
@@ -65,14 +63,10 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_program_folder.cpp)
     tests/shell_dialogs_test.cpp
     tests/shell_services_test.cpp)
   target_include_directories(shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(shell_tests PRIVATE rolvane_app rolvane_test_settings_path Qt6::Test GTest::gtest)
+  target_link_libraries(shell_tests PRIVATE rolvane_window_test_support rolvane_dialog_test_main rolvane_test_settings_path)
   set_target_properties(shell_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(shell_tests pondrel rolvane_shipped_documents)
-  target_compile_definitions(shell_tests PRIVATE
-    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help"
-    ROLVANE_SHEETS_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_definitions(shell_tests PRIVATE ROLVANE_SHEETS_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(shell_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
@@ -80,12 +74,8 @@ endif()
 # Pictures of the windows for a look by eye: not a test, run by hand under a
 # display (xvfb-run) with a folder for the pictures.
 if(TARGET shell_tests)
-  add_executable(shell_screenshots EXCLUDE_FROM_ALL tests/shell_screenshots.cpp tests/test_program_folder.cpp)
+  add_executable(shell_screenshots EXCLUDE_FROM_ALL tests/shell_screenshots.cpp)
   target_include_directories(shell_screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(shell_screenshots PRIVATE rolvane_app Qt6::Test)
+  target_link_libraries(shell_screenshots PRIVATE rolvane_window_test_support)
   add_dependencies(shell_screenshots pondrel)
-  target_compile_definitions(shell_screenshots PRIVATE
-    ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-    ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-    ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")
 endif()

@@ -15,8 +15,6 @@ target_sources(rolvane_setup PRIVATE
   win_settings_sim.cpp
   win_spots.cpp)
 
-set(ROLVANE_APP_TESTS_DIR ${PROJECT_SOURCE_DIR}/app/core/tests)
-
 # The forms' computations: no window involved.
 rolvane_add_gtests(setup_forms_tests
   SOURCES tests/setup_forms_test.cpp
@@ -31,13 +29,6 @@ rolvane_add_window_tests(setup_editors_tests
 
 # Pictures of the editors for a look by eye: run by hand under a display
 # (xvfb-run) with a folder for the pictures; not a test.
-add_executable(setup_editors_screenshots EXCLUDE_FROM_ALL
-  tests/setup_editors_screenshots.cpp
-  ${ROLVANE_APP_TESTS_DIR}/test_program_folder.cpp)
-target_include_directories(setup_editors_screenshots PRIVATE ${ROLVANE_APP_TESTS_DIR})
-target_link_libraries(setup_editors_screenshots PRIVATE rolvane_setup Qt6::Test)
+add_executable(setup_editors_screenshots EXCLUDE_FROM_ALL tests/setup_editors_screenshots.cpp)
+target_link_libraries(setup_editors_screenshots PRIVATE rolvane_setup rolvane_window_test_support)
 add_dependencies(setup_editors_screenshots pondrel)
-target_compile_definitions(setup_editors_screenshots PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")

@@ -48,5 +48,4 @@ rolvane_add_window_tests(setup_wizard_window_tests
 
 # Pictures of the pages for a look by eye; built on request only.
 add_executable(setup_wizard_screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/tests/setup_wizard_screenshots.cpp)
-target_include_directories(setup_wizard_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(setup_wizard_screenshots PRIVATE rolvane_setup Qt6::Test)
+target_link_libraries(setup_wizard_screenshots PRIVATE rolvane_setup rolvane_window_test_support)

@@ -35,12 +35,6 @@ rolvane_add_window_tests(setup_editors_window_tests
 
 # Pictures of the dialogs for a look by eye; built on request only.
 add_executable(shooters_and_systems_screenshots EXCLUDE_FROM_ALL
-  ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_and_systems_screenshots.cpp
-  ${PROJECT_SOURCE_DIR}/app/core/tests/test_program_folder.cpp)
-target_include_directories(shooters_and_systems_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/app/core/tests)
-target_link_libraries(shooters_and_systems_screenshots PRIVATE rolvane_setup Qt6::Test)
+  ${CMAKE_CURRENT_LIST_DIR}/tests/shooters_and_systems_screenshots.cpp)
+target_link_libraries(shooters_and_systems_screenshots PRIVATE rolvane_setup rolvane_window_test_support)
 add_dependencies(shooters_and_systems_screenshots pondrel)
-target_compile_definitions(shooters_and_systems_screenshots PRIVATE
-  ROLVANE_PONDREL_PATH="$<TARGET_FILE:pondrel>"
-  ROLVANE_STARTUP_FILE="${PROJECT_SOURCE_DIR}/resources/startup.dat"
-  ROLVANE_HELP_SOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/help")

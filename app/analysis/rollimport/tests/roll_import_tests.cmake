@@ -9,7 +9,6 @@ rolvane_add_gtests(roll_data_tests
   LIBS rolvane_analysis)
 target_include_directories(roll_data_tests PRIVATE ${PROJECT_SOURCE_DIR}/handheld/tests)
 
-set(ROLVANE_CORE_TESTS ${PROJECT_SOURCE_DIR}/app/core/tests)
 rolvane_add_window_tests(roll_import_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/handheld_users_test.cpp
@@ -29,5 +28,5 @@ add_executable(roll_import_screenshots EXCLUDE_FROM_ALL
   ${CMAKE_CURRENT_LIST_DIR}/roll_import_screenshots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
   ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp)
-target_include_directories(roll_import_screenshots PRIVATE ${ROLVANE_CORE_TESTS} ${PROJECT_SOURCE_DIR}/handheld/tests)
-target_link_libraries(roll_import_screenshots PRIVATE rolvane_analysis Qt6::Test)
+target_include_directories(roll_import_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/handheld/tests)
+target_link_libraries(roll_import_screenshots PRIVATE rolvane_analysis rolvane_window_test_support)

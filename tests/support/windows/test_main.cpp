@@ -7,7 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "../app/qt_pool_threads.h"
+#include "qt_pool_threads.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
