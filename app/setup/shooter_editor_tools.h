@@ -4,6 +4,7 @@
 #pragma once
 
 #include <rolvane/bet_module.h>
+#include <settings/imported_pro_test.h>
 
 #include <functional>
 #include <string>
@@ -11,15 +12,6 @@
 class QWidget;
 
 namespace rolvane {
-
-// A shooter's name and Pro Test counts as the Tossbook recorded them.
-struct ImportedProTest {
-  std::string name;
-  int32_t rolls = 0;
-  int32_t pro1Passes = 0;
-  int32_t pro2Passes = 0;
-  int32_t pro3Failures = 0;
-};
 
 struct ShooterEditorTools {
   // Builds the summary text of record (computing its outputs in place);

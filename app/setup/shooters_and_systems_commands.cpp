@@ -26,8 +26,9 @@ ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
   };
   tools.importFromTossbook = [](QWidget* owner, ImportedProTest& imported) {
     WinImportShooter importer(owner);
-    return ImportTossbookShooter(importer, owner, imported.name, imported.rolls, imported.pro1Passes,
-                                 imported.pro2Passes, imported.pro3Failures, true, true);
+    std::optional<ImportedProTest> chosen = ImportTossbookShooter(importer, owner, true, true);
+    if (chosen) imported = std::move(*chosen);
+    return chosen.has_value();
   };
   return tools;
 }

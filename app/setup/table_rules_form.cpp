@@ -61,15 +61,10 @@ void StoreTableRulesForm(const TableRulesForm& form, TableRules& rules) {
   rules.vig_in_dollars = form.vigIncrement == kVigNearestDollar ? 1 : 0;
 }
 
-std::array<int32_t*, kPayoutValues> PayoutFields(TableRules& r) {
-  return {&r.place_68_odds_from, &r.place_68_odds_to,   &r.place_59_odds_from, &r.place_59_odds_to,
-          &r.place_410_odds_from, &r.place_410_odds_to, &r.field_2_odds_from,  &r.field_2_odds_to,
-          &r.field_12_odds_from, &r.field_12_odds_to,   &r.big_68_odds_from,   &r.big_68_odds_to,
-          &r.hard_410_odds_from, &r.hard_410_odds_to,   &r.hard_68_odds_from,  &r.hard_68_odds_to,
-          &r.any_7_odds_from,    &r.any_7_odds_to,      &r.any_craps_odds_from, &r.any_craps_odds_to,
-          &r.craps_2_odds_from,  &r.craps_2_odds_to,    &r.craps_3_odds_from,  &r.craps_3_odds_to,
-          &r.craps_12_odds_from, &r.craps_12_odds_to,   &r.yo_11_odds_from,    &r.yo_11_odds_to,
-          &r.hop_odds_from,      &r.hop_odds_to,        &r.hop_pair_odds_from, &r.hop_pair_odds_to};
+std::array<int32_t*, kPayoutValues> PayoutFields(TableRules& rules) {
+  std::array<int32_t*, kPayoutValues> fields{};
+  PlacePayoutFields<kPayoutPairs.size()>(rules, fields.data());
+  return fields;
 }
 
 PayoutForm FillPayoutForm(const TableRules& rules) {

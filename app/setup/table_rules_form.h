@@ -5,6 +5,7 @@
 #include "form_numbers.h"
 
 #include <rolvane/bet_module.h>
+#include <tumblecore/payout_pairs.h>
 
 #include <QString>
 
@@ -52,7 +53,7 @@ std::optional<RangeMessage> CheckTableRulesForm(const TableRulesForm& form);
 void StoreTableRulesForm(const TableRulesForm& form, TableRules& rules);
 
 // The sixteen payout pairs, from and to, in the order of TableRules.
-inline constexpr int kPayoutValues = 32;
+inline constexpr int kPayoutValues = 2 * static_cast<int>(kPayoutPairs.size());
 using PayoutForm = std::array<QString, kPayoutValues>;
 
 PayoutForm FillPayoutForm(const TableRules& rules);

@@ -6,6 +6,9 @@
 #include <settings/rolvane_options.h>
 #include <settings/settings_text.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace rolvane {
@@ -45,11 +48,6 @@ constexpr PointPhase kPointPhases[] = {
     {RollPhase::kPoints68, 6, 8, "6/8 points:\r\n"},
 };
 
-struct RankedPhase {
-  RankedList list;     // the come-out roll, or the phase's second point
-  int32_t count = 0;   // sets optimal for the roll, or for both points
-};
-
 void AppendExpectationLine(std::string& text, const char* heading, const std::optional<double>& value,
                            const char* lineEnd) {
   text += heading;
@@ -60,111 +58,209 @@ void AppendExpectationLine(std::string& text, const char* heading, const std::op
   }
 }
 
-}  // namespace
+// The rolls of a decision in the order they are ranked and listed: the
+// come-out, then the first and second point of each point phase.
+constexpr std::size_t kDecisionRolls = 1 + 2 * std::size(kPointPhases);
+constexpr std::size_t SecondPointRoll(std::size_t phase) { return 2 + 2 * phase; }
+constexpr bool IsSecondPoint(std::size_t roll) { return roll != 0 && roll % 2 == 0; }
 
-void OptimizeDecision(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
-                      OptimizeResults& results, const DiceSetRanking& ranking) {
-  const DiceSetRanking& rankWith = ranking ? ranking : DiceSetRanking(EngineRanking);
-  const auto Rank = [&rankWith](ProTestRecord& record, const PayoffVector& payoff, RankedList& list) {
+// The point a roll is thrown for; 0 for the come-out.
+int PointOfRoll(std::size_t roll) {
+  if (roll == 0) return 0;
+  const PointPhase& phase = kPointPhases[(roll - 1) / 2];
+  return IsSecondPoint(roll) ? phase.secondPoint : phase.firstPoint;
+}
+
+// Rank: all 576 sets for each roll, best first. The ranking stops at the
+// first roll it refuses.
+struct DecisionRanking {
+  std::array<RankedList, kDecisionRolls> lists;
+  std::size_t ranked = 0;  // lists given; fewer than all when one was refused
+  bool Complete() const { return ranked == lists.size(); }
+};
+
+DecisionRanking RankDecision(DecisionBet bet, ProTestRecord& record, int32_t oddsMultiple,
+                             const DiceSetRanking& rankWith) {
+  DecisionRanking ranking;
+  for (; ranking.ranked < kDecisionRolls; ++ranking.ranked) {
+    RankedList& list = ranking.lists[ranking.ranked];
     list.assign(RV_DICE_SET_COUNT, RankedDiceSet{});
-    return rankWith(record, payoff, list.data());
-  };
-  ProTestRecord& record = *shooter.record;
-  const int32_t m = shooter.oddsMultiple;
-  std::string text = EdgeReportHeader(shooter.name, record);
-  text += bet == DecisionBet::kPassLine ? "\r\nNOTE: optimizing for pass bet:\r\n"
-                                        : "\r\nNOTE: optimizing for don't pass bet:\r\n";
-  results.expectationDetermined = false;
-  const auto refused = [&] {
-    text += kRankingRefused;
-    results.report = text;
-  };
-
-  RankedPhase comeOut;
-  text += "Best dice sets for come out roll:\r\n";
-  if (!Rank(record, DecisionPayoffs(bet, 0, m), comeOut.list)) return refused();
-  comeOut.count = PrintUniqueOptimalSets(text, comeOut.list.data(), RV_DICE_SET_COUNT, nullptr, -1);
-
-  RankedList firstPoint;
-  RankedPhase points[3];
-  for (std::size_t i = 0; i < 3; ++i) {
-    const PointPhase& phase = kPointPhases[i];
-    text += FormatText("\r\nBest dice sets for %d point:\r\n", phase.firstPoint);
-    if (!Rank(record, DecisionPayoffs(bet, phase.firstPoint, m), firstPoint)) return refused();
-    const int32_t firstCount = PrintUniqueOptimalSets(text, firstPoint.data(), RV_DICE_SET_COUNT, nullptr, -1);
-    text += FormatText("\r\nBest dice sets for %d point:\r\n", phase.secondPoint);
-    if (!Rank(record, DecisionPayoffs(bet, phase.secondPoint, m), points[i].list)) return refused();
-    points[i].count =
-        PrintUniqueOptimalSets(text, points[i].list.data(), RV_DICE_SET_COUNT, firstPoint.data(), firstCount);
+    if (!rankWith(record, DecisionPayoffs(bet, PointOfRoll(ranking.ranked), oddsMultiple), list.data())) break;
   }
+  return ranking;
+}
 
+// Choose, first half: the unique optimal sets of each ranked roll. A second
+// point keeps only the sets optimal for its phase's first point too.
+using DecisionListings = std::array<std::vector<ListedSet>, kDecisionRolls>;
+
+DecisionListings ListDecision(DecisionRanking& ranking) {
+  DecisionListings listings;
+  for (std::size_t roll = 0; roll < ranking.ranked; ++roll) {
+    const bool secondPoint = IsSecondPoint(roll);
+    const RankedDiceSet* prior = secondPoint ? ranking.lists[roll - 1].data() : nullptr;
+    const int32_t priorCount = secondPoint ? KeptCount(listings[roll - 1]) : -1;
+    listings[roll] = ListUniqueOptimalSets(ranking.lists[roll].data(), RV_DICE_SET_COUNT, prior, priorCount);
+  }
+  return listings;
+}
+
+// Choose, second half: the first kept set of the come-out and of each
+// phase's second point. A phase without one keeps its stored sets; stored
+// orientations that are no orientations become 0.
+struct DiceSetChoice {
+  std::array<DieOrientation, 8> orientations{};
+  bool everyPhase = true;  // false: a phase had no set to choose from
+};
+
+std::optional<DiceSet> FirstKept(const std::vector<ListedSet>& listing) {
+  for (const ListedSet& line : listing) {
+    if (line.kept) return DiceSet{line.entry.left, line.entry.right};
+  }
+  return std::nullopt;
+}
+
+DiceSetChoice ChooseDiceSets(const DecisionListings& listings, const std::array<DieOrientation, 8>& storedSets) {
+  DiceSetChoice choice;
+  PhaseDiceSets sets = PhaseDiceSets::FromOrientations(storedSets);
+  const auto choose = [&](RollPhase phase, const std::vector<ListedSet>& listing) {
+    const std::optional<DiceSet> set = FirstKept(listing);
+    if (set) {
+      sets[phase] = *set;
+    } else {
+      choice.everyPhase = false;
+    }
+  };
+  choose(RollPhase::kComeOut, listings[0]);
+  for (std::size_t i = 0; i < std::size(kPointPhases); ++i) choose(kPointPhases[i].phase, listings[SecondPointRoll(i)]);
+  choice.orientations = sets.Orientations();
+  for (DieOrientation& orientation : choice.orientations) {
+    if (!IsValidOrientation(orientation)) orientation = 0;
+  }
+  return choice;
+}
+
+// The expectation of the decision with the chosen sets.
+struct DecisionEdge {
+  std::optional<double> passLine;
+  std::optional<DontPassExpectations> dontPass;
+  // The figure a caller gets: the pass line's, or the don't pass's with large odds bets.
+  std::optional<double> Figure() const {
+    if (dontPass) return dontPass->largeOdds;
+    return passLine;
+  }
+};
+
+DecisionEdge EdgeOfDecision(DecisionBet bet, ProTestRecord& record, int32_t oddsMultiple, const PhaseDiceSets& sets) {
+  DecisionEdge edge;
+  if (bet == DecisionBet::kPassLine) {
+    edge.passLine = PassLineEdge(record, oddsMultiple, sets);
+  } else {
+    edge.dontPass = DontPassEdge(record, oddsMultiple, sets);
+  }
+  return edge;
+}
+
+// Format: the listing of each ranked roll; on a refusal, the heading of the
+// refused roll and why nothing was chosen.
+void AppendRollListings(std::string& text, const DecisionRanking& ranking, const DecisionListings& listings) {
+  const std::size_t headings = std::min(ranking.ranked + 1, kDecisionRolls);
+  for (std::size_t roll = 0; roll < headings; ++roll) {
+    if (roll == 0) {
+      text += "Best dice sets for come out roll:\r\n";
+    } else {
+      text += FormatText("\r\nBest dice sets for %d point:\r\n", PointOfRoll(roll));
+    }
+    if (roll == ranking.ranked) {
+      text += kRankingRefused;
+      return;
+    }
+    AppendUniqueOptimalSets(text, listings[roll], IsSecondPoint(roll));
+  }
+}
+
+// Format: the summary of the sets chosen from, phase by phase.
+void AppendSetSummary(std::string& text, const DecisionRanking& ranking, const DecisionListings& listings) {
   text +=
       "\r\nOptimal unique dice set summary:\r\n"
       "    - Each listed dice set produces an equivalent optimal expectation\r\n"
       "    - At most the top 10 dice sets are displayed for each roll or point\r\n";
-  PhaseDiceSets chosen = PhaseDiceSets::FromOrientations(storedSets);
   text += "Come out roll:\r\n";
-  const int32_t comeOutAt = SummarizeOptimalSets(text, comeOut.list.data(), RV_DICE_SET_COUNT, comeOut.count);
-  if (comeOutAt >= 0) {
-    chosen[RollPhase::kComeOut] = DiceSet{comeOut.list[comeOutAt].left, comeOut.list[comeOutAt].right};
-  }
-  bool determinable = comeOutAt >= 0;
-  for (std::size_t i = 0; i < 3; ++i) {
+  SummarizeOptimalSets(text, ranking.lists[0].data(), RV_DICE_SET_COUNT, KeptCount(listings[0]));
+  for (std::size_t i = 0; i < std::size(kPointPhases); ++i) {
     text += kPointPhases[i].summaryTitle;
-    const int32_t at = points[i].count != 0
-                           ? SummarizeOptimalSets(text, points[i].list.data(), RV_DICE_SET_COUNT, points[i].count)
-                           : -1;
-    if (at < 0) {
+    const std::size_t roll = SecondPointRoll(i);
+    const int32_t kept = KeptCount(listings[roll]);
+    if (kept == 0) {
       // No set is optimal for both points: the phase keeps what it had.
       text += "  unclear\r\n";
-      determinable = false;
       continue;
     }
-    chosen[kPointPhases[i].phase] = DiceSet{points[i].list[at].left, points[i].list[at].right};
+    SummarizeOptimalSets(text, ranking.lists[roll].data(), RV_DICE_SET_COUNT, kept);
   }
+}
 
-  std::array<DieOrientation, 8> orientations = chosen.Orientations();
-  for (DieOrientation& orientation : orientations) {
-    if (!IsValidOrientation(orientation)) orientation = 0;
-  }
-  storedSets = orientations;
-  results.orientations = orientations;
-  chosen = PhaseDiceSets::FromOrientations(orientations);
-
-  if (!determinable) {
+// Format: the expectation with the chosen sets, or why there is none.
+void AppendDecisionEdge(std::string& text, DecisionBet bet, const std::optional<DecisionEdge>& edge) {
+  if (!edge) {
     text +=
         "\r\nAn optimal dice set was not determined\r\n"
         "for all point rolls. The actual optimal edge cannot \r\n"
         "be determined.\r\n";
   } else if (bet == DecisionBet::kPassLine) {
-    const std::optional<double> edge = PassLineEdge(record, m, chosen);
-    AppendExpectationLine(text, "\r\nPass line bet expectation:\r\n  exp.=", edge, "");
-    if (edge) {
-      results.expectation = *edge;
-      results.expectationDetermined = true;
-    }
+    AppendExpectationLine(text, "\r\nPass line bet expectation:\r\n  exp.=", edge->passLine, "");
   } else {
-    const std::optional<DontPassExpectations> edge = DontPassEdge(record, m, chosen);
+    const std::optional<DontPassExpectations>& odds = edge->dontPass;
     AppendExpectationLine(text, "\r\nDon't pass bet expectation (small odds bets):\r\n  exp.=",
-                          edge ? std::optional<double>(edge->smallOdds) : std::nullopt, "\r\n");
+                          odds ? std::optional<double>(odds->smallOdds) : std::nullopt, "\r\n");
     text += kPushesOn12Note;
     text +=
         "- The odds bets are set equal to the wager, so that the\r\n"
         "  return, on a crap out, will be less than the wager.\r\n"
         "  This is customary in most published craps tables.\r\n";
     AppendExpectationLine(text, "\r\nDon't pass bet expectation (large odds bets):\r\n  exp.=",
-                          edge ? std::optional<double>(edge->largeOdds) : std::nullopt, "\r\n");
+                          odds ? std::optional<double>(odds->largeOdds) : std::nullopt, "\r\n");
     text += kPushesOn12Note;
     text +=
         "- The odds bets are set greater than the wager\r\n"
         "  so that the return, on a crap out, is the wager.\r\n"
         "  Most books do not publish figures for this, but\r\n"
         "  it is how most casinos accept odds bets.";
-    if (edge) {
-      results.expectation = edge->largeOdds;
-      results.expectationDetermined = true;
-    }
   }
+}
+
+}  // namespace
+
+void OptimizeDecision(DecisionBet bet, const EdgeShooter& shooter, std::array<DieOrientation, 8>& storedSets,
+                      OptimizeResults& results, const DiceSetRanking& ranking) {
+  ProTestRecord& record = *shooter.record;
+  const int32_t m = shooter.oddsMultiple;
+  results.expectationDetermined = false;
+  // The header sets the record's effective Pro Test levels, which the ranking reads.
+  std::string text = EdgeReportHeader(shooter.name, record);
+  text += bet == DecisionBet::kPassLine ? "\r\nNOTE: optimizing for pass bet:\r\n"
+                                        : "\r\nNOTE: optimizing for don't pass bet:\r\n";
+
+  DecisionRanking ranked = RankDecision(bet, record, m, ranking ? ranking : DiceSetRanking(EngineRanking));
+  const DecisionListings listings = ListDecision(ranked);
+  AppendRollListings(text, ranked, listings);
+  if (!ranked.Complete()) {
+    results.report = text;
+    return;
+  }
+
+  const DiceSetChoice choice = ChooseDiceSets(listings, storedSets);
+  storedSets = choice.orientations;
+  results.orientations = choice.orientations;
+  std::optional<DecisionEdge> edge;
+  if (choice.everyPhase) edge = EdgeOfDecision(bet, record, m, PhaseDiceSets::FromOrientations(choice.orientations));
+  if (edge && edge->Figure()) {
+    results.expectation = *edge->Figure();
+    results.expectationDetermined = true;
+  }
+
+  AppendSetSummary(text, ranked, listings);
+  AppendDecisionEdge(text, bet, edge);
   results.report = text;
 }
 

@@ -61,9 +61,9 @@ bool MatchesPrior(const RankedDiceSet& entry, const RankedDiceSet* prior, int32_
 
 }  // namespace
 
-int32_t PrintUniqueOptimalSets(std::string& text, RankedDiceSet* list, int32_t count, const RankedDiceSet* prior,
-                               int32_t priorCount) {
-  if (count < 1) return 0;
+std::vector<ListedSet> ListUniqueOptimalSets(RankedDiceSet* list, int32_t count, const RankedDiceSet* prior,
+                                             int32_t priorCount) {
+  if (count < 1) return {};
   const int32_t n = TieRunLength(list, count);
   for (int32_t i = 0; i + 1 < n; ++i) {
     if (IsRemoved(list[i])) continue;
@@ -73,31 +73,45 @@ int32_t PrintUniqueOptimalSets(std::string& text, RankedDiceSet* list, int32_t c
   }
   std::stable_sort(list, list + n, NamedBefore);
 
-  text += "Unique optimal dice sets:\r\n";
-  if (prior) text += "(starred sets match with the prior point)\r\n";
-  int32_t line = 1;
-  int32_t kept = 0;
+  std::vector<ListedSet> listing;
   for (int32_t i = 0; i < n; ++i) {
     RankedDiceSet& entry = list[i];
     if (IsRemoved(entry)) continue;
-    // The set as it was, for its line, whatever the star test does to the entry.
-    const RankedDiceSet shown = entry;
-    bool starred = false;
-    bool removedNow = false;
+    ListedSet line{entry};
     if (prior) {
-      starred = MatchesPrior(shown, prior, priorCount, count);
-      if (!starred) {
-        entry.left = kRemovedOrientation;
-        removedNow = true;
-      }
+      line.starred = MatchesPrior(entry, prior, priorCount, count);
+      line.kept = line.starred;
+      if (!line.kept) entry.left = kRemovedOrientation;
     }
-    const std::string name = removedNow ? std::string() : DiceSetNameSuffix(SetOf(shown));
-    text += FormatText("  %s%d) unique dice set: %s/%s%s, exp.= %.4lf%%\r\n", starred ? "*** " : "", line,
-                       FrontName(shown.left), FrontName(shown.right), name.c_str(), shown.value * 100.0);
-    ++line;
-    if (!removedNow) ++kept;
+    listing.push_back(line);
   }
-  return kept;
+  return listing;
+}
+
+int32_t KeptCount(const std::vector<ListedSet>& listing) {
+  return static_cast<int32_t>(std::count_if(listing.begin(), listing.end(), [](const ListedSet& line) { return line.kept; }));
+}
+
+void AppendUniqueOptimalSets(std::string& text, const std::vector<ListedSet>& listing, bool withPrior) {
+  text += "Unique optimal dice sets:\r\n";
+  if (withPrior) text += "(starred sets match with the prior point)\r\n";
+  int32_t number = 1;
+  for (const ListedSet& line : listing) {
+    const RankedDiceSet& shown = line.entry;
+    // A set removed for the prior point goes without its name.
+    const std::string name = line.kept ? DiceSetNameSuffix(SetOf(shown)) : std::string();
+    text += FormatText("  %s%d) unique dice set: %s/%s%s, exp.= %.4lf%%\r\n", line.starred ? "*** " : "", number,
+                       FrontName(shown.left), FrontName(shown.right), name.c_str(), shown.value * 100.0);
+    ++number;
+  }
+}
+
+int32_t PrintUniqueOptimalSets(std::string& text, RankedDiceSet* list, int32_t count, const RankedDiceSet* prior,
+                               int32_t priorCount) {
+  if (count < 1) return 0;
+  const std::vector<ListedSet> listing = ListUniqueOptimalSets(list, count, prior, priorCount);
+  AppendUniqueOptimalSets(text, listing, prior != nullptr);
+  return KeptCount(listing);
 }
 
 int32_t SummarizeOptimalSets(std::string& text, const RankedDiceSet* list, int32_t count, int32_t lines) {

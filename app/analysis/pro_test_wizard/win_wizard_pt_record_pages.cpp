@@ -150,11 +150,12 @@ WinWizardPTRecordTossbook::WinWizardPTRecordTossbook(QWidget* owner, ProTestWiza
 bool WinWizardPTRecordTossbook::Store(int32_t result) {
   if (result != kWizardNext) return true;
   const bool windows = controls_.optb_TossbookWin->isChecked();
-  std::string name;
-  if (!ImportTossbookShooter(importer_, this, name, data_.rolls, data_.pro1Passes, data_.pro2Passes,
-                             data_.pro3Failures, windows, !windows)) {
-    return false;
-  }
+  const std::optional<ImportedProTest> imported = ImportTossbookShooter(importer_, this, windows, !windows);
+  if (!imported) return false;
+  data_.rolls = imported->rolls;
+  data_.pro1Passes = imported->pro1Passes;
+  data_.pro2Passes = imported->pro2Passes;
+  data_.pro3Failures = imported->pro3Failures;
   // An imported roll set is held to the same checks as typed counts.
   if (const auto message = CheckProTestCounts(data_.rolls, data_.pro1Passes, data_.pro2Passes, data_.pro3Failures)) {
     WarnAboutEntry(this, message->title, message->text);

@@ -50,8 +50,8 @@ void SayTossbookNotInstalled(QWidget* owner, const HotSyncLookupNotes& handheld)
 
 }  // namespace
 
-bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
-                           int32_t& pro2, int32_t& pro3, bool allowWindows, bool allowHandheld) {
+std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner, bool allowWindows,
+                                                     bool allowHandheld) {
   form.shooters_ = nullptr;
   form.handheldList_.clear();
   form.windowsData_.shooters.clear();
@@ -64,14 +64,14 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
   const bool handheld = allowHandheld && FindHotSyncUsers(users, handheldNotes);
   if (!windows && !handheld) {
     SayTossbookNotInstalled(owner, allowHandheld ? handheldNotes : HotSyncLookupNotes{});
-    return false;
+    return std::nullopt;
   }
 
   bool useWindows = windows;
   if (windows && handheld) {
     RolvaneOptions fallback;
     RolvaneOptions& options = TheOptions() ? *TheOptions() : fallback;
-    if (!OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, options)) return false;
+    if (!OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, options)) return std::nullopt;
   }
 
   if (useWindows) {
@@ -81,7 +81,7 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
       ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("Handheld user list"), handheldNotes.skippedLines);
     }
     const int32_t user = users.names.size() == 1 ? 0 : OpenPalmUser(form.palmUser_, owner, users.names, users.folders, 0);
-    if (user < 0) return false;
+    if (user < 0) return std::nullopt;
     const fs::path database = fs::path(users.folders[static_cast<std::size_t>(user)]) / kHandheldRollDatabaseName;
     std::string why;
     std::optional<RecShooterList> list = ReadHandheldRollDatabase(database, &why);
@@ -93,7 +93,7 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
                                  "created a shooter and roll set with it, then synchronized\r\n"
                                  "with this desktop computer.") +
                       QStringLiteral("\r\n\r\n") + QString::fromStdString(why));
-      return false;
+      return std::nullopt;
     }
     form.handheldList_ = std::move(*list);
     form.shooters_ = &form.handheldList_;
@@ -110,15 +110,16 @@ bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& 
                                "then you will be able to import data."));
   }
 
-  const bool chosen = form.chosen_;
-  if (chosen) {
+  std::optional<ImportedProTest> imported;
+  if (form.chosen_) {
     const RecShooter& shooter = *(*form.shooters_)[static_cast<std::size_t>(form.chosenIndex_)];
-    rolls = CountProResults(shooter, pro3, pro1, pro2);
-    name = shooter.name;
+    imported.emplace();
+    imported->rolls = CountProResults(shooter, imported->pro3Failures, imported->pro1Passes, imported->pro2Passes);
+    imported->name = shooter.name;
   }
   form.handheldList_.clear();
   form.shooters_ = nullptr;
-  return chosen;
+  return imported;
 }
 
 }  // namespace rolvane

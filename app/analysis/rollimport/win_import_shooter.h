@@ -8,8 +8,11 @@
 #include "rollimport/win_choose_tossbook.h"
 #include "ui_ID_WinImportShooter.h"
 
+#include <settings/imported_pro_test.h>
+
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class RolvaneOptions;
@@ -27,9 +30,8 @@ class WinImportShooter : public QDialog {
   PalmUser& PalmUserForm() { return palmUser_; }
 
  private:
-  friend bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls,
-                                    int32_t& pro1, int32_t& pro2, int32_t& pro3, bool allowWindows,
-                                    bool allowHandheld);
+  friend std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner,
+                                                              bool allowWindows, bool allowHandheld);
   // Fills the list from shooters_ and runs the dialog.
   void ShowShooters(QWidget* owner);
   void OnOkPressed();
@@ -46,10 +48,10 @@ class WinImportShooter : public QDialog {
 
 // Lets the user pick a Tossbook shooter (asking for the source when both
 // are allowed and present, and for the handheld user when there are
-// several) and writes his name, rolls and Pro 1, 2, 3 counts over the
-// included roll sets. True when a shooter was imported; the outs are
-// written only then. Every failure has had its message box.
-bool ImportTossbookShooter(WinImportShooter& form, QWidget* owner, std::string& name, int32_t& rolls, int32_t& pro1,
-                           int32_t& pro2, int32_t& pro3, bool allowWindows, bool allowHandheld);
+// several) and answers his name, rolls and Pro 1, 2, 3 counts over the
+// included roll sets; nothing when no shooter was imported. Every failure
+// has had its message box.
+std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner, bool allowWindows,
+                                                     bool allowHandheld);
 
 }  // namespace rolvane

@@ -85,6 +85,136 @@ int64_t fullYear(const Piece& p) {
     return p.number;
 }
 
+// The time of day a date text holds, in seconds.
+struct TimePart {
+    bool present = false;
+    double seconds = 0;
+};
+
+// The day a date text holds, as an OLE day number.
+struct DatePart {
+    bool present = false;
+    double days = 0;
+};
+
+// The time of day in a date text: h:mm[:ss] [AM|PM], or h AM. The first
+// such run of pieces is the time; every other piece goes to `rest`. Nothing
+// when the time is out of range.
+std::optional<TimePart> takeTimePart(const std::vector<Piece>& ps, std::vector<Piece>& rest) {
+    TimePart time;
+    int64_t hour = 0, minute = 0, second = 0;
+    for (size_t i = 0; i < ps.size(); ++i) {
+        const Piece& p = ps[i];
+        bool clock = p.kind == Piece::Number && i + 2 < ps.size() && ps[i + 1].kind == Piece::Sep &&
+                     ps[i + 1].sep == ':' && ps[i + 2].kind == Piece::Number;
+        bool bareHour = p.kind == Piece::Number && i + 1 < ps.size() && ps[i + 1].kind == Piece::Word &&
+                        (ps[i + 1].word == "am" || ps[i + 1].word == "pm" || ps[i + 1].word == "a" || ps[i + 1].word == "p");
+        if (!time.present && (clock || bareHour)) {
+            time.present = true;
+            hour = p.number;
+            if (clock) {
+                minute = ps[i + 2].number;
+                i += 2;
+                if (i + 2 < ps.size() && ps[i + 1].kind == Piece::Sep && ps[i + 1].sep == ':' &&
+                    ps[i + 2].kind == Piece::Number) {
+                    second = ps[i + 2].number;
+                    i += 2;
+                }
+            }
+            if (i + 1 < ps.size() && ps[i + 1].kind == Piece::Word) {
+                const std::string& w = ps[i + 1].word;
+                if (w == "am" || w == "a" || w == "pm" || w == "p") {
+                    if (hour < 1 || hour > 12) return std::nullopt;
+                    if (hour == 12) hour = 0;
+                    if (w[0] == 'p') hour += 12;
+                    ++i;
+                }
+            }
+            if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+            continue;
+        }
+        rest.push_back(p);
+    }
+    time.seconds = hour * 3600.0 + minute * 60.0 + second;
+    return time;
+}
+
+// The day of a date's pieces once the time is out: numbers and at most one
+// month word, with / - . , separators. Not present when the pieces hold no
+// number and no month; nothing when they are no date.
+std::optional<DatePart> parseDatePart(const std::vector<Piece>& rest) {
+    std::vector<int64_t> numbers;
+    std::vector<int> digits;
+    int month = 0;
+    for (const Piece& p : rest) {
+        if (p.kind == Piece::Number) {
+            numbers.push_back(p.number);
+            digits.push_back(p.digits);
+        } else if (p.kind == Piece::Word) {
+            if (weekdayWord(p.word)) continue;
+            int m = monthOfWord(p.word);
+            if (m == 0 || month != 0) return std::nullopt;
+            month = m;
+        } else if (p.sep != '/' && p.sep != '-' && p.sep != '.' && p.sep != ',') {
+            return std::nullopt;
+        }
+    }
+    if (numbers.empty() && month == 0) return DatePart{};
+    int64_t y = 0, m = 0, d = 0;
+    auto yearOf = [&](size_t i) { return fullYear(Piece(Piece::Number, numbers[i], digits[i])); };
+    if (month != 0) {
+        m = month;
+        if (numbers.size() == 2) {
+            // "February 29, 2024", "29 Feb 2024": the year is the 4-digit one or the last.
+            size_t yi = digits[0] >= 3 ? 0 : 1;
+            y = yearOf(yi);
+            d = numbers[1 - yi];
+        } else if (numbers.size() == 1) {
+            // "Feb 29" (this year) or "Feb 2024".
+            if (digits[0] >= 3) {
+                y = numbers[0];
+                d = 1;
+            } else {
+                d = numbers[0];
+                y = -1;  // this year
+            }
+        } else {
+            return std::nullopt;
+        }
+    } else if (numbers.size() == 3) {
+        if (digits[0] >= 3) {  // yyyy-mm-dd
+            y = numbers[0];
+            m = numbers[1];
+            d = numbers[2];
+        } else {  // m/d/y
+            m = numbers[0];
+            d = numbers[1];
+            y = yearOf(2);
+        }
+    } else if (numbers.size() == 2) {
+        if (digits[1] >= 3) {  // m/yyyy
+            m = numbers[0];
+            y = numbers[1];
+            d = 1;
+        } else {  // m/d of this year
+            m = numbers[0];
+            d = numbers[1];
+            y = -1;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (y == -1) {
+        std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        y = local.tm_year + 1900;
+    }
+    if (m < 1 || m > 12 || y < 100 || y > 9999 || d < 1 || d > daysInMonth(y, static_cast<int>(m)))
+        return std::nullopt;
+    return DatePart{true, daysFromCivil(y, m, d)};
+}
+
 }  // namespace
 
 double linearFromOle(double ole) {
@@ -155,119 +285,12 @@ bool inDateRange(double ole) {
 std::optional<double> parseDate(std::string_view text) {
     std::vector<Piece> ps = pieces(text);
     if (ps.empty()) return std::nullopt;
-    // Time: h:mm[:ss] [AM|PM], or h AM.
-    bool hasTime = false;
-    int64_t hour = 0, minute = 0, second = 0;
     std::vector<Piece> rest;
-    for (size_t i = 0; i < ps.size(); ++i) {
-        const Piece& p = ps[i];
-        bool clock = p.kind == Piece::Number && i + 2 < ps.size() && ps[i + 1].kind == Piece::Sep &&
-                     ps[i + 1].sep == ':' && ps[i + 2].kind == Piece::Number;
-        bool bareHour = p.kind == Piece::Number && i + 1 < ps.size() && ps[i + 1].kind == Piece::Word &&
-                        (ps[i + 1].word == "am" || ps[i + 1].word == "pm" || ps[i + 1].word == "a" || ps[i + 1].word == "p");
-        if (!hasTime && (clock || bareHour)) {
-            hasTime = true;
-            hour = p.number;
-            if (clock) {
-                minute = ps[i + 2].number;
-                i += 2;
-                if (i + 2 < ps.size() && ps[i + 1].kind == Piece::Sep && ps[i + 1].sep == ':' &&
-                    ps[i + 2].kind == Piece::Number) {
-                    second = ps[i + 2].number;
-                    i += 2;
-                }
-            }
-            if (i + 1 < ps.size() && ps[i + 1].kind == Piece::Word) {
-                const std::string& w = ps[i + 1].word;
-                if (w == "am" || w == "a" || w == "pm" || w == "p") {
-                    if (hour < 1 || hour > 12) return std::nullopt;
-                    if (hour == 12) hour = 0;
-                    if (w[0] == 'p') hour += 12;
-                    ++i;
-                }
-            }
-            if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-            continue;
-        }
-        rest.push_back(p);
-    }
-    // Date: numbers and at most one month word, with / - . , separators.
-    std::vector<int64_t> numbers;
-    std::vector<int> digits;
-    int month = 0;
-    for (const Piece& p : rest) {
-        if (p.kind == Piece::Number) {
-            numbers.push_back(p.number);
-            digits.push_back(p.digits);
-        } else if (p.kind == Piece::Word) {
-            if (weekdayWord(p.word)) continue;
-            int m = monthOfWord(p.word);
-            if (m == 0 || month != 0) return std::nullopt;
-            month = m;
-        } else if (p.sep != '/' && p.sep != '-' && p.sep != '.' && p.sep != ',') {
-            return std::nullopt;
-        }
-    }
-    double days = 0;
-    if (!numbers.empty() || month != 0) {
-        int64_t y = 0, m = 0, d = 0;
-        auto yearOf = [&](size_t i) { return fullYear(Piece(Piece::Number, numbers[i], digits[i])); };
-        if (month != 0) {
-            m = month;
-            if (numbers.size() == 2) {
-                // "February 29, 2024", "29 Feb 2024": the year is the 4-digit one or the last.
-                size_t yi = digits[0] >= 3 ? 0 : 1;
-                y = yearOf(yi);
-                d = numbers[1 - yi];
-            } else if (numbers.size() == 1) {
-                // "Feb 29" (this year) or "Feb 2024".
-                if (digits[0] >= 3) {
-                    y = numbers[0];
-                    d = 1;
-                } else {
-                    d = numbers[0];
-                    y = -1;  // this year
-                }
-            } else {
-                return std::nullopt;
-            }
-        } else if (numbers.size() == 3) {
-            if (digits[0] >= 3) {  // yyyy-mm-dd
-                y = numbers[0];
-                m = numbers[1];
-                d = numbers[2];
-            } else {  // m/d/y
-                m = numbers[0];
-                d = numbers[1];
-                y = yearOf(2);
-            }
-        } else if (numbers.size() == 2) {
-            if (digits[1] >= 3) {  // m/yyyy
-                m = numbers[0];
-                y = numbers[1];
-                d = 1;
-            } else {  // m/d of this year
-                m = numbers[0];
-                d = numbers[1];
-                y = -1;
-            }
-        } else {
-            return std::nullopt;
-        }
-        if (y == -1) {
-            std::time_t t = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&t, &local);
-            y = local.tm_year + 1900;
-        }
-        if (m < 1 || m > 12 || y < 100 || y > 9999 || d < 1 || d > daysInMonth(y, static_cast<int>(m)))
-            return std::nullopt;
-        days = daysFromCivil(y, m, d);
-    } else if (!hasTime) {
-        return std::nullopt;
-    }
-    double linear = days + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-    return oleFromLinear(linear);
+    std::optional<TimePart> time = takeTimePart(ps, rest);
+    if (!time) return std::nullopt;
+    std::optional<DatePart> date = parseDatePart(rest);
+    if (!date || (!date->present && !time->present)) return std::nullopt;
+    return oleFromLinear(date->days + time->seconds / 86400.0);
 }
 
 const char* monthName(int month, bool abbreviate) { return abbreviate ? kMonthsShort[month - 1] : kMonths[month - 1]; }

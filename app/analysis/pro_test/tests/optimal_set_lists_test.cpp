@@ -86,6 +86,28 @@ TEST(PrintUniqueOptimalSets, OnlySetsOptimalForThePriorPointAreKept) {
   EXPECT_TRUE(IsRemoved(other[0]));
 }
 
+// What the optimiser chooses from: the first kept line of a second point.
+TEST(ListUniqueOptimalSets, ASecondPointListsEveryTiedSetButKeepsOnlyThoseOfThePriorPoint) {
+  const DiceSet plain = UnnamedSet();
+  std::vector<RankedDiceSet> prior = Padded({{4, 4, 0.2}, {7, 8, 0.1}});
+  std::vector<RankedDiceSet> list = Padded({{plain.left, plain.right, 0.3}, {4, 4, 0.3}});
+  const std::vector<ListedSet> listing = ListUniqueOptimalSets(list.data(), RV_DICE_SET_COUNT, prior.data(), 1);
+  ASSERT_EQ(listing.size(), 2u);
+  EXPECT_EQ(listing[0].entry.left, 4);
+  EXPECT_TRUE(listing[0].starred);
+  EXPECT_TRUE(listing[0].kept);
+  EXPECT_EQ(listing[1].entry.left, plain.left);
+  EXPECT_FALSE(listing[1].starred);
+  EXPECT_FALSE(listing[1].kept);
+  EXPECT_EQ(KeptCount(listing), 1);
+
+  // Without a prior point every distinct set is kept, none starred.
+  std::vector<RankedDiceSet> alone = Padded({{plain.left, plain.right, 0.3}, {4, 4, 0.3}});
+  const std::vector<ListedSet> all = ListUniqueOptimalSets(alone.data(), RV_DICE_SET_COUNT, nullptr, -1);
+  EXPECT_EQ(KeptCount(all), 2);
+  EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const ListedSet& line) { return line.starred; }));
+}
+
 TEST(SummarizeOptimalSets, TenLinesAtMostFromTheFirstSetLeft) {
   std::vector<RankedDiceSet> list;
   list.push_back({kRemovedOrientation, 0, 0.5});

@@ -43,8 +43,16 @@ class RollImport : public ::testing::Test {
 
   void InstallHandheldDesktop() { HandheldSync::PlaceStandIns(main.folder.Root()); }
 
+  // Keeps what a chosen shooter brings, so that a test sees nothing written otherwise.
   bool Import(bool windows, bool handheld) {
-    return ImportTossbookShooter(form, &main.window, name, rolls, pro1, pro2, pro3, windows, handheld);
+    const std::optional<ImportedProTest> imported = ImportTossbookShooter(form, &main.window, windows, handheld);
+    if (!imported) return false;
+    name = imported->name;
+    rolls = imported->rolls;
+    pro1 = imported->pro1Passes;
+    pro2 = imported->pro2Passes;
+    pro3 = imported->pro3Failures;
+    return true;
   }
 
   std::vector<int32_t> Counts() const { return {rolls, pro1, pro2, pro3}; }

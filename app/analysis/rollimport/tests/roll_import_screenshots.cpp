@@ -63,10 +63,8 @@ int main(int argc, char** argv) {
       .setValue(kTossbookInstallDirKey, QString::fromStdString((work / "Tossbook").string()));
 
   WinImportShooter importer;
-  std::string name;
-  int32_t rolls = 0, pro1 = 0, pro2 = 0, pro3 = 0;
   GrabThenClose<WinImportShooter>("ID_WinImportShooter");
-  ImportTossbookShooter(importer, nullptr, name, rolls, pro1, pro2, pro3, true, false);
+  ImportTossbookShooter(importer, nullptr, true, false);
 
   RolvaneOptions options;
   bool useWindows = true;
@@ -81,7 +79,7 @@ int main(int argc, char** argv) {
   // Neither Tossbook: the one message says what the handheld-sync settings lack.
   QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).clear();
   GrabThenClose<QMessageBox>("tossbook_not_installed");
-  ImportTossbookShooter(importer, nullptr, name, rolls, pro1, pro2, pro3, true, true);
+  ImportTossbookShooter(importer, nullptr, true, true);
 
   fs::remove_all(work);
   return 0;

@@ -18,6 +18,7 @@
 #include "settings/settings_text.h"
 #include "settings/setup_limits.h"
 #include "settings/setup_records.h"
+#include "shooter_fields.h"
 #include "table_rule_fields.h"
 
 namespace {
@@ -143,6 +144,13 @@ const SimSetup& EngineDefaults() {
     return copy;
   }();
   return defaults;
+}
+
+// The entry of a field table for a tag, or none.
+template <typename Field, std::size_t Count>
+const Field* FindField(const Field (&table)[Count], int tag) {
+  const auto found = std::find_if(std::begin(table), std::end(table), [tag](const Field& f) { return f.tag == tag; });
+  return found == std::end(table) ? nullptr : found;
 }
 
 }  // namespace
@@ -342,6 +350,20 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     setup.shooters[i].proTest.shooter_use_k3 = 0;
   }
 
+  // Without a shooter (a line outside any shooter) a value is read and dropped.
+  const auto readNumber = [&](const ShooterNumberField& field, Shooter* shooter) {
+    int32_t value = 0;
+    ReadChecked(file, value, field.fallback, field.minimum, field.maximum);
+    if (!shooter) return true;
+    if (field.useFlag && value == -1) {
+      field.field(*shooter) = 0;
+      field.useFlag(*shooter) = 0;
+    } else {
+      field.field(*shooter) = value;
+    }
+    return true;
+  };
+
   bool ok = true;
   int index = -1;
   std::string error;
@@ -349,16 +371,16 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     const int tag = NextTag(file);
     if (tag < 0) { ok = false; break; }
     Shooter* shooter = index >= 0 && index < count ? &setup.shooters[index] : nullptr;
-    ProTestRecord* test = shooter ? &shooter->proTest : nullptr;
-    // A Pro Test count of -1 means the test is not used.
-    auto readCount = [&](int32_t& value, int32_t& useFlag) {
-      int32_t read = 0;
-      ReadChecked(file, read, 0);
-      if (!test) return true;
-      if (read == -1) { value = 0; useFlag = 0; } else value = read;
-      return true;
-    };
-    int32_t ignored = 0;
+    if (const ShooterNumberField* field = FindField(kShooterNumberFields, tag)) {
+      ok = readNumber(*field, shooter);
+      continue;
+    }
+    if (const ShooterDecimalField* field = FindField(kShooterDecimalFields, tag)) {
+      double value = 0;
+      ok = file.ReadDouble(value);
+      if (shooter) shooter->*field->field = value;
+      continue;
+    }
     switch (tag) {
       case TAG_SHOOTER_START:
         ++index;
@@ -378,36 +400,13 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
         }
         break;
       }
-      case TAG_SHOOTER_THROW_TYPE:
-        ok = ReadChecked(file, shooter ? shooter->shooter_throw_type : ignored, int32_t{THROW_RANDOM}, int32_t{THROW_RANDOM},
-                         int32_t{THROW_SRR});
-        break;
-      case TAG_SHOOTER_K_NUM_ROLLS: ok = ReadChecked(file, test ? test->shooter_k_num_rolls : ignored, 0); break;
-      case TAG_SHOOTER_USE_K1: ok = ReadChecked(file, test ? test->shooter_use_k1 : ignored, 1); break;
-      case TAG_SHOOTER_USE_K2: ok = ReadChecked(file, test ? test->shooter_use_k2 : ignored, 1); break;
-      case TAG_SHOOTER_USE_K3: ok = ReadChecked(file, test ? test->shooter_use_k3 : ignored, 0); break;
-      case TAG_SHOOTER_K1_PASS: ok = test ? readCount(test->shooter_k1_pass, test->shooter_use_k1) : readCount(ignored, ignored); break;
-      case TAG_SHOOTER_K2_PASS: ok = test ? readCount(test->shooter_k2_pass, test->shooter_use_k2) : readCount(ignored, ignored); break;
-      case TAG_SHOOTER_K3_FAIL: ok = test ? readCount(test->shooter_k3_fail, test->shooter_use_k3) : readCount(ignored, ignored); break;
       case TAG_SHOOTER_K_CONF: {
         int32_t confidence = 0;
         ok = ReadChecked(file, confidence, 0);
         if (ok && confidence != 0 && (confidence < kConfidenceMin || confidence > kConfidenceMax))
           ok = Fail(FormatText("Pro Test confidence interval value must be between %d%% and %d%%, or zero: %d",
                                kConfidenceMin, kConfidenceMax, confidence));
-        else if (test) test->shooter_k_conf = confidence;
-        break;
-      }
-      case TAG_SHOOTER_SRR: {
-        double value = 0;
-        ok = file.ReadDouble(value);
-        if (shooter) shooter->shooter_srr = value;
-        break;
-      }
-      case TAG_SHOOTER_SRR_MAX: {
-        double value = 0;
-        ok = file.ReadDouble(value);
-        if (shooter) shooter->shooter_srr_max = value;
+        else if (shooter) shooter->proTest.shooter_k_conf = confidence;
         break;
       }
       case TAG_SHOOTERS_END:

@@ -298,7 +298,8 @@ TEST_F(SettingsTest, FileWithoutVersionTagIsRefused) {
 TEST_F(SettingsTest, ShooterFieldsFollowTheFileRules) {
   const std::filesystem::path path = folder_ / "shooters.rvs";
   WriteFile(path, std::string("rolvane_v_1_0:\n") + kOneSystem +
-                      "last_shooter: 5\nshooters_start: 2\nshooter_start:\nshooter_name: Ann\nshooter_system: a\n"
+                      "last_shooter: 5\nshooters_start: 2\nshooter_k1_pass: 7\nshooter_srr: 2.5\n"
+                      "shooter_start:\nshooter_name: Ann\nshooter_system: a\n"
                       "shooter_throw_type: 1\nshooter_k2_pass: -1\nshooter_k_conf: 0\nshooter_end:\n"
                       "shooter_start:\nshooter_name: Bob\nshooter_system: <_null_>\nshooter_k_conf: 95\nshooter_end:\n"
                       "shooters_end:\nspots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: ANN\nwalkup_end:\n"
@@ -313,6 +314,9 @@ TEST_F(SettingsTest, ShooterFieldsFollowTheFileRules) {
   EXPECT_EQ(setup.shooters[0].proTest.shooter_k_conf, 0);
   EXPECT_EQ(setup.shooters[1].shooter_system, nullptr);
   EXPECT_EQ(setup.shooters[1].proTest.shooter_k_conf, 95);
+  // Values before the first shooter belong to none.
+  EXPECT_EQ(setup.shooters[0].proTest.shooter_k1_pass, setup.shooters[1].proTest.shooter_k1_pass);
+  EXPECT_EQ(setup.shooters[0].shooter_srr, setup.shooters[1].shooter_srr);
   EXPECT_EQ(setup.spots[0].walkups[0].walkup_shooter, &setup.shooters[0]);
 }
 
