@@ -42,22 +42,22 @@ TEST(WinStartStartUp, FirstStartLoadsTheShippedSettingsAndSavesBesideTheProgram)
     EXPECT_TRUE(boxes.Boxes().empty());
 
     // bin/ has no BetModules, so the program folder is its parent.
-    EXPECT_EQ(window.ProgramFolder(), folder.Root());
-    EXPECT_EQ(window.ModuleCount(), 1);
-    EXPECT_STREQ(window.ModuleTable()[0].name, "Flat Betting Module");
+    EXPECT_EQ(window.CurrentSession().ProgramFolder(), folder.Root());
+    EXPECT_EQ(window.CurrentSession().ModuleCount(), 1);
+    EXPECT_STREQ(window.CurrentSession().ModuleTable()[0].name, "Flat Betting Module");
     EXPECT_EQ(window.Status(), rolvane::kStatusNoRunYet);
-    EXPECT_FALSE(window.SettingsModified());
+    EXPECT_FALSE(window.CurrentSession().SettingsModified());
 
     // The shipped settings are read in place: no working folder gets a
     // default file of its own.
     EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
     EXPECT_FALSE(fs::exists(folder.Root() / "Rolvane.dat"));
-    const SimSetup& setup = *window.CurrentSimSetup();
+    const SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
     EXPECT_EQ(setup.moduleCount, 1);
     EXPECT_EQ(setup.betSystemCount, 1);
     EXPECT_EQ(setup.shooterCount, 2);
     EXPECT_EQ(setup.spotCount, 1);
-    EXPECT_EQ(setup.betSystems[0].module, &window.ModuleTable()[0]);
+    EXPECT_EQ(setup.betSystems[0].module, &window.CurrentSession().ModuleTable()[0]);
     EXPECT_NE(setup.betSystems[0].instance, nullptr);
     EXPECT_EQ(rolvane::TheMainWindow(), &window);
   }
@@ -74,8 +74,8 @@ TEST(WinStartStartUp, FirstStartLoadsTheShippedSettingsAndSavesBesideTheProgram)
   fs::current_path(folder.Root() / "elsewhere");
   WinStart again;
   again.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(again.CurrentSimSetup()->shooterCount, 2);
-  EXPECT_STREQ(again.CurrentSimSetup()->shooters[1].shooter_name, "Pro Test shooter");
+  EXPECT_EQ(again.CurrentSession().CurrentSimSetup()->shooterCount, 2);
+  EXPECT_STREQ(again.CurrentSession().CurrentSimSetup()->shooters[1].shooter_name, "Pro Test shooter");
 }
 
 TEST(WinStartStartUp, ProgramFolderWithItsOwnBetModulesIsTheExecutablesFolder) {
@@ -85,8 +85,8 @@ TEST(WinStartStartUp, ProgramFolderWithItsOwnBetModulesIsTheExecutablesFolder) {
   MessageBoxRecorder boxes;
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.ProgramFolder(), folder.Root() / "bin");
-  EXPECT_EQ(window.ModuleCount(), 1);
+  EXPECT_EQ(window.CurrentSession().ProgramFolder(), folder.Root() / "bin");
+  EXPECT_EQ(window.CurrentSession().ModuleCount(), 1);
 }
 
 TEST(WinStartStartUp, LibraryWithoutInitIsSkippedAndTheModuleTakesTheFirstEntry) {
@@ -97,9 +97,9 @@ TEST(WinStartStartUp, LibraryWithoutInitIsSkippedAndTheModuleTakesTheFirstEntry)
   MessageBoxRecorder boxes;
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.ModuleCount(), 1);
-  EXPECT_EQ(window.CurrentSimSetup()->moduleCount, 1);
-  EXPECT_STREQ(window.ModuleTable()[0].name, "Flat Betting Module");
+  EXPECT_EQ(window.CurrentSession().ModuleCount(), 1);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->moduleCount, 1);
+  EXPECT_STREQ(window.CurrentSession().ModuleTable()[0].name, "Flat Betting Module");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -111,8 +111,8 @@ TEST(WinStartStartUp, EmptyBetModulesFolderIsReportedAndTheWindowStillOpens) {
   EXPECT_TRUE(result.keepOpen);
   ASSERT_TRUE(boxes.Shown("No Bet Modules"));
   EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("There are no Betting Modules"));
-  EXPECT_EQ(window.ModuleCount(), 0);
-  EXPECT_EQ(window.CurrentSimSetup()->moduleCount, 0);
+  EXPECT_EQ(window.CurrentSession().ModuleCount(), 0);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->moduleCount, 0);
   // The shipped settings name a module that is not there.
   EXPECT_TRUE(boxes.Shown("Default options failed to load"));
 }
@@ -133,8 +133,8 @@ TEST(WinStartStartUp, FailedDefaultFileIsReportedKeptAsACopyAndTheSettingsStartE
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromStdString(folder.CurrentFolder().string() + "/Rolvane.dat.bak")))
         << box.text.toStdString();
-    EXPECT_EQ(window.CurrentSimSetup()->betSystemCount, 0);
-    EXPECT_EQ(window.CurrentSimSetup()->betSystems, nullptr);
+    EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->betSystemCount, 0);
+    EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->betSystems, nullptr);
   }
   // The user's file survives the shutdown save, byte for byte.
   EXPECT_EQ(ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat.bak"), kCountErrorFile);
@@ -208,8 +208,8 @@ TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
   {
     WinStart window;
     window.StartUp("", folder.ExecutablePath());
-    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
-    window.CurrentSimSetup()->num_rounds = 99;
+    EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
+    window.CurrentSession().CurrentSimSetup()->num_rounds = 99;
     // The save's temporary file cannot be created: the save fails.
     fs::create_directory(folder.Root() / "Rolvane.dat.saving");
   }
@@ -221,7 +221,7 @@ TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
   {
     WinStart window;
     window.StartUp("", folder.ExecutablePath());
-    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the old default file was kept";
+    EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 4321) << "the old default file was kept";
   }
 }
 
@@ -231,8 +231,8 @@ TEST(WinStartStartUp, CommandLineItemsOverrideTheDefaultFile) {
   WinStart window;
   const WinStart::StartUpResult result = window.StartUp("num_rounds: 1234#replace_file: 1", folder.ExecutablePath());
   EXPECT_TRUE(result.keepOpen);
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 1234);
-  EXPECT_TRUE(window.Options().replaceFile);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 1234);
+  EXPECT_TRUE(window.CurrentSession().Options().replaceFile);
 }
 
 TEST(WinStartStartUp, AutorunRunsTheSimulationAndEndsWithExitCodeOne) {
@@ -279,10 +279,10 @@ TEST(WinStartServices, NewRecordsTakeTheFirstShooterAndSystem) {
   MessageBoxRecorder boxes;
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  SimSetup& setup = *window.CurrentSimSetup();
+  SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
 
   Shooter shooter{};
-  window.InitNewShooter(shooter);
+  window.CurrentSession().InitNewShooter(shooter);
   EXPECT_STREQ(shooter.shooter_name, "New shooter");
   EXPECT_EQ(shooter.shooter_system, &setup.betSystems[0]);
   EXPECT_EQ(shooter.proTest.shooter_k_conf, 95);
@@ -290,12 +290,12 @@ TEST(WinStartServices, NewRecordsTakeTheFirstShooterAndSystem) {
 
   TableSpot spot{};
   spot.walkupCount = 3;
-  window.InitNewSpot(spot);
+  window.CurrentSession().InitNewSpot(spot);
   EXPECT_EQ(spot.walkupCount, 0);
   EXPECT_EQ(spot.walkups, nullptr);
 
   Walkup walkup{};
-  window.InitNewWalkup(walkup);
+  window.CurrentSession().InitNewWalkup(walkup);
   EXPECT_EQ(walkup.walkup_shooter, &setup.shooters[0]);
   EXPECT_EQ(walkup.walkup_freq, 1);
   EXPECT_EQ(walkup.walkup_duration, 50);
@@ -308,23 +308,23 @@ TEST(WinStartServices, ClearSettingsStartsAnEmptySimulationWithTheSameModules) {
   MessageBoxRecorder boxes;
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  window.Options().currentSettingsFile = "mine.rvs";
-  window.Options().warnWizard = false;
-  window.SetSettingsModified(true);
-  CrapsSim* before = window.Simulation();
+  window.CurrentSession().Options().currentSettingsFile = "mine.rvs";
+  window.CurrentSession().Options().warnWizard = false;
+  window.CurrentSession().SetSettingsModified(true);
+  CrapsSim* before = window.CurrentSession().Simulation();
 
   window.ClearSettings(false);
-  EXPECT_NE(window.Simulation(), before);
-  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_NE(window.CurrentSession().Simulation(), before);
+  const SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
   EXPECT_EQ(setup.betSystemCount, 0);
   EXPECT_EQ(setup.shooterCount, 0);
   EXPECT_EQ(setup.spotCount, 0);
   EXPECT_EQ(setup.moduleCount, 1);
-  EXPECT_EQ(setup.modules, window.ModuleTable());
-  EXPECT_EQ(window.Options().Simulation(), window.Simulation());
-  EXPECT_TRUE(window.Options().currentSettingsFile.empty());
-  EXPECT_FALSE(window.Options().warnWizard);
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_EQ(setup.modules, window.CurrentSession().ModuleTable());
+  EXPECT_EQ(window.CurrentSession().Options().Simulation(), window.CurrentSession().Simulation());
+  EXPECT_TRUE(window.CurrentSession().Options().currentSettingsFile.empty());
+  EXPECT_FALSE(window.CurrentSession().Options().warnWizard);
+  EXPECT_TRUE(window.CurrentSession().SettingsModified());
   EXPECT_EQ(window.windowTitle(), "Rolvane: default file");
 }
 
@@ -333,16 +333,16 @@ TEST(WinStartServices, ClearSettingsAsksAndHonoursTheAnswer) {
   MessageBoxRecorder boxes;
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  window.Options().warnWizard = false;
+  window.CurrentSession().Options().warnWizard = false;
 
   window.ConfirmClearSettingsHook() = [](bool&) { return false; };
   window.ClearSettings(true);
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 2);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->shooterCount, 2);
 
   window.ConfirmClearSettingsHook() = [](bool& resetWarnings) { return resetWarnings = true; };
   window.ClearSettings(true);
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 0);
-  EXPECT_TRUE(window.Options().warnWizard);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->shooterCount, 0);
+  EXPECT_TRUE(window.CurrentSession().Options().warnWizard);
 }
 
 TEST(WinStartFirstActivation, HappensOnceWhenShown) {
@@ -375,8 +375,8 @@ TEST(WinStartStartUp, DefaultFileOfTheProgramFolderIsReadFromAnyWorkingFolder) {
   std::ofstream(folder.Root() / "Rolvane.dat") << "rolvane_v_1_0:\nnum_rounds: 777\nrolvane_end:\n";
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 777) << "the user's settings, not the shipped ones";
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 0);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 777) << "the user's settings, not the shipped ones";
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->shooterCount, 0);
   EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
 }
 
@@ -397,7 +397,7 @@ TEST(WinStartStartUp, HelpComesFromTheProgramFolderOnly) {
   fs::create_directories(folder.CurrentFolder() / "help");
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.HelpFilePath(), folder.Root() / "help");
+  EXPECT_EQ(window.CurrentSession().HelpFilePath(), folder.Root() / "help");
 }
 
 TEST(WinStartStartUp, RefusedValuesAreToldAndTheRestOfTheSettingsKept) {
@@ -407,8 +407,8 @@ TEST(WinStartStartUp, RefusedValuesAreToldAndTheRestOfTheSettingsKept) {
   WinStart window;
   const WinStart::StartUpResult result = window.StartUp("table_min: 99999999999", folder.ExecutablePath());
   EXPECT_TRUE(result.keepOpen);
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 555);
-  EXPECT_EQ(window.CurrentSimSetup()->output_type, OUTPUT_TEXT);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 555);
+  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->output_type, OUTPUT_TEXT);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   const QString text = boxes.Boxes()[0].text;
   EXPECT_TRUE(text.contains("Data out of range [0, 2] in the line 'output_type: 3'")) << text.toStdString();
