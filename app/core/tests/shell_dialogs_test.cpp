@@ -96,7 +96,7 @@ TEST(OpenWinClearSettings, OkStoresTheCheckBoxAndCancelRefuses) {
 TEST(ClearSettingsCommand, ResetsTheWarningsWhenAsked) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  RolvaneOptions& options = main.window.CurrentSession().Options();
+  RolvaneOptions& options = main.session.Options();
   options.warnProTest = options.warnFirstHelp = options.warnWizard = options.warnFirstTime = false;
   WhenShown<WinClearSettings>([](WinClearSettings& open) {
     open.Controls().checkbox_Warnings->setChecked(true);
@@ -104,7 +104,7 @@ TEST(ClearSettingsCommand, ResetsTheWarningsWhenAsked) {
   });
   main.commands.Trigger(kCmdClearSettings);
   EXPECT_TRUE(options.warnProTest && options.warnFirstHelp && options.warnWizard && options.warnFirstTime);
-  EXPECT_EQ(main.window.CurrentSession().CurrentSimSetup()->shooterCount, 0);
+  EXPECT_EQ(main.session.CurrentSimSetup()->shooterCount, 0);
 }
 
 TEST(OpenWinFirstTime, ContinueAnswersTheSelectedOptionAndTheCloseBoxTheHelp) {
@@ -244,7 +244,7 @@ TEST(WinAbout, ShowsTheVersionAndTheBuildsAddresses) {
 TEST(FirstActivation, AnswerJustRunShowsTheFirstHelpOnceAndNoWizard) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  RolvaneOptions& options = main.window.CurrentSession().Options();
+  RolvaneOptions& options = main.session.Options();
   options.warnFirstTime = options.warnFirstHelp = options.warnWizard = true;
   int wizards = 0;
   main.commands.Provide(kCmdSetupWizard, [&wizards] { return ++wizards > 0; });

@@ -91,9 +91,9 @@ class ProTestWizardWindow : public ::testing::Test {
     commands_ = &InstallMainWindowCommands(window);
     InstallProTestWizard(*commands_);
     window.StartUp("", folder.ExecutablePath());
-    window.CurrentSession().SetSettingsModified(false);
-    window.CurrentSession().Options().currentSettingsFile = "kept.dat";
-    setsBefore = window.CurrentSession().Options().optDiceSets;
+    session.SetSettingsModified(false);
+    session.Options().currentSettingsFile = "kept.dat";
+    setsBefore = session.Options().optDiceSets;
   }
   ~ProTestWizardWindow() override { SetDialogsDrivenByTest(false); }
 
@@ -108,15 +108,16 @@ class ProTestWizardWindow : public ::testing::Test {
   }
 
   void ExpectSettingsUnchanged(const CrapsSim* simBefore, const std::string& what) {
-    EXPECT_EQ(window.CurrentSession().Simulation(), simBefore) << what;
-    EXPECT_FALSE(window.CurrentSession().SettingsModified()) << what;
-    EXPECT_EQ(window.CurrentSession().Options().currentSettingsFile, "kept.dat") << what;
-    EXPECT_EQ(window.CurrentSession().Options().optDiceSets, setsBefore) << what;
+    EXPECT_EQ(session.Simulation(), simBefore) << what;
+    EXPECT_FALSE(session.SettingsModified()) << what;
+    EXPECT_EQ(session.Options().currentSettingsFile, "kept.dat") << what;
+    EXPECT_EQ(session.Options().optDiceSets, setsBefore) << what;
   }
 
   TestProgramFolder folder;
   Boxes boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands* commands_ = nullptr;
   std::array<DieOrientation, 8> setsBefore{};
 };
@@ -173,7 +174,7 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
       On<WinWizardPTResults>([&](WinWizardPTResults& page) {
         resultsText = page.Controls().textb_Report->toPlainText();
         // Showing the results stores nothing yet.
-        EXPECT_EQ(window.CurrentSession().Options().optDiceSets, setsBefore);
+        EXPECT_EQ(session.Options().optDiceSets, setsBefore);
         WhenShown<WinEdgeCalcSummary>([&](WinEdgeCalcSummary& details) {
           QScrollBar* bar = details.Controls().textb_Report->verticalScrollBar();
           detailsAtEnd = bar->value() == bar->maximum() && bar->maximum() > 0;
@@ -197,10 +198,10 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   ASSERT_EQ(EvaluateProTestWizard(expected), kPTBetPage);
   ComputeProTestWizardResults(expected);
   EXPECT_EQ(resultsText.toStdString(), ShownText(FormatWizardResults(expected)).toStdString());
-  EXPECT_EQ(window.CurrentSession().Options().optDiceSets, expected.results.orientations);
-  EXPECT_TRUE(window.CurrentSession().SettingsModified());
-  EXPECT_TRUE(window.CurrentSession().Options().currentSettingsFile.empty());
-  const SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
+  EXPECT_EQ(session.Options().optDiceSets, expected.results.orientations);
+  EXPECT_TRUE(session.SettingsModified());
+  EXPECT_TRUE(session.Options().currentSettingsFile.empty());
+  const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.tableRules.odds_allowed, 2);
   ASSERT_EQ(setup.shooterCount, 1);
   EXPECT_STREQ(setup.shooters[0].shooter_name, "Pro Test Wizard");
@@ -213,14 +214,14 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   EXPECT_EQ(setup.spotCount, 1);
 
   // The new simulation runs to a report.
-  window.CurrentSession().Options().outputFile = (folder.CurrentFolder() / "protest.txt").string();
-  window.CurrentSession().Options().replaceFile = true;
+  session.Options().outputFile = (folder.CurrentFolder() / "protest.txt").string();
+  session.Options().replaceFile = true;
   EXPECT_EQ(RunSimulationAndReport(window.SimulationWindow(), window, false), 0);
   EXPECT_NE(ReadWholeFile(window.LastReportFile()).find("Pro Test Wizard - pass"), std::string::npos);
 }
 
 TEST_F(ProTestWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
-  const CrapsSim* simBefore = window.CurrentSession().Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   const auto typed = On<WinWizardPTResultExcel>([](WinWizardPTResultExcel& page) {
     auto& c = page.Controls();
     c.textb_NumRolls->setText("300");
@@ -260,7 +261,7 @@ TEST_F(ProTestWizardWindow, ImportedCountsPassTheEntryChecksBeforeTheWizardGoesO
       QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
     });
   };
-  const CrapsSim* simBefore = window.CurrentSession().Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   {
     PageScript refused({
         Next<WinWizardPTWelcome>(),
@@ -301,10 +302,10 @@ TEST_F(ProTestWizardWindow, ImportedCountsPassTheEntryChecksBeforeTheWizardGoesO
   });
   RunFromTheMenu();
   EXPECT_EQ(imported.Left(), 0u);
-  EXPECT_EQ(window.CurrentSession().Options().optDiceSets, setsBefore);
-  EXPECT_STREQ(window.CurrentSession().CurrentSimSetup()->betSystems[0].name, "Pro Test Wizard - place");
-  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->shooters[0].proTest.shooter_k_num_rolls, 300);
-  EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->shooters[0].proTest.shooter_k1_pass, 170);
+  EXPECT_EQ(session.Options().optDiceSets, setsBefore);
+  EXPECT_STREQ(session.CurrentSimSetup()->betSystems[0].name, "Pro Test Wizard - place");
+  EXPECT_EQ(session.CurrentSimSetup()->shooters[0].proTest.shooter_k_num_rolls, 300);
+  EXPECT_EQ(session.CurrentSimSetup()->shooters[0].proTest.shooter_k1_pass, 170);
 }
 
 TEST_F(ProTestWizardWindow, PreviousFromTheBetPageDropsItsChoicesAndNextKeepsThem) {
@@ -359,7 +360,7 @@ TEST_F(ProTestWizardWindow, WithoutTheFlatModuleFinishKeepsTheSettingsAndSaysSo)
 }
 
 TEST_F(ProTestWizardWindow, ARecordingSheetThatCannotBeOpenedEndsTheWizardAsCancelDoes) {
-  const CrapsSim* simBefore = window.CurrentSession().Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   // The test's program folder holds no recording sheets.
   {
     PageScript excel({
