@@ -83,7 +83,8 @@ void MainWindowCommands::ConnectBuiltInCommands() {
   On(kCmdViewReport, [&window] { window.ViewReport(); });
   On(kCmdViewOtherReport, [this] { ViewOtherReport(); });
   On(kCmdTossbook, [&window] { StartTossbook(&window); });
-  On(kCmdRecordingSheetSpreadsheet, [&window] { OpenRecordingSheetExcel(window.CurrentSession().ProgramFolder(), &window); });
+  On(kCmdRecordingSheetSpreadsheet,
+     [&window] { OpenRecordingSheetExcel(window.CurrentSession().ProgramFolder(), &window); });
   On(kCmdRecordingSheetHtml, [&window] { OpenRecordingSheetHtml(window.CurrentSession().ProgramFolder(), &window); });
   On(kCmdHelpTopics, [&window] { ShowHelpTopic(&window, kHelpMainTopic); });
   On(kCmdGettingStarted, [this] { OpenWinFirstHelp(*firstHelp_, &window_, true); });
@@ -104,7 +105,9 @@ void MainWindowCommands::ConnectBuiltInCommands() {
     On(command, [this, command] {
       const Provider provider = providers_.value(command);
       if (!provider || !provider()) return;
-      if (command == kCmdSimulationSetup || command == kCmdCrapsSetup) window_.CurrentSession().SetSettingsModified(true);
+      if (command == kCmdSimulationSetup || command == kCmdCrapsSetup) {
+        window_.CurrentSession().SetSettingsModified(true);
+      }
     });
   }
 

@@ -163,7 +163,8 @@ int WinStart::RunAutorun() {
   status_ = result;
   std::error_code error;
   const bool reportWritten = !lastReportFile_.empty() && fs::exists(lastReportFile_, error);
-  const std::string text = UnattendedResultText(result, session_.Simulation(), reportWritten ? lastReportFile_.string() : std::string());
+  const std::string text =
+      UnattendedResultText(result, session_.Simulation(), reportWritten ? lastReportFile_.string() : std::string());
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
   if (reportWritten) {

@@ -21,7 +21,8 @@ namespace {
 // The session knows the help folder; without one (a tool run on its own)
 // it is the "help" folder of the program folder.
 fs::path HelpFolder() {
-  if (const Session* session = TheSession(); session && !session->HelpFilePath().empty()) return session->HelpFilePath();
+  const Session* session = TheSession();
+  if (session != nullptr && !session->HelpFilePath().empty()) return session->HelpFilePath();
   return ProgramFolderFor(CurrentExecutablePath()) / "help";
 }
 

@@ -150,7 +150,8 @@ TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {
   EXPECT_EQ(dialogs.Requests()[0].title, "Simulation result file");
   // It starts where the reports are written: the per-user folder.
   EXPECT_EQ(dialogs.Requests()[0].startPath,
-            QString::fromStdString((main.folder.UserDataFolder() / "Rolvane" / main.session.Options().outputFile).string()));
+            QString::fromStdString(
+                (main.folder.UserDataFolder() / "Rolvane" / main.session.Options().outputFile).string()));
 }
 
 // Without a program for the file the user hears which file and what to

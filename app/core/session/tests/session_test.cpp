@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using rolvane::Session;
 
@@ -16,11 +18,12 @@ namespace {
 class ProgramFolder {
  public:
   explicit ProgramFolder(bool withModule = true) {
-    root_ = fs::temp_directory_path() / ("rolvane_session_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Each test runs in a process of its own.
+    root_ = fs::temp_directory_path() / ("rolvane_session_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "BetModules");
-    if (withModule) fs::copy_file(ROLVANE_PONDREL_PATH, root_ / "BetModules" / fs::path(ROLVANE_PONDREL_PATH).filename());
+    const fs::path module = ROLVANE_PONDREL_PATH;
+    if (withModule) fs::copy_file(module, root_ / "BetModules" / module.filename());
   }
   ~ProgramFolder() {
     std::error_code ignored;
