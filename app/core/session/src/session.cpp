@@ -64,11 +64,11 @@ void Session::InitNewWalkup(Walkup& walkup) const { ::InitNewWalkup(*CurrentSimS
 
 BetModule* Session::ModuleTable() { return modules_.Count() > 0 ? modules_.Table() : nullptr; }
 
-CrapsSim* Session::NewSimulation() const {
+CrapsSim* Session::NewSimulation() {
   CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
   if (sim == nullptr) return nullptr;
   SimSetup& setup = *RVGetSimSetup(sim);
-  setup.modules = const_cast<BetModuleLibraries&>(modules_).Table();
+  setup.modules = modules_.Table();
   setup.moduleCount = modules_.Count();
   return sim;
 }

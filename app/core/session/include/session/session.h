@@ -39,7 +39,7 @@ class Session {
   void InitNewSpot(TableSpot& spot) const;
   void InitNewWalkup(Walkup& walkup) const;
   // A new engine simulation that knows the loaded betting modules.
-  CrapsSim* NewSimulation() const;
+  CrapsSim* NewSimulation();
   // Makes sim current; the old one is cleared (its module instances
   // deleted) and deleted.
   void ReplaceSimulation(CrapsSim* sim);
