@@ -10,9 +10,10 @@ namespace rolvane {
 
 void InstallSimulationSetupEditors(MainWindowCommands& commands) {
   WinStart* window = &commands.Window();
-  auto* simSettings = new WinSettingsSim(*window, window);
-  auto* crapsSettings = new WinSettingsCraps(*window, window);
-  auto* spots = new WinSpots(*window, window);
+  Session& session = window->CurrentSession();
+  auto* simSettings = new WinSettingsSim(session, window);
+  auto* crapsSettings = new WinSettingsCraps(session, window);
+  auto* spots = new WinSpots(session, window);
   // A confirmed simulation or craps setup marks the settings as changed
   // there; the spot lists mark them themselves at every change.
   commands.Provide(kCmdSimulationSetup, [simSettings, window] { return OpenWinSettingsSim(*simSettings, window); });

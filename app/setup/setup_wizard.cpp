@@ -57,7 +57,7 @@ bool SetupWizard::Run(WinStart& window, QWidget* owner) {
 }
 
 bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
-  CrapsSim* fresh = window.NewSimulation();
+  CrapsSim* fresh = window.CurrentSession().NewSimulation();
   if (fresh == nullptr) return false;
   WizardBuildResult built;
   return FinishWizard(

@@ -11,7 +11,7 @@
 
 namespace rolvane {
 
-ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
+ShooterEditorTools ProgramShooterEditorTools(Session& session) {
   ShooterEditorTools tools;
   tools.summarizeProTest = [](ProTestRecord& record, std::string& summary) {
     return FormatProTestSummary(summary, record);
@@ -20,8 +20,8 @@ ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
     WinProTestSummary summary(owner);
     OpenWinProTestSummary(summary, owner, record);
   };
-  tools.openEdgeCalculator = [&window](QWidget* owner) {
-    WinKTestEdgeCalc calculator(window, owner);
+  tools.openEdgeCalculator = [&session](QWidget* owner) {
+    WinKTestEdgeCalc calculator(session, owner);
     OpenWinKTestEdgeCalc(calculator, owner);
   };
   tools.importFromTossbook = [](QWidget* owner, ImportedProTest& imported) {
@@ -35,8 +35,9 @@ ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
 
 void InstallShootersAndSystemsEditors(MainWindowCommands& commands) {
   WinStart& window = commands.Window();
-  auto* shooters = new WinShooters(window, ProgramShooterEditorTools(window), &window);
-  auto* systems = new WinBetSystems(window, &window);
+  Session& session = window.CurrentSession();
+  auto* shooters = new WinShooters(session, ProgramShooterEditorTools(session), &window);
+  auto* systems = new WinBetSystems(session, &window);
   commands.Provide(kCmdShooters, [shooters, &window] {
     OpenWinShooters(*shooters, &window);
     return true;

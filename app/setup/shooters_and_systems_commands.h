@@ -7,11 +7,11 @@
 namespace rolvane {
 
 class MainWindowCommands;
-class WinStart;
+class Session;
 
 // The Pro Test summary, edge calculator and Tossbook import as the shooter
 // editor opens them.
-ShooterEditorTools ProgramShooterEditorTools(WinStart& window);
+ShooterEditorTools ProgramShooterEditorTools(Session& session);
 
 // Creates both editors as children of the main window and provides their
 // commands.

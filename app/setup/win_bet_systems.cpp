@@ -2,7 +2,7 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "setup_arrays.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
@@ -23,9 +23,9 @@ constexpr int kHelpTopicBetSystems = 122;
 
 }  // namespace
 
-WinBetSystems::WinBetSystems(WinStart& mainWindow, QWidget* parent)
+WinBetSystems::WinBetSystems(Session& session, QWidget* parent)
     : QDialog(parent),
-      mainWindow_(mainWindow),
+      session_(session),
       newSystem_(new WinNewSystem(this)),
       rename_(new WinRenameSystem(this)) {
   controls_.setupUi(this);
@@ -43,7 +43,7 @@ WinBetSystems::WinBetSystems(WinStart& mainWindow, QWidget* parent)
   connect(c.cb_RenameSystem, &QPushButton::clicked, this, &WinBetSystems::RenameBetSystem);
   connect(c.cb_Close, &QPushButton::clicked, this, [this] {
     const int selected = SelectedPosition(controls_.lv_Systems);
-    mainWindow_.Options().lastBetSystem = selected >= 0 ? selected : 0;
+    session_.Options().lastBetSystem = selected >= 0 ? selected : 0;
     accept();
   });
   ConnectHelpTopic(*this, c.cb_Help, kHelpTopicBetSystems);
@@ -52,7 +52,7 @@ WinBetSystems::WinBetSystems(WinStart& mainWindow, QWidget* parent)
 void WinBetSystems::FillBetSystemList(int selection, bool byIndex) {
   QTreeWidget* list = controls_.lv_Systems;
   list->clear();
-  const SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  const SimSetup& setup = *session_.CurrentSimSetup();
   for (int32_t i = 0; i < setup.betSystemCount; ++i) {
     const BetSystem& system = setup.betSystems[i];
     auto* row = new QTreeWidgetItem(list, {QString::fromUtf8(system.name),
@@ -70,7 +70,7 @@ int WinBetSystems::SelectedSystemOrWarn() {
 }
 
 void WinBetSystems::AddBetSystem() {
-  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  SimSetup& setup = *session_.CurrentSimSetup();
   if (!RoomForAnotherRecord(this, setup.betSystemCount, QStringLiteral("betting systems"))) return;
   std::string name;
   const int32_t module = OpenWinNewSystem(*newSystem_, this, setup, name);
@@ -88,27 +88,28 @@ void WinBetSystems::AddBetSystem() {
     return;
   }
   FillBetSystemList(AddBetSystemRecord(setup, record), true);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinBetSystems::EditBetSystem() {
   const int selected = SelectedSystemOrWarn();
   if (selected < 0) return;
-  BetSystem& system = mainWindow_.CurrentSimSetup()->betSystems[selected];
+  BetSystem& system = session_.CurrentSimSetup()->betSystems[selected];
   if (system.module == nullptr || system.module->InstEdit == nullptr) return;
   BetSystemEditContext context{};
-  context.mainWindow = static_cast<void*>(static_cast<QWidget*>(&mainWindow_));
+  // The list opens over the main window.
+  context.mainWindow = static_cast<void*>(parentWidget());
   context.ownerForm = static_cast<void*>(static_cast<QWidget*>(this));
   context.systemIndex = selected;
   if (system.module->InstEdit(reinterpret_cast<intptr_t>(static_cast<QWidget*>(this)), &system, &context) == 0) {
-    mainWindow_.SetSettingsModified(true);
+    session_.SetSettingsModified(true);
   }
 }
 
 void WinBetSystems::DeleteBetSystem() {
   const int selected = SelectedSystemOrWarn();
   if (selected < 0) return;
-  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  SimSetup& setup = *session_.CurrentSimSetup();
   if (!AskOkCancel(this, QStringLiteral("Delete this bet system?"),
                    QStringLiteral("You are about to permanently delete the '%1' bet system.\n"
                                   "All shooters and corresponding walkups that reference this system\n"
@@ -118,23 +119,23 @@ void WinBetSystems::DeleteBetSystem() {
     return;
   }
   int row = SelectedRow(controls_.lv_Systems);
-  rolvane::DeleteBetSystem(setup, selected, &mainWindow_.Options());
+  rolvane::DeleteBetSystem(setup, selected, &session_.Options());
   if (row >= setup.betSystemCount) row = setup.betSystemCount - 1;
   FillBetSystemList(row, false);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinBetSystems::RenameBetSystem() {
   const int selected = SelectedSystemOrWarn();
   if (selected < 0) return;
-  if (!OpenWinRenameSystem(*rename_, this, *mainWindow_.CurrentSimSetup(), selected)) return;
+  if (!OpenWinRenameSystem(*rename_, this, *session_.CurrentSimSetup(), selected)) return;
   FillBetSystemList(selected, true);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void OpenWinBetSystems(WinBetSystems& dialog, QWidget* owner) {
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
-  dialog.FillBetSystemList(dialog.mainWindow_.Options().lastBetSystem, true);
+  dialog.FillBetSystemList(dialog.session_.Options().lastBetSystem, true);
   ExecModal(dialog);
 }
 

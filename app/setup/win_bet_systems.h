@@ -13,13 +13,13 @@ namespace rolvane {
 
 class WinNewSystem;
 class WinRenameSystem;
-class WinStart;
+class Session;
 
 class WinBetSystems : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinBetSystems(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinBetSystems(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinBetSystems& Controls() { return controls_; }
   QMenu& ContextMenu() { return *menu_; }
@@ -38,7 +38,7 @@ class WinBetSystems : public QDialog {
   // The selected system's index; warns and answers -1 when none is.
   int SelectedSystemOrWarn();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinBetSystems controls_;
   QMenu* menu_;
   WinNewSystem* newSystem_;   // child

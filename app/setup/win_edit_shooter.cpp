@@ -2,7 +2,7 @@
 
 #include "dialogs/win_warning.h"
 #include "editor_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 #include "spot_records.h"
@@ -37,8 +37,8 @@ void AcceptSignedCount(QLineEdit* box) {
 
 }  // namespace
 
-WinEditShooter::WinEditShooter(WinStart& mainWindow, ShooterEditorTools tools, QWidget* parent)
-    : QDialog(parent), mainWindow_(mainWindow), tools_(std::move(tools)), warning_(new WinWarning(this)) {
+WinEditShooter::WinEditShooter(Session& session, ShooterEditorTools tools, QWidget* parent)
+    : QDialog(parent), session_(session), tools_(std::move(tools)), warning_(new WinWarning(this)) {
   controls_.setupUi(this);
   Ui::ID_WinEditShooter& c = controls_;
   AcceptDigitsOnly(c.textb_KTestNumRolls, kProTestDigits);
@@ -96,7 +96,7 @@ void WinEditShooter::ShowShooterValues(const Shooter& shooter) {
 void WinEditShooter::FillBetSystems() {
   QComboBox* list = controls_.combo_BetSystem;
   list->clear();
-  const SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  const SimSetup& setup = *session_.CurrentSimSetup();
   if (setup.betSystemCount <= 0) {
     list->addItem(QStringLiteral("<no bet systems defined>"), -1);
     list->setCurrentIndex(0);
@@ -130,7 +130,7 @@ ShooterForm WinEditShooter::FormFromControls() const {
 }
 
 bool WinEditShooter::ValidateShooter(const ShooterForm& form) {
-  if (const auto message = CheckShooterForm(form, *mainWindow_.CurrentSimSetup(), shooter_)) {
+  if (const auto message = CheckShooterForm(form, *session_.CurrentSimSetup(), shooter_)) {
     ShowFormMessage(this, *message);
     return false;
   }
@@ -141,7 +141,7 @@ bool WinEditShooter::StoreShooter(bool checkProTest) {
   const ShooterForm form = FormFromControls();
   if (!ValidateShooter(form)) return false;
   StoreShooterForm(form, *shooter_);
-  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  SimSetup& setup = *session_.CurrentSimSetup();
   const int32_t system = controls_.combo_BetSystem->currentData().toInt();
   shooter_->shooter_system = (setup.betSystemCount > 0 && system >= 0 && system < setup.betSystemCount)
                                  ? &setup.betSystems[system]
@@ -150,7 +150,7 @@ bool WinEditShooter::StoreShooter(bool checkProTest) {
   if (checkProTest && shooter_->shooter_throw_type == THROW_PRO_TEST && tools_.summarizeProTest) {
     std::string summary;
     if (!tools_.summarizeProTest(shooter_->proTest, summary) &&
-        !OpenWinWarning(*warning_, this, kWarnProTest, Text(summary), mainWindow_.Options())) {
+        !OpenWinWarning(*warning_, this, kWarnProTest, Text(summary), session_.Options())) {
       return false;
     }
   }
@@ -165,7 +165,7 @@ void WinEditShooter::OnOk() {
 
 void WinEditShooter::OnDefaults() {
   Shooter defaults{};
-  InitNewShooter(*mainWindow_.CurrentSimSetup(), defaults);
+  InitNewShooter(*session_.CurrentSimSetup(), defaults);
   ShowShooterValues(defaults);
 }
 

@@ -11,14 +11,14 @@
 
 namespace rolvane {
 
-class WinStart;
+class Session;
 class WinWarning;
 
 class WinEditShooter : public QDialog {
   Q_OBJECT
 
  public:
-  WinEditShooter(WinStart& mainWindow, ShooterEditorTools tools, QWidget* parent = nullptr);
+  WinEditShooter(Session& session, ShooterEditorTools tools, QWidget* parent = nullptr);
 
   Ui::ID_WinEditShooter& Controls() { return controls_; }
   WinWarning& Warning() { return *warning_; }
@@ -43,7 +43,7 @@ class WinEditShooter : public QDialog {
   bool StoreShooter(bool checkProTest);
   void SelectProTest() { controls_.optb_ThrowStyleKTest->setChecked(true); }
 
-  WinStart& mainWindow_;
+  Session& session_;
   ShooterEditorTools tools_;
   Ui::ID_WinEditShooter controls_;
   WinWarning* warning_;

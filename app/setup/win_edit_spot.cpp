@@ -2,7 +2,7 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/modal_dialog.h"
 #include "spot_records.h"
 #include "win_edit_walkup.h"
@@ -15,8 +15,8 @@ constexpr int kHelpTopicSpot = 136;
 
 }  // namespace
 
-WinEditSpot::WinEditSpot(WinStart& mainWindow, QWidget* parent)
-    : QDialog(parent), mainWindow_(mainWindow), walkupEditor_(new WinEditWalkup(mainWindow, this)) {
+WinEditSpot::WinEditSpot(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), walkupEditor_(new WinEditWalkup(session, this)) {
   controls_.setupUi(this);
   Ui::ID_WinEditSpot& c = controls_;
   SetColumns(c.lv_Walkups, {QStringLiteral("Walkup #"), QStringLiteral("Shooter"), QStringLiteral("Betting")},
@@ -54,14 +54,14 @@ void WinEditSpot::AddWalkup() {
   const int added =
       AppendWalkup(*setup_, *spot_, selected >= 0 ? std::optional<int>(selected) : std::nullopt);
   FillWalkupList(added);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinEditSpot::EditWalkup() {
   const int selected = SelectedWalkup();
   if (selected < 0) return;
   if (!OpenWinEditWalkup(*walkupEditor_, this, spot_->walkups[selected])) return;
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
   FillWalkupList(selected);
 }
 
@@ -75,7 +75,7 @@ void WinEditSpot::DeleteWalkup() {
                        .arg(selected + 1)))
     return;
   FillWalkupList(RemoveWalkup(*spot_, selected));
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinEditSpot::OnClose() {
@@ -90,7 +90,7 @@ void WinEditSpot::OnClose() {
 
 void OpenWinEditSpot(WinEditSpot& dialog, QWidget* owner, TableSpot& spot) {
   dialog.spot_ = &spot;
-  dialog.setup_ = dialog.mainWindow_.CurrentSimSetup();
+  dialog.setup_ = dialog.session_.CurrentSimSetup();
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
   dialog.FillWalkupList(0);
   ExecModal(dialog);

@@ -13,13 +13,13 @@ class QMenu;
 namespace rolvane {
 
 class WinEditWalkup;
-class WinStart;
+class Session;
 
 class WinEditSpot : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinEditSpot(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinEditSpot(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinEditSpot& Controls() { return controls_; }
   QMenu& ContextMenu() { return *menu_; }
@@ -37,7 +37,7 @@ class WinEditSpot : public QDialog {
   int SelectedWalkup();
   void OnClose();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinEditSpot controls_;
   QMenu* menu_;
   WinEditWalkup* walkupEditor_;  // child

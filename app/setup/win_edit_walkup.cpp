@@ -2,7 +2,7 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/modal_dialog.h"
 
 #include <settings/setup_records.h>
@@ -23,7 +23,7 @@ void FillChoices(QComboBox* list, const std::vector<ListChoice>& choices, int se
 
 }  // namespace
 
-WinEditWalkup::WinEditWalkup(WinStart& mainWindow, QWidget* parent) : QDialog(parent), mainWindow_(mainWindow) {
+WinEditWalkup::WinEditWalkup(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   controls_.setupUi(this);
   Ui::ID_WinEditWalkup& c = controls_;
   AcceptDigitsOnly(c.textb_Duration);
@@ -39,7 +39,7 @@ WinEditWalkup::WinEditWalkup(WinStart& mainWindow, QWidget* parent) : QDialog(pa
 }
 
 void WinEditWalkup::ShowWalkup() {
-  setup_ = mainWindow_.CurrentSimSetup();
+  setup_ = session_.CurrentSimSetup();
   form_ = FillWalkupForm(*setup_, *walkup_);
   FillChoices(controls_.combo_Shooter, ShooterChoices(*setup_), setup_->shooterCount > 0 ? form_->shooter : -1);
   FillChoices(controls_.combo_BetAlt, BetSystemChoices(*setup_), setup_->betSystemCount > 0 ? form_->altSystem : -1);

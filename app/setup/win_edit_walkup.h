@@ -12,13 +12,13 @@
 
 namespace rolvane {
 
-class WinStart;
+class Session;
 
 class WinEditWalkup : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinEditWalkup(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinEditWalkup(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinEditWalkup& Controls() { return controls_; }
 
@@ -31,7 +31,7 @@ class WinEditWalkup : public QDialog {
   void OnOk();
   void OnDefaults();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinEditWalkup controls_;
   Walkup* walkup_ = nullptr;
   SimSetup* setup_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/modal_dialog.h"
 
 namespace rolvane {
@@ -13,7 +13,7 @@ constexpr int kHelpTopicOdds = 121;
 
 }  // namespace
 
-WinOdds::WinOdds(WinStart& mainWindow, QWidget* parent) : QDialog(parent), mainWindow_(mainWindow) {
+WinOdds::WinOdds(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   controls_.setupUi(this);
   Ui::ID_WinOdds& c = controls_;
   boxes_ = {c.textb_Place68From,    c.textb_Place68To,     c.textb_Place59From,  c.textb_Place59To,
@@ -57,7 +57,7 @@ void WinOdds::TakeForm() {
 
 void WinOdds::OnOk() {
   TakeForm();
-  StorePayoutForm(*form_, mainWindow_.CurrentSimSetup()->tableRules);
+  StorePayoutForm(*form_, session_.CurrentSimSetup()->tableRules);
   result_ = true;
   accept();
 }
@@ -65,7 +65,7 @@ void WinOdds::OnOk() {
 bool OpenWinOdds(WinOdds& dialog, QWidget* owner) {
   dialog.result_ = false;
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
-  dialog.ShowPayouts(dialog.mainWindow_.CurrentSimSetup()->tableRules);
+  dialog.ShowPayouts(dialog.session_.CurrentSimSetup()->tableRules);
   dialog.boxes_[0]->setFocus();
   ExecModal(dialog);
   return dialog.result_;

@@ -14,13 +14,13 @@
 namespace rolvane {
 
 class UpDown;
-class WinStart;
+class Session;
 
 class WinOdds : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinOdds(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinOdds(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinOdds& Controls() { return controls_; }
   // The value boxes and their up-downs in the order of the payout pairs.
@@ -37,7 +37,7 @@ class WinOdds : public QDialog {
   void TakeForm();
   void OnOk();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinOdds controls_;
   std::array<QLineEdit*, kPayoutValues> boxes_;
   std::array<UpDown*, kPayoutValues> upDowns_;

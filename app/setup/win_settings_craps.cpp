@@ -2,7 +2,7 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/modal_dialog.h"
 #include "win_odds.h"
 
@@ -14,8 +14,8 @@ constexpr int kHelpTopicCrapsSettings = 120;
 
 }  // namespace
 
-WinSettingsCraps::WinSettingsCraps(WinStart& mainWindow, QWidget* parent)
-    : QDialog(parent), mainWindow_(mainWindow), odds_(new WinOdds(mainWindow, this)) {
+WinSettingsCraps::WinSettingsCraps(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), odds_(new WinOdds(session, this)) {
   controls_.setupUi(this);
   Ui::ID_WinSettingsCraps& c = controls_;
   AcceptDigitsOnly(c.textb_MinBet);
@@ -81,20 +81,20 @@ void WinSettingsCraps::OnOk() {
     ShowRangeMessage(this, *refused);
     return;
   }
-  StoreTableRulesForm(*form_, mainWindow_.CurrentSimSetup()->tableRules);
+  StoreTableRulesForm(*form_, session_.CurrentSimSetup()->tableRules);
   result_ = true;
   accept();
 }
 
 void WinSettingsCraps::reject() {
-  mainWindow_.CurrentSimSetup()->tableRules = saved_;
+  session_.CurrentSimSetup()->tableRules = saved_;
   QDialog::reject();
 }
 
 bool OpenWinSettingsCraps(WinSettingsCraps& dialog, QWidget* owner) {
   dialog.result_ = false;
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
-  const TableRules& rules = dialog.mainWindow_.CurrentSimSetup()->tableRules;
+  const TableRules& rules = dialog.session_.CurrentSimSetup()->tableRules;
   dialog.saved_ = rules;
   dialog.ShowTableRules(rules);
   dialog.controls_.textb_MinBet->setFocus();

@@ -16,13 +16,13 @@
 namespace rolvane {
 
 class WinOdds;
-class WinStart;
+class Session;
 
 class WinSettingsCraps : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinSettingsCraps(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinSettingsCraps(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinSettingsCraps& Controls() { return controls_; }
   WinOdds& Odds() { return *odds_; }
@@ -39,7 +39,7 @@ class WinSettingsCraps : public QDialog {
   void TakeForm();
   void OnOk();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinSettingsCraps controls_;
   WinOdds* odds_;  // child
   std::optional<TableRulesForm> form_;

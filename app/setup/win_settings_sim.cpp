@@ -1,7 +1,7 @@
 #include "win_settings_sim.h"
 
 #include "editor_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/file_dialogs.h"
 #include "shell/modal_dialog.h"
 #include "shell/program_paths.h"
@@ -21,7 +21,7 @@ void ShowListPosition(QComboBox* list, int position, const QString& unlisted) {
 
 }  // namespace
 
-WinSettingsSim::WinSettingsSim(WinStart& mainWindow, QWidget* parent) : QDialog(parent), mainWindow_(mainWindow) {
+WinSettingsSim::WinSettingsSim(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   controls_.setupUi(this);
   AcceptDigitsOnly(controls_.textb_NumRounds);
   AcceptDigitsOnly(controls_.textb_RandomSeed);
@@ -33,7 +33,7 @@ WinSettingsSim::WinSettingsSim(WinStart& mainWindow, QWidget* parent) : QDialog(
 
 void WinSettingsSim::ShowForm() {
   const SimSettingsForm& form = *form_;
-  const SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  const SimSetup& setup = *session_.CurrentSimSetup();
   controls_.textb_NumRounds->setText(form.rounds);
   const QString stored = QStringLiteral("Stored value %1 (kept)");
   ShowListPosition(controls_.combo_RoundsType, form.roundsType, stored.arg(setup.rounds_type));
@@ -66,7 +66,7 @@ void WinSettingsSim::OnOk() {
     controls_.textb_NumRounds->setFocus();
     return;
   }
-  StoreSimSettingsForm(*form_, *mainWindow_.CurrentSimSetup(), mainWindow_.Options());
+  StoreSimSettingsForm(*form_, *session_.CurrentSimSetup(), session_.Options());
   result_ = true;
   accept();
 }
@@ -85,7 +85,7 @@ void WinSettingsSim::OnBrowse() {
 bool OpenWinSettingsSim(WinSettingsSim& dialog, QWidget* owner) {
   dialog.result_ = false;
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
-  dialog.form_ = FillSimSettingsForm(*dialog.mainWindow_.CurrentSimSetup(), dialog.mainWindow_.Options());
+  dialog.form_ = FillSimSettingsForm(*dialog.session_.CurrentSimSetup(), dialog.session_.Options());
   dialog.ShowForm();
   dialog.controls_.textb_NumRounds->setFocus();
   ExecModal(dialog);

@@ -12,13 +12,13 @@
 
 namespace rolvane {
 
-class WinStart;
+class Session;
 
 class WinSettingsSim : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinSettingsSim(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinSettingsSim(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinSettingsSim& Controls() { return controls_; }
 
@@ -30,7 +30,7 @@ class WinSettingsSim : public QDialog {
   void OnOk();
   void OnBrowse();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinSettingsSim controls_;
   std::optional<SimSettingsForm> form_;  // made on first use, refilled at each opening
   bool result_ = false;

@@ -2,7 +2,7 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "setup_arrays.h"
 #include "setup_names.h"
 #include "shell/modal_dialog.h"
@@ -34,8 +34,8 @@ int SelectedShooterOrWarn(QWidget* owner, const QTreeWidget* list) {
 
 }  // namespace
 
-WinShooters::WinShooters(WinStart& mainWindow, ShooterEditorTools tools, QWidget* parent)
-    : QDialog(parent), mainWindow_(mainWindow), editor_(new WinEditShooter(mainWindow, std::move(tools), this)) {
+WinShooters::WinShooters(Session& session, ShooterEditorTools tools, QWidget* parent)
+    : QDialog(parent), session_(session), editor_(new WinEditShooter(session, std::move(tools), this)) {
   controls_.setupUi(this);
   Ui::ID_WinShooters& c = controls_;
   SetColumns(c.lv_Shooters, {QStringLiteral("Name"), QStringLiteral("Bet system"), QStringLiteral("Throw style")},
@@ -54,7 +54,7 @@ WinShooters::WinShooters(WinStart& mainWindow, ShooterEditorTools tools, QWidget
   connect(c.cb_DeleteShooter, &QPushButton::clicked, this, &WinShooters::DeleteShooter);
   connect(c.cb_Close, &QPushButton::clicked, this, [this] {
     const int selected = SelectedShooter();
-    mainWindow_.Options().lastShooter = selected >= 0 ? selected : 0;
+    session_.Options().lastShooter = selected >= 0 ? selected : 0;
     accept();
   });
   ConnectHelpTopic(*this, c.cb_Help, kHelpTopicShooters);
@@ -65,7 +65,7 @@ int WinShooters::SelectedShooter() const { return SelectedPosition(controls_.lv_
 void WinShooters::FillShooterList(int selection, bool byIndex) {
   QTreeWidget* list = controls_.lv_Shooters;
   list->clear();
-  const SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  const SimSetup& setup = *session_.CurrentSimSetup();
   for (int32_t i = 0; i < setup.shooterCount; ++i) {
     const Shooter& shooter = setup.shooters[i];
     auto* row = new QTreeWidgetItem(
@@ -80,7 +80,7 @@ void WinShooters::FillShooterList(int selection, bool byIndex) {
 }
 
 void WinShooters::AddShooter() {
-  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  SimSetup& setup = *session_.CurrentSimSetup();
   if (!RoomForAnotherRecord(this, setup.shooterCount, QStringLiteral("shooters"))) return;
   const int source = SelectedShooter();
   // Walkups are saved by shooter name: the new shooter gets a name of its own.
@@ -89,26 +89,26 @@ void WinShooters::AddShooter() {
   const int32_t added = AddShooterRecord(setup, source);
   std::snprintf(setup.shooters[added].shooter_name, RV_NAME_SIZE, "%s", name.c_str());
   FillShooterList(added, true);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinShooters::EditShooter() {
   const int selected = SelectedShooterOrWarn(this, controls_.lv_Shooters);
   if (selected < 0) return;
-  mainWindow_.Options().lastShooter = selected;
-  const bool confirmed = OpenWinEditShooter(*editor_, this, mainWindow_.CurrentSimSetup()->shooters[selected]);
+  session_.Options().lastShooter = selected;
+  const bool confirmed = OpenWinEditShooter(*editor_, this, session_.CurrentSimSetup()->shooters[selected]);
   // The editor may have written the shooter before a cancel (Pro Test
   // warning, optimiser): the list and the settings keep that change.
   if (confirmed || editor_->ShooterWritten()) {
     FillShooterList(selected, true);
-    mainWindow_.SetSettingsModified(true);
+    session_.SetSettingsModified(true);
   }
 }
 
 void WinShooters::DeleteShooter() {
   const int selected = SelectedShooterOrWarn(this, controls_.lv_Shooters);
   if (selected < 0) return;
-  SimSetup& setup = *mainWindow_.CurrentSimSetup();
+  SimSetup& setup = *session_.CurrentSimSetup();
   if (!AskOkCancel(this, QStringLiteral("Delete this shooter?"),
                    QStringLiteral("You are about to permanently delete the '%1' shooter.\n"
                                   "All walkups in table spots that reference this shooter\n"
@@ -118,15 +118,15 @@ void WinShooters::DeleteShooter() {
     return;
   }
   int row = SelectedRow(controls_.lv_Shooters);
-  rolvane::DeleteShooter(setup, selected, &mainWindow_.Options());
+  rolvane::DeleteShooter(setup, selected, &session_.Options());
   if (row >= setup.shooterCount) row = setup.shooterCount - 1;
   FillShooterList(row, false);
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void OpenWinShooters(WinShooters& dialog, QWidget* owner) {
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
-  dialog.FillShooterList(dialog.mainWindow_.Options().lastShooter, true);
+  dialog.FillShooterList(dialog.session_.Options().lastShooter, true);
   ExecModal(dialog);
 }
 

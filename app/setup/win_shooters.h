@@ -13,13 +13,13 @@ class QMenu;
 namespace rolvane {
 
 class WinEditShooter;
-class WinStart;
+class Session;
 
 class WinShooters : public QDialog {
   Q_OBJECT
 
  public:
-  WinShooters(WinStart& mainWindow, ShooterEditorTools tools, QWidget* parent = nullptr);
+  WinShooters(Session& session, ShooterEditorTools tools, QWidget* parent = nullptr);
 
   Ui::ID_WinShooters& Controls() { return controls_; }
   QMenu& ContextMenu() { return *menu_; }
@@ -37,7 +37,7 @@ class WinShooters : public QDialog {
   void FillShooterList(int selection, bool byIndex);
   int SelectedShooter() const;
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinShooters controls_;
   QMenu* menu_;
   WinEditShooter* editor_;  // child

@@ -2,7 +2,7 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include "mainwindow/win_start.h"
+#include <session/session.h>
 #include "shell/modal_dialog.h"
 #include "spot_records.h"
 #include "win_edit_spot.h"
@@ -15,8 +15,8 @@ constexpr int kHelpTopicSpots = 135;
 
 }  // namespace
 
-WinSpots::WinSpots(WinStart& mainWindow, QWidget* parent)
-    : QDialog(parent), mainWindow_(mainWindow), spotEditor_(new WinEditSpot(mainWindow, this)) {
+WinSpots::WinSpots(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), spotEditor_(new WinEditSpot(session, this)) {
   controls_.setupUi(this);
   Ui::ID_WinSpots& c = controls_;
   SetColumns(c.lv_Spots, {QStringLiteral("Spot #"), QStringLiteral("# of walkups")}, {80, 80});
@@ -54,7 +54,7 @@ int WinSpots::SelectedSpot() {
 void WinSpots::AddSpot() {
   if (!RoomForAnotherRecord(this, setup_->spotCount, QStringLiteral("table spots"))) return;
   FillSpotList(AppendSpot(*setup_));
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 void WinSpots::EditSpot() {
@@ -75,7 +75,7 @@ void WinSpots::DeleteSpot() {
                        .arg(selected + 1)))
     return;
   FillSpotList(RemoveSpot(*setup_, selected));
-  mainWindow_.SetSettingsModified(true);
+  session_.SetSettingsModified(true);
 }
 
 bool WinSpots::CheckSpotsHaveWalkups() {
@@ -97,7 +97,7 @@ bool WinSpots::CheckSpotsHaveWalkups() {
 }
 
 void OpenWinSpots(WinSpots& dialog, QWidget* owner) {
-  dialog.setup_ = dialog.mainWindow_.CurrentSimSetup();
+  dialog.setup_ = dialog.session_.CurrentSimSetup();
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
   dialog.FillSpotList(0);
   ExecModal(dialog);

@@ -13,13 +13,13 @@ class QMenu;
 namespace rolvane {
 
 class WinEditSpot;
-class WinStart;
+class Session;
 
 class WinSpots : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinSpots(WinStart& mainWindow, QWidget* parent = nullptr);
+  explicit WinSpots(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinSpots& Controls() { return controls_; }
   QMenu& ContextMenu() { return *menu_; }
@@ -38,7 +38,7 @@ class WinSpots : public QDialog {
   // The selected spot's position; -1 after telling the user there is none.
   int SelectedSpot();
 
-  WinStart& mainWindow_;
+  Session& session_;
   Ui::ID_WinSpots controls_;
   QMenu* menu_;
   WinEditSpot* spotEditor_;  // child

@@ -189,14 +189,15 @@ struct WindowCase {
 
 TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
   WinStart& w = main.window;
-  RolvaneOptions& options = w.Options();
+  Session& session = w.CurrentSession();
+  RolvaneOptions& options = session.Options();
   SetupWizardAnswers answers;
   ProTestWizardData data;
   TestWindows windows;
   const auto keep = [&windows](QWidget* window) { return windows.Keep(window); };
   const auto make = [&keep](auto factory) { return [factory, &keep] { return keep(factory()); }; };
   // The shared dialogs take the topic of the window that opened them.
-  const auto editShooter = [&] { return static_cast<QWidget*>(keep(new WinEditShooter(w, {}, &w))); };
+  const auto editShooter = [&] { return static_cast<QWidget*>(keep(new WinEditShooter(session, {}, &w))); };
   const auto tossbookPage = [&] { return keep(new WinWizardPTRecordTossbook(&w, data)); };
   auto* calculator = static_cast<WinRORCalc*>(keep(new WinRORCalc(&w)));
 
@@ -210,17 +211,17 @@ TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
       {"simulation done", make([&] { return new WinSimDone(&w); }), 148},
       {"ROR setup", make([&] { return new WinRORSetup(&w); }), 149},
       {"ROR run", make([&] { return new WinRORSim(&w); }), 149},
-      {"simulation settings", make([&] { return new WinSettingsSim(w, &w); }), 118},
-      {"craps settings", make([&] { return new WinSettingsCraps(w, &w); }), 120},
-      {"payout odds", make([&] { return new WinOdds(w, &w); }), 121},
-      {"betting systems", make([&] { return new WinBetSystems(w, &w); }), 122},
+      {"simulation settings", make([&] { return new WinSettingsSim(session, &w); }), 118},
+      {"craps settings", make([&] { return new WinSettingsCraps(session, &w); }), 120},
+      {"payout odds", make([&] { return new WinOdds(session, &w); }), 121},
+      {"betting systems", make([&] { return new WinBetSystems(session, &w); }), 122},
       {"new system", make([&] { return new WinNewSystem(&w); }), 124},
       {"rename system", make([&] { return new WinRenameSystem(&w); }), 126},
-      {"shooters", make([&] { return new WinShooters(w, {}, &w); }), 128},
+      {"shooters", make([&] { return new WinShooters(session, {}, &w); }), 128},
       {"edit shooter", editShooter, 129},
-      {"table spots", make([&] { return new WinSpots(w, &w); }), 135},
-      {"edit spot", make([&] { return new WinEditSpot(w, &w); }), 136},
-      {"edit walkup", make([&] { return new WinEditWalkup(w, &w); }), 137},
+      {"table spots", make([&] { return new WinSpots(session, &w); }), 135},
+      {"edit spot", make([&] { return new WinEditSpot(session, &w); }), 136},
+      {"edit walkup", make([&] { return new WinEditWalkup(session, &w); }), 137},
       {"setup wizard welcome", make([&] { return new WinWizardWelcome(&w, answers); }), 154},
       {"setup wizard game", make([&] { return new WinWizardGame(&w, answers); }), 155},
       {"setup wizard shooters", make([&] { return new WinWizardNumShooters(&w, answers); }), 159},
@@ -228,7 +229,7 @@ TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
       {"setup wizard bet", make([&] { return new WinWizardShooterBet(&w, answers, 0); }), 161},
       {"setup wizard Pro Test", make([&] { return new WinWizardShooterProTest(&w, answers, 0); }), 162},
       {"setup wizard done", make([&] { return new WinWizardDone(&w, answers); }), 154},
-      {"edge calculator", make([&] { return new WinKTestEdgeCalc(w, &w); }), 133},
+      {"edge calculator", make([&] { return new WinKTestEdgeCalc(session, &w); }), 133},
       {"copy dice sets", make([&] { return new WinCopyDiceSets(options, &w); }), 138},
       {"Pro Test summary", make([&] { return new WinProTestSummary(&w); }), 132},
       {"Pro Test solver", make([&] { return new WinProTestSolver(options, &w); }), 139},

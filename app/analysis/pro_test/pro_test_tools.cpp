@@ -13,8 +13,9 @@ void InstallProTestTools(MainWindowCommands& commands) {
   if (window == nullptr) return;
   // Children of the main window: they live as long as it does and are
   // reused for every opening.
-  auto* calculator = new WinKTestEdgeCalc(*window, window);
-  auto* solver = new WinProTestSolver(window->Options(), window);
+  Session& session = window->CurrentSession();
+  auto* calculator = new WinKTestEdgeCalc(session, window);
+  auto* solver = new WinProTestSolver(session.Options(), window);
   // Neither tool changes the simulation's setup.
   commands.Provide(kCmdDiceSetOptimizer, [calculator, window] {
     OpenWinKTestEdgeCalc(*calculator, window);

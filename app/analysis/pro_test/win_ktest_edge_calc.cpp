@@ -1,6 +1,5 @@
 #include "pro_test/win_ktest_edge_calc.h"
 
-#include "mainwindow/win_start.h"
 #include "pro_test/dialog_support.h"
 #include "pro_test/win_copy_dice_sets.h"
 #include "shell/help_topic.h"
@@ -8,6 +7,7 @@
 #include "shell/modal_dialog.h"
 
 #include <datafile/typed_numbers.h>
+#include <session/session.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,8 +43,8 @@ void SelectByData(QComboBox& list, int data) {
 
 }  // namespace
 
-WinKTestEdgeCalc::WinKTestEdgeCalc(WinStart& main, QWidget* parent)
-    : QDialog(parent), main_(main), copyDiceSets_(new WinCopyDiceSets(main.Options(), this)) {
+WinKTestEdgeCalc::WinKTestEdgeCalc(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), copyDiceSets_(new WinCopyDiceSets(session.Options(), this)) {
   controls_.setupUi(this);
   controls_.cb_Results->setDefault(true);
   BindUpDown(*controls_.textb_Odds, *controls_.updown_Odds, 0, kMostOdds);
@@ -93,8 +93,8 @@ void WinKTestEdgeCalc::SelectOrientations(const std::array<DieOrientation, 8>& o
 }
 
 bool WinKTestEdgeCalc::Fill() {
-  setup_ = main_.CurrentSimSetup();
-  const RolvaneOptions& options = main_.Options();
+  setup_ = session_.CurrentSimSetup();
+  const RolvaneOptions& options = session_.Options();
   std::vector<std::pair<QString, int>> shooters;
   for (int32_t i = 0; setup_ && i < setup_->shooterCount; ++i) {
     const Shooter& shooter = setup_->shooters[i];
@@ -150,7 +150,7 @@ std::optional<PayoffVector> WinKTestEdgeCalc::TakeReturns() {
     }
     returns[i] = *value;
   }
-  std::copy(returns.begin(), returns.end(), main_.Options().optReturn.begin());
+  std::copy(returns.begin(), returns.end(), session_.Options().optReturn.begin());
   return returns;
 }
 
@@ -165,7 +165,7 @@ void WinKTestEdgeCalc::OnCalculateEdge() {
 void WinKTestEdgeCalc::OnOptimize() {
   const auto shooter = SelectEdgeShooter();
   if (!shooter) return;
-  RolvaneOptions& options = main_.Options();
+  RolvaneOptions& options = session_.Options();
   OptimizeResults results;
   results.oddsMultiple = shooter->oddsMultiple;
   if (controls_.combo_Optimize->currentData().toInt() == kOptimizeDontPass) {
@@ -199,7 +199,7 @@ void WinKTestEdgeCalc::OnCopyToClipboard() {
 }
 
 void WinKTestEdgeCalc::OnClose() {
-  RolvaneOptions& options = main_.Options();
+  RolvaneOptions& options = session_.Options();
   options.lastShooter = controls_.combo_Shooter->currentData().toInt();
   options.optDiceSets = SelectedOrientations();
   accept();

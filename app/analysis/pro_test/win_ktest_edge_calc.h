@@ -16,13 +16,13 @@
 namespace rolvane {
 
 class WinCopyDiceSets;
-class WinStart;
+class Session;
 
 class WinKTestEdgeCalc : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WinKTestEdgeCalc(WinStart& main, QWidget* parent = nullptr);
+  explicit WinKTestEdgeCalc(Session& session, QWidget* parent = nullptr);
 
   Ui::ID_WinKTestEdgeCalc& Controls() { return controls_; }
   WinCopyDiceSets& CopyDiceSets() { return *copyDiceSets_; }
@@ -56,7 +56,7 @@ class WinKTestEdgeCalc : public QDialog {
   std::array<QLineEdit*, 11> ReturnBoxes() const;
 
   Ui::ID_WinKTestEdgeCalc controls_;
-  WinStart& main_;
+  Session& session_;
   SimSetup* setup_ = nullptr;
   WinCopyDiceSets* copyDiceSets_;  // child, reused for every copy
 };

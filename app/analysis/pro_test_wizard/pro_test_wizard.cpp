@@ -42,7 +42,7 @@ int32_t ProTestWizardWindows::Show(int32_t page, ProTestWizardData& data) {
 }
 
 bool ProTestWizard::Run(WinStart& window) {
-  ProTestWizardWindows pages(&window, window.ProgramFolder());
+  ProTestWizardWindows pages(&window, window.CurrentSession().ProgramFolder());
   const int32_t finishPage = WalkProTestWizard(data_, pages);
   if (finishPage < 0) return false;
   Apply(window, finishPage);
@@ -50,7 +50,7 @@ bool ProTestWizard::Run(WinStart& window) {
 }
 
 bool ProTestWizard::Apply(WinStart& window, int32_t finishPage) {
-  CrapsSim* fresh = window.NewSimulation();
+  CrapsSim* fresh = window.CurrentSession().NewSimulation();
   if (fresh == nullptr) {
     ShowMessage(&window, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
                 QStringLiteral("A new simulation could not be made, so your current settings were kept."));

@@ -1,10 +1,10 @@
 #include "rollimport/handheld_users.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 
 #include <handheld/handheld_desktop.h>
 #include <handheld/sync_folder.h>
+#include <session/session.h>
 
 #include <QApplication>
 
@@ -139,8 +139,8 @@ void ShowHandheldDesktopError(int code) {
 }
 
 bool FindHotSyncUsers(HotSyncUserList& users, HotSyncLookupNotes& notes) {
-  const WinStart* window = TheMainWindow();
-  const fs::path programFolder = window ? window->ProgramFolder() : fs::path();
+  const Session* session = TheSession();
+  const fs::path programFolder = session ? session->ProgramFolder() : fs::path();
   notes = {};
   notes.code = LookUpHotSyncUsers(programFolder, users);
   // The desktop's codes were written for its own libraries: what our

@@ -4,10 +4,10 @@
 #include "rollimport/recorder_file.h"
 #include "rollimport/win_import_shooter.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 #include "shell/tossbook.h"
 
+#include <session/session.h>
 #include <settings/rolvane_options.h>
 
 #include <filesystem>
@@ -70,7 +70,7 @@ std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWi
   bool useWindows = windows;
   if (windows && handheld) {
     RolvaneOptions fallback;
-    RolvaneOptions& options = TheOptions() ? *TheOptions() : fallback;
+    RolvaneOptions& options = TheSession() ? TheSession()->Options() : fallback;
     if (!OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, options)) return std::nullopt;
   }
 

@@ -14,7 +14,7 @@ void InstallRorCalculators(MainWindowCommands& commands) {
   // Lives as long as the main window; each opening starts from the settings.
   auto* dialog = new WinRORCalc(window);
   commands.Provide(kCmdRiskCalculators, [window, dialog] {
-    RolvaneOptions& options = window->Options();
+    RolvaneOptions& options = window->CurrentSession().Options();
     return OpenWinRORCalc(*dialog, window, options.rorcalcEarnings, options.rorcalcSd);
   });
 }

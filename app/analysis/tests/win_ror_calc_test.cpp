@@ -214,7 +214,7 @@ TEST(RorCalcCommand, OpensWithTheSettingsAndStoresThemOnOk) {
   ASSERT_TRUE(main.commands.Action(kCmdRiskCalculators)->isEnabled());
   EXPECT_TRUE(main.window.Controls().cb_RORCalc->isEnabled());
 
-  RolvaneOptions& options = main.window.Options();
+  RolvaneOptions& options = main.session.Options();
   options.rorcalcEarnings = -0.0125;
   options.rorcalcSd = 2.5;
   WhenShown<WinRORCalc>([](WinRORCalc& open) {

@@ -1,9 +1,9 @@
 #include "dialogs/win_warning.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
+#include <session/session.h>
 #include <settings/rolvane_options.h>
 
 #include <QStyle>
@@ -70,9 +70,9 @@ bool OpenWinWarning(WinWarning& dialog, QWidget* owner, int32_t warningIndex, co
 }
 
 bool OpenWinWarning(WinWarning& dialog, QWidget* owner, int32_t warningIndex, const QString& text) {
-  RolvaneOptions* options = TheOptions();
-  if (options == nullptr) return true;  // no main window: nothing to warn against
-  return OpenWinWarning(dialog, owner, warningIndex, text, *options);
+  Session* session = TheSession();
+  if (session == nullptr) return true;  // no session: nothing to warn against
+  return OpenWinWarning(dialog, owner, warningIndex, text, session->Options());
 }
 
 }  // namespace rolvane

@@ -40,7 +40,7 @@ bool* WarningFlag(RolvaneOptions& options, int32_t warningIndex);
 // "Don't warn me about this again" ticked turns the warning off.
 bool OpenWinWarning(WinWarning& dialog, QWidget* owner, int32_t warningIndex, const QString& text,
                     RolvaneOptions& options);
-// The same with the main window's options.
+// The same with the open session's options.
 bool OpenWinWarning(WinWarning& dialog, QWidget* owner, int32_t warningIndex, const QString& text);
 
 }  // namespace rolvane

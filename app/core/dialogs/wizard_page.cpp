@@ -65,23 +65,24 @@ void ShowFlatModuleMissing(QWidget* owner) {
 bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
                   const std::function<bool(SimSetup& setup, BetModule& flat)>& build,
                   const std::function<void(RolvaneOptions& options)>& keep) {
+  Session& session = window.CurrentSession();
   SimSetup& setup = *RVGetSimSetup(&fresh);
   BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
   if (flat == nullptr) {
-    window.DiscardSimulation(&fresh);
+    session.DiscardSimulation(&fresh);
     ShowFlatModuleMissing(owner);
     return false;
   }
   if (!build(setup, *flat)) {
-    window.DiscardSimulation(&fresh);
+    session.DiscardSimulation(&fresh);
     return false;
   }
   // The new settings replace the old ones whole, as clearing them would.
-  window.ReplaceSimulation(&fresh);
-  RolvaneOptions& options = window.Options();
+  session.ReplaceSimulation(&fresh);
+  RolvaneOptions& options = session.Options();
   keep(options);
   options.currentSettingsFile.clear();
-  window.SetSettingsModified(true);
+  session.SetSettingsModified(true);
   window.UpdateWindowTitle();
   window.UpdateReportSummary();
   return true;

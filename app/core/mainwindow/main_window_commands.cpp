@@ -51,7 +51,7 @@ MainWindowCommands::MainWindowCommands(WinStart& window)
       window_(window),
       rorSetup_(new WinRORSetup(&window)),
       rorSim_(new WinRORSim(&window)),
-      firstHelp_(new WinFirstHelp(window.Options(), &window)),
+      firstHelp_(new WinFirstHelp(window.CurrentSession().Options(), &window)),
       firstTime_(new WinFirstTime(&window)),
       clearSettings_(new WinClearSettings(&window)),
       about_(new WinAbout(&window)),
@@ -83,8 +83,9 @@ void MainWindowCommands::ConnectBuiltInCommands() {
   On(kCmdViewReport, [&window] { window.ViewReport(); });
   On(kCmdViewOtherReport, [this] { ViewOtherReport(); });
   On(kCmdTossbook, [&window] { StartTossbook(&window); });
-  On(kCmdRecordingSheetSpreadsheet, [&window] { OpenRecordingSheetExcel(window.ProgramFolder(), &window); });
-  On(kCmdRecordingSheetHtml, [&window] { OpenRecordingSheetHtml(window.ProgramFolder(), &window); });
+  On(kCmdRecordingSheetSpreadsheet,
+     [&window] { OpenRecordingSheetExcel(window.CurrentSession().ProgramFolder(), &window); });
+  On(kCmdRecordingSheetHtml, [&window] { OpenRecordingSheetHtml(window.CurrentSession().ProgramFolder(), &window); });
   On(kCmdHelpTopics, [&window] { ShowHelpTopic(&window, kHelpMainTopic); });
   On(kCmdGettingStarted, [this] { OpenWinFirstHelp(*firstHelp_, &window_, true); });
   On(kCmdHelpProTest, [&window] { ShowHelpTopic(&window, kHelpTopicProTest); });
@@ -104,7 +105,9 @@ void MainWindowCommands::ConnectBuiltInCommands() {
     On(command, [this, command] {
       const Provider provider = providers_.value(command);
       if (!provider || !provider()) return;
-      if (command == kCmdSimulationSetup || command == kCmdCrapsSetup) window_.SetSettingsModified(true);
+      if (command == kCmdSimulationSetup || command == kCmdCrapsSetup) {
+        window_.CurrentSession().SetSettingsModified(true);
+      }
     });
   }
 
@@ -166,12 +169,12 @@ void MainWindowCommands::RunSimulation() {
 }
 
 void MainWindowCommands::RunRiskOfRuin() {
-  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSimSetup())) return;
+  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSession().CurrentSimSetup())) return;
   RunRORSimulationAndReport(*rorSim_, window_, true);
 }
 
 bool MainWindowCommands::RunRiskOfRuinUnattended() {
-  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSimSetup())) return false;
+  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSession().CurrentSimSetup())) return false;
   RunRORSimulationAndReport(*rorSim_, window_, false);
   return true;
 }
@@ -179,7 +182,7 @@ bool MainWindowCommands::RunRiskOfRuinUnattended() {
 void MainWindowCommands::ViewOtherReport() {
   // Reports are written to the per-user folder unless the report file
   // names a folder of its own.
-  fs::path start(window_.Options().outputFile);
+  fs::path start(window_.CurrentSession().Options().outputFile);
   if (!start.has_parent_path()) start = GetUserDataFolder() / start;
   FileDialogRequest request;
   request.mode = FileDialogRequest::Mode::Open;
@@ -191,11 +194,12 @@ void MainWindowCommands::ViewOtherReport() {
 }
 
 void MainWindowCommands::SaveDefaultOptions() {
-  if (!window_.Options().Save()) {
+  Session& session = window_.CurrentSession();
+  if (!session.Options().Save()) {
     ShowMessage(&window_, MessageIcon::Error, QStringLiteral("Options not saved"),
                 QStringLiteral("The current settings could not be saved to the local 'rolvane.dat' file. "
                                "The error was:\n") +
-                    QString::fromStdString(window_.Options().LastError()));
+                    QString::fromStdString(session.Options().LastError()));
     return;
   }
   ShowMessage(&window_, MessageIcon::Information, QStringLiteral("Options saved"),
@@ -204,7 +208,7 @@ void MainWindowCommands::SaveDefaultOptions() {
 
 bool MainWindowCommands::MayClose() {
   // The default file is saved when the program ends anyway.
-  if (window_.Options().currentSettingsFile.empty()) return true;
+  if (window_.CurrentSession().Options().currentSettingsFile.empty()) return true;
   return OfferToSaveChanges(window_);
 }
 

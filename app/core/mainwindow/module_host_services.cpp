@@ -1,6 +1,5 @@
 #include "mainwindow/module_host_services.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/file_dialogs.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
@@ -9,6 +8,7 @@
 
 #include <module_support/text_copy.h>
 #include <modules/program_folder.h>
+#include <session/session.h>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,9 +69,10 @@ int32_t HostChooseOpenFile(void* owner, const char* title, const char* filters, 
 }
 
 int32_t HostProgramFolder(char* buffer, int32_t bufferSize) {
-  const WinStart* main = TheMainWindow();
-  const std::filesystem::path folder =
-      main != nullptr && !main->ProgramFolder().empty() ? main->ProgramFolder() : ProgramFolderFor(CurrentExecutablePath());
+  const Session* session = TheSession();
+  const std::filesystem::path folder = session != nullptr && !session->ProgramFolder().empty()
+                                           ? session->ProgramFolder()
+                                           : ProgramFolderFor(CurrentExecutablePath());
   return CopyOut(folder.string(), buffer, bufferSize);
 }
 

@@ -56,7 +56,8 @@ fs::path WithSettingsExtension(const fs::path& chosen) {
 }
 
 bool SaveSettingsTo(WinStart& window, const fs::path& path) {
-  RolvaneOptions& options = window.Options();
+  Session& session = window.CurrentSession();
+  RolvaneOptions& options = session.Options();
   if (!options.Save(&path)) {
     ShowMessage(&window, MessageIcon::Error, QStringLiteral("Could not save simulation settings"),
                 QStringLiteral("The simulation settings could not be saved to '%1'. The error was:\n%2")
@@ -65,19 +66,19 @@ bool SaveSettingsTo(WinStart& window, const fs::path& path) {
   }
   options.settingsFolder = path.parent_path().string();
   options.currentSettingsFile = path.string();
-  window.SetSettingsModified(false);
+  session.SetSettingsModified(false);
   window.UpdateWindowTitle();
   return true;
 }
 
 bool SaveSettings(WinStart& window) {
-  const std::string& current = window.Options().currentSettingsFile;
+  const std::string& current = window.CurrentSession().Options().currentSettingsFile;
   if (current.empty()) return SaveSettingsAs(window);
   return SaveSettingsTo(window, fs::path(current));
 }
 
 bool SaveSettingsAs(WinStart& window) {
-  const RolvaneOptions& options = window.Options();
+  const RolvaneOptions& options = window.CurrentSession().Options();
   FileDialogRequest request;
   request.mode = FileDialogRequest::Mode::Save;
   request.title = QStringLiteral("Save Simulation Settings");
@@ -99,7 +100,7 @@ bool SaveSettingsAs(WinStart& window) {
 }
 
 bool OfferToSaveChanges(WinStart& window) {
-  if (!window.SettingsModified()) return true;
+  if (!window.CurrentSession().SettingsModified()) return true;
   switch (AskToSaveChanges(window)) {
     case QMessageBox::Yes: return SaveSettings(window);
     case QMessageBox::No: return true;
@@ -108,30 +109,31 @@ bool OfferToSaveChanges(WinStart& window) {
 }
 
 bool OpenSettingsFile(WinStart& window, const fs::path& path) {
-  RolvaneOptions& options = window.Options();
-  CrapsSim* fresh = window.NewSimulation();
+  Session& session = window.CurrentSession();
+  RolvaneOptions& options = session.Options();
+  CrapsSim* fresh = session.NewSimulation();
   if (fresh == nullptr) {
     ShowMessage(&window, MessageIcon::Error, QStringLiteral("Craps Sim Init Failed"),
                 QStringLiteral("The simulation software could not be loaded.\n"
                                "Uninstall, and rerun the installation program"));
     return false;
   }
-  CrapsSim* current = window.Simulation();
+  CrapsSim* current = session.Simulation();
   options.SetSimulation(fresh);
   if (!options.Load(&path)) {
     const QString loadError = Text(options.LastError());
     options.SetSimulation(current);
-    window.DiscardSimulation(fresh);
+    session.DiscardSimulation(fresh);
     ShowMessage(&window, MessageIcon::Error, QStringLiteral("Could not load simulation settings"),
                 QStringLiteral("The simulaton options file '%1'\ncould not be loaded. The error was:\n%2")
                     .arg(Text(path), loadError));
     return false;
   }
-  window.ReplaceSimulation(fresh);
+  session.ReplaceSimulation(fresh);
   options.currentSettingsFile = path.string();
   options.settingsFolder = path.parent_path().string();
   window.UpdateWindowTitle();
-  window.SetSettingsModified(false);
+  session.SetSettingsModified(false);
   window.ReportSettingsWarnings(options.Warnings());
   return true;
 }
@@ -141,7 +143,7 @@ bool OpenSettings(WinStart& window) {
   FileDialogRequest request;
   request.mode = FileDialogRequest::Mode::Open;
   request.title = QStringLiteral("Open simulation settings");
-  request.startPath = Text(window.Options().settingsFolder);
+  request.startPath = Text(window.CurrentSession().Options().settingsFolder);
   request.filters = SettingsFilters();
   request.helpTopic = kHelpTopicSaveOpen;
   const std::optional<QString> chosen = AskForFile(&window, request);

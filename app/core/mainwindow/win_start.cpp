@@ -26,9 +26,7 @@ namespace rolvane {
 namespace {
 
 WinStart* gMainWindow = nullptr;
-RolvaneOptions* gOptions = nullptr;
 
-constexpr const char* kHelpFolderName = "help";
 constexpr int kHelpTopicMain = 100;
 // The autorun code of a run that failed: nothing was done.
 constexpr int kExitCommandLineFailed = 0;
@@ -38,7 +36,6 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(
 }  // namespace
 
 WinStart* TheMainWindow() { return gMainWindow; }
-RolvaneOptions* TheOptions() { return gOptions; }
 
 WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
   controls_.setupUi(this);
@@ -56,37 +53,25 @@ WinStart::~WinStart() { ShutDown(); }
 
 WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, const fs::path& executablePath) {
   EnterThreadApartment();
-  settingsModified_ = false;
   status_ = kStatusNoRunYet;
-  gOptions = &options_;
-
-  programFolder_ = ProgramFolderFor(executablePath);
-  options_.SetProgramFolder(programFolder_);
   gMainWindow = this;
-
-  sim_ = RVNewCrapsSim(RV_INTERFACE_VERSION);
-  if (sim_ == nullptr) {
+  if (!session_.Open(ProgramFolderFor(executablePath))) {
     ShowMessage(this, MessageIcon::Error, QStringLiteral("Craps Sim Init Failed"),
                 QStringLiteral("The simulation software could not be loaded.\n"
                                "Uninstall, and rerun the installation program"));
     return {false, std::nullopt};
   }
-  options_.SetSimulation(sim_);
-  options_.SetDefaults();
   LoadBetModules();
+  RolvaneOptions& options = session_.Options();
 
-  // Help is the program's own: a folder of the same name elsewhere (such as
-  // the current folder) must not replace it.
-  helpFilePath_ = programFolder_ / kHelpFolderName;
-
-  options_.SetUserDataFolder(GetUserDataFolder());
-  options_.RemoveLeftoverSaves();
+  options.SetUserDataFolder(GetUserDataFolder());
+  options.RemoveLeftoverSaves();
   LoadDefaultSettings();
 
-  if (!commandLineText.empty() && !options_.LoadCommandLine(commandLineText)) {
+  if (!commandLineText.empty() && !options.LoadCommandLine(commandLineText)) {
     ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Command line options failed to load"),
                 QStringLiteral("The command line options could not be loaded. The error was:\n") +
-                    FromUtf8(options_.LastError()));
+                    FromUtf8(options.LastError()));
     // The settings now hold a half-read command line: writing them into the
     // default file would replace the user's settings with them.
     saveDefaultFileOnShutdown_ = false;
@@ -94,50 +79,44 @@ WinStart::StartUpResult WinStart::StartUp(const std::string& commandLineText, co
     return {false, kExitCommandLineFailed};
   }
 
-  if (options_.autorun || options_.autorunRor) {
+  if (options.autorun || options.autorunRor) {
     // A batch run from a script must not change the settings a user works
     // with: what it ran came from its own command line.
     saveDefaultFileOnShutdown_ = false;
   }
   if (!commandLineText.empty())
-    settingsWarnings_.insert(settingsWarnings_.end(), options_.Warnings().begin(), options_.Warnings().end());
+    settingsWarnings_.insert(settingsWarnings_.end(), options.Warnings().begin(), options.Warnings().end());
   ReportSettingsWarnings(settingsWarnings_);
   settingsWarnings_.clear();
-  if (options_.autorun) return {false, RunAutorun()};
-  if (options_.autorunRor) return {false, RunAutorunRiskOfRuin()};
+  if (options.autorun) return {false, RunAutorun()};
+  if (options.autorunRor) return {false, RunAutorunRiskOfRuin()};
   return {true, std::nullopt};
 }
 
 bool WinStart::LoadBetModules() {
-  modules_.SetHostServices(&ModuleHostServices());
-  const std::size_t filesFound = modules_.LoadFrom(programFolder_);
-  SimSetup& setup = *CurrentSimSetup();
-  if (filesFound == 0) {
-    setup.modules = nullptr;
-    setup.moduleCount = 0;
+  if (!session_.LoadBetModules(&ModuleHostServices())) {
     ShowMessage(this, MessageIcon::Error, QStringLiteral("No Bet Modules"),
                 QStringLiteral("There are no Betting Modules (.so files) in the 'BetModules' subdirectory.\n"
                                "Uninstall, and rerun the installation program"));
     return false;
   }
-  setup.modules = modules_.Table();
-  setup.moduleCount = modules_.Count();
   return true;
 }
 
 bool WinStart::LoadDefaultSettings() {
-  if (options_.Load()) {
-    settingsWarnings_ = options_.Warnings();
+  RolvaneOptions& options = session_.Options();
+  if (options.Load()) {
+    settingsWarnings_ = options.Warnings();
     return true;
   }
-  const QString loadError = FromUtf8(options_.LastError());
+  const QString loadError = FromUtf8(options.LastError());
   fs::path defaultFile;
   QString note;
   // The shipped start-up settings are no file of the user's to keep.
-  if (options_.GetSettingsPath(defaultFile)) KeepCopyOfFailedDefaultFile(defaultFile, note);
+  if (options.GetSettingsPath(defaultFile)) KeepCopyOfFailedDefaultFile(defaultFile, note);
   ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options failed to load"),
               QStringLiteral("The default options could not be loaded. The error was:\n") + loadError + note);
-  options_.Clear(nullptr, false);
+  options.Clear(nullptr, false);
   return false;
 }
 
@@ -147,7 +126,7 @@ void WinStart::ReportSettingsWarnings(const std::vector<std::string>& warnings) 
   if (warnings.empty()) return;
   QString text = QStringLiteral("Some settings values were refused and their defaults are used:\n");
   for (const std::string& warning : warnings) text += FromUtf8(warning) + QLatin1Char('\n');
-  if (options_.autorun || options_.autorunRor) {
+  if (session_.Options().autorun || session_.Options().autorunRor) {
     std::fprintf(stderr, "%s", text.toLocal8Bit().constData());
     std::fflush(stderr);
     return;
@@ -184,7 +163,8 @@ int WinStart::RunAutorun() {
   status_ = result;
   std::error_code error;
   const bool reportWritten = !lastReportFile_.empty() && fs::exists(lastReportFile_, error);
-  const std::string text = UnattendedResultText(result, sim_, reportWritten ? lastReportFile_.string() : std::string());
+  const std::string text =
+      UnattendedResultText(result, session_.Simulation(), reportWritten ? lastReportFile_.string() : std::string());
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
   if (reportWritten) {
@@ -212,34 +192,23 @@ void WinStart::RunFirstActivationOnce() {
   firstActivationPending_ = false;
   UpdateReportSummary();
   UpdateWindowTitle();
+  RolvaneOptions& options = session_.Options();
   // An unattended run has nobody to answer the first-run windows.
-  if (options_.autorun || options_.autorunRor) return;
-  RunFirstActivation(options_, firstActivation_);
+  if (options.autorun || options.autorunRor) return;
+  RunFirstActivation(options, firstActivation_);
 }
 
 void WinStart::ShutDown() {
-  if (sim_ != nullptr) {
-    if (saveDefaultFileOnShutdown_ && !options_.Save()) {
-      // The old default file is kept; the user must hear that this
-      // session's settings were not saved.
-      ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options could not be saved"),
-                  QStringLiteral("The default options could not be saved. The error was:\n") +
-                      FromUtf8(options_.LastError()));
-    }
-    // Module instances are deleted by their modules, so before the
-    // libraries go.
-    options_.Clear(sim_, false);
-    SimSetup& setup = *CurrentSimSetup();
-    setup.modules = nullptr;
-    setup.moduleCount = 0;
-    modules_.UnloadAll();
-    RVDeleteCrapsSim(sim_);
-    sim_ = nullptr;
-    options_.SetSimulation(nullptr);
+  if (session_.Simulation() != nullptr && saveDefaultFileOnShutdown_ && !session_.Options().Save()) {
+    // The old default file is kept; the user must hear that this session's
+    // settings were not saved.
+    ShowMessage(this, MessageIcon::Exclamation, QStringLiteral("Default options could not be saved"),
+                QStringLiteral("The default options could not be saved. The error was:\n") +
+                    FromUtf8(session_.Options().LastError()));
   }
+  session_.Close();
   LeaveThreadApartment();
   if (gMainWindow == this) gMainWindow = nullptr;
-  if (gOptions == &options_) gOptions = nullptr;
 }
 
 }  // namespace rolvane

@@ -1,16 +1,13 @@
 // WinStart: the main window and the application's controller. It owns the
-// current engine simulation, the loaded betting modules and their table, the
-// settings (RolvaneOptions), the program folder, the help path and the
-// settings-modified flag; every dialog reaches the engine and the settings
-// through it.
+// session (simulation, betting modules, settings, program folder, changed
+// flag), starts and ends it, and shows the last run's report summary.
 #pragma once
 
 #include "mainwindow/first_activation.h"
 #include "ui_ID_WinStart.h"
 
-#include <modules/bet_module_loader.h>
 #include <rolvane/bet_module.h>
-#include <settings/rolvane_options.h>
+#include <session/session.h>
 
 #include <QMainWindow>
 
@@ -47,30 +44,12 @@ class WinStart : public QMainWindow {
   // Runs the start-up sequence. executablePath decides the program folder.
   StartUpResult StartUp(const std::string& commandLineText, const std::filesystem::path& executablePath);
 
-  // --- Services other windows use.
-  SimSetup* CurrentSimSetup() const { return sim_ ? RVGetSimSetup(sim_) : nullptr; }
-  void InitNewShooter(Shooter& shooter) const;
-  void InitNewSpot(TableSpot& spot) const;
-  void InitNewWalkup(Walkup& walkup) const;
+  // The simulation, modules and settings the dialogs edit.
+  Session& CurrentSession() { return session_; }
+  const Session& CurrentSession() const { return session_; }
+
   // Empties the settings into a new simulation; with ask, the user confirms first.
   void ClearSettings(bool ask);
-  bool LoadBetModules();
-
-  // A new engine simulation that knows the loaded betting modules.
-  CrapsSim* NewSimulation() const;
-  // Makes sim current; the old one is cleared (its module instances
-  // deleted) and deleted.
-  void ReplaceSimulation(CrapsSim* sim);
-  // Clears and deletes a simulation that never became current.
-  void DiscardSimulation(CrapsSim* sim);
-
-  // --- State.
-  CrapsSim* Simulation() const { return sim_; }
-  RolvaneOptions& Options() { return options_; }
-  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
-  const std::filesystem::path& HelpFilePath() const { return helpFilePath_; }
-  int32_t ModuleCount() const;
-  BetModule* ModuleTable();
 
   const std::filesystem::path& LastReportFile() const { return lastReportFile_; }
   // Text of the last report file; stays valid until the next SetLastReportFile.
@@ -82,8 +61,6 @@ class WinStart : public QMainWindow {
   // defaults): a message box, or standard error in an unattended run.
   void ReportSettingsWarnings(const std::vector<std::string>& warnings);
   void SetStatus(int32_t status) { status_ = status; }
-  bool SettingsModified() const { return settingsModified_; }
-  void SetSettingsModified(bool modified) { settingsModified_ = modified; }
 
   Ui::ID_WinStart& Controls() { return controls_; }
   WinSimulation& SimulationWindow() { return *simulationWindow_; }
@@ -107,6 +84,7 @@ class WinStart : public QMainWindow {
 
  private:
   void RunFirstActivationOnce();
+  bool LoadBetModules();
   bool LoadDefaultSettings();
   void KeepCopyOfFailedDefaultFile(const std::filesystem::path& file, QString& note);
   int RunAutorun();
@@ -115,14 +93,10 @@ class WinStart : public QMainWindow {
 
   Ui::ID_WinStart controls_;
   WinSimulation* simulationWindow_ = nullptr;  // child of this window
-  CrapsSim* sim_ = nullptr;
-  std::filesystem::path programFolder_;
-  BetModuleLibraries modules_;
-  RolvaneOptions options_;
+  Session session_;
   std::filesystem::path lastReportFile_;
   std::string lastReportFileText_;
   int32_t status_ = kStatusNoRunYet;
-  bool settingsModified_ = false;
   bool firstActivationPending_ = true;
   // False when a default file that failed to load could not be kept aside,
   // or when the command line failed half-way: then shutdown must not write
@@ -131,16 +105,13 @@ class WinStart : public QMainWindow {
   // Refused values of the default file and the command line, told once both
   // are read (whether the run is unattended is known only then).
   std::vector<std::string> settingsWarnings_;
-  std::filesystem::path helpFilePath_;
 
   FirstActivationWindows firstActivation_;
   std::function<bool(bool&)> confirmClearSettings_;
   std::function<bool()> autorunRiskOfRuin_;
 };
 
-// The main window and its options, set during start-up; null before and
-// after the main window's life.
+// The main window, set during start-up; null before and after its life.
 WinStart* TheMainWindow();
-RolvaneOptions* TheOptions();
 
 }  // namespace rolvane

@@ -42,7 +42,7 @@ void WinStart::UpdateReportSummary() {
     controls_.label_RoundsDone->clear();
     return;
   }
-  const SimSetup& setup = *CurrentSimSetup();
+  const SimSetup& setup = *session_.CurrentSimSetup();
   const QString reportPath = QString::fromStdString(lastReportFile_.string());
   controls_.label_ReportFile->setText(ShortenedPath(reportPath));
   controls_.label_ReportFile->setToolTip(reportPath);
@@ -55,12 +55,12 @@ void WinStart::UpdateReportSummary() {
   QPalette colours = controls_.label_Expectation->palette();
   colours.setColor(QPalette::WindowText, setup.expectation < 0.0 ? QColor(128, 0, 0) : palette().color(QPalette::WindowText));
   controls_.label_Expectation->setPalette(colours);
-  options_.rorcalcEarnings = setup.betStats.mean;
-  options_.rorcalcSd = setup.betStats.standardDeviation;
+  session_.Options().rorcalcEarnings = setup.betStats.mean;
+  session_.Options().rorcalcSd = setup.betStats.standardDeviation;
 }
 
 void WinStart::UpdateWindowTitle() {
-  QString name = QString::fromStdString(options_.currentSettingsFile).trimmed();
+  QString name = QString::fromStdString(session_.Options().currentSettingsFile).trimmed();
   if (name.isEmpty()) {
     setWindowTitle(QStringLiteral("%1: default file").arg(QLatin1String(kProductName)));
     return;
@@ -76,8 +76,8 @@ void WinStart::ViewReport() {
     return;
   }
   std::filesystem::path report = lastReportFile_;
-  if (!report.has_parent_path()) report = programFolder_ / report;
-  const bool html = CurrentSimSetup()->output_type != OUTPUT_TEXT;
+  if (!report.has_parent_path()) report = session_.ProgramFolder() / report;
+  const bool html = session_.CurrentSimSetup()->output_type != OUTPUT_TEXT;
   OpenOrSayWhatIsMissing(this, QString::fromStdString(MakeViewingCopy(report).string()),
                          QLatin1String(html ? kHtmlMimeType : kTextMimeType));
 }

@@ -39,17 +39,18 @@ std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const Run
 }
 
 int32_t RunAndReport(RunWindow& window, WinStart& mainWindow, bool showResult, const RunResultTexts& texts) {
-  SimSetup& setup = *mainWindow.CurrentSimSetup();
-  mainWindow.SetLastReportFile(MakeOutputFileName(mainWindow.Options(), setup.output_type));
+  Session& session = mainWindow.CurrentSession();
+  SimSetup& setup = *session.CurrentSimSetup();
+  mainWindow.SetLastReportFile(MakeOutputFileName(session.Options(), setup.output_type));
   // The engine writes to this text (a risk-of-ruin run appends to it); the
   // main window keeps it until the next run.
   setup.reportPath = mainWindow.LastReportFileText();
 
-  const int32_t result = window.Run(&mainWindow, mainWindow.Simulation(),
+  const int32_t result = window.Run(&mainWindow, session.Simulation(),
                                     QString::fromStdString(mainWindow.LastReportFile().string()));
   if (!showResult) return result;
 
-  if (const auto message = RunResultMessage(result, mainWindow.Simulation(), texts)) {
+  if (const auto message = RunResultMessage(result, session.Simulation(), texts)) {
     WinSimDone dialog(&mainWindow);
     if (OpenWinSimDone(dialog, &mainWindow, *message)) mainWindow.ViewReport();
   }

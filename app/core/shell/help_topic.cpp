@@ -2,9 +2,9 @@
 
 #include "help/help_topics.h"
 #include "help/help_window.h"
-#include "mainwindow/win_start.h"
 
 #include <modules/program_folder.h>
+#include <session/session.h>
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -18,10 +18,11 @@ namespace rolvane {
 
 namespace {
 
-// The main window knows the help folder; without one (a tool run on its
-// own) it is the "help" folder of the program folder.
+// The session knows the help folder; without one (a tool run on its own)
+// it is the "help" folder of the program folder.
 fs::path HelpFolder() {
-  if (const WinStart* main = TheMainWindow(); main && !main->HelpFilePath().empty()) return main->HelpFilePath();
+  const Session* session = TheSession();
+  if (session != nullptr && !session->HelpFilePath().empty()) return session->HelpFilePath();
   return ProgramFolderFor(CurrentExecutablePath()) / "help";
 }
 

@@ -93,11 +93,11 @@ TEST(MainWindowCommands, WindowsOfOtherPartsWaitForTheirProviderAndSetupsMarkCha
       ++calls;
       return c.confirmed;
     });
-    main.window.SetSettingsModified(false);
+    main.session.SetSettingsModified(false);
     EXPECT_TRUE(c.button->isEnabled());
     QTest::mouseClick(c.button, Qt::LeftButton);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(main.window.SettingsModified(), c.marksChanged);
+    EXPECT_EQ(main.session.SettingsModified(), c.marksChanged);
   }
 }
 
@@ -112,7 +112,7 @@ TEST(MainWindowCommands, ViewReportBeforeAnyRunSaysSo) {
 TEST(MainWindowCommands, RunButtonRunsShowsTheResultAndUpdatesTheSummary) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  main.window.CurrentSimSetup()->num_rounds = 20000;
+  main.session.CurrentSimSetup()->num_rounds = 20000;
   RecordedOpens opens;
   QString message;
   WhenShown<WinSimDone>([&message](WinSimDone& done) {
@@ -150,7 +150,8 @@ TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {
   EXPECT_EQ(dialogs.Requests()[0].title, "Simulation result file");
   // It starts where the reports are written: the per-user folder.
   EXPECT_EQ(dialogs.Requests()[0].startPath,
-            QString::fromStdString((main.folder.UserDataFolder() / "Rolvane" / main.window.Options().outputFile).string()));
+            QString::fromStdString(
+                (main.folder.UserDataFolder() / "Rolvane" / main.session.Options().outputFile).string()));
 }
 
 // Without a program for the file the user hears which file and what to
@@ -202,13 +203,13 @@ TEST(MainWindowCommands, DocumentationAndWebSiteOpenTheBuildsAddresses) {
 TEST(MainWindowCommands, HiddenSaveButtonWritesTheDefaultFileAndSaysSo) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  main.window.CurrentSimSetup()->num_rounds = 2468;
+  main.session.CurrentSimSetup()->num_rounds = 2468;
   main.window.Controls().cb_SaveOptions->click();
   ASSERT_EQ(boxes.Titles(), QStringList{"Options saved"});
   EXPECT_EQ(boxes.Boxes()[0].text, "The current settings have been saved to the local 'rolvane.dat' file");
-  main.window.CurrentSimSetup()->num_rounds = 1;
-  ASSERT_TRUE(main.window.Options().Load());
-  EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 2468);
+  main.session.CurrentSimSetup()->num_rounds = 1;
+  ASSERT_TRUE(main.session.Options().Load());
+  EXPECT_EQ(main.session.CurrentSimSetup()->num_rounds, 2468);
 }
 
 TEST(ReportSummary, StatusTextAndWhatEachStatusShows) {
@@ -217,7 +218,7 @@ TEST(ReportSummary, StatusTextAndWhatEachStatusShows) {
   const std::string longPath = "/reports/" + std::string(51, 'a') + "/rvsim.txt";
   ASSERT_EQ(longPath.size(), 70u);
   main.window.SetLastReportFile(longPath);
-  main.window.CurrentSimSetup()->expectation = -0.0123;
+  main.session.CurrentSimSetup()->expectation = -0.0123;
   const QString shortened = QString::fromStdString(longPath.substr(0, 25) + " ... " + longPath.substr(40));
 
   struct Case {
@@ -261,7 +262,7 @@ TEST(WindowTitle, ProductNameAndTheSettingsFileShortenedToItsEnd) {
       {path45, QString::fromStdString("Rolvane: ..." + path45.substr(45 - 27))},
   };
   for (const Case& c : cases) {
-    main.window.Options().currentSettingsFile = c.settingsFile;
+    main.session.Options().currentSettingsFile = c.settingsFile;
     main.window.UpdateWindowTitle();
     EXPECT_EQ(main.window.windowTitle(), c.title) << c.settingsFile;
   }
@@ -285,8 +286,8 @@ TEST(MainWindowCommands, ExitAsksOnlyWithAChangedSettingsFile) {
   for (const Case& c : cases) {
     ScriptedMessageBoxes boxes({c.answer});
     StartedMainWindow main;
-    if (c.settingsFile) main.window.Options().currentSettingsFile = (main.folder.CurrentFolder() / "s.rvs").string();
-    main.window.SetSettingsModified(c.modified);
+    if (c.settingsFile) main.session.Options().currentSettingsFile = (main.folder.CurrentFolder() / "s.rvs").string();
+    main.session.SetSettingsModified(c.modified);
     main.window.show();
     main.commands.Trigger(kCmdExit);
     EXPECT_EQ(boxes.Titles().contains("Simulation settings changed"), c.asked);
@@ -311,7 +312,7 @@ TEST(ReportSummary, WindowFitsItsTextsFromTheStartAndKeepsItsSize) {
   }
   const QSize before = main.window.size();
   main.window.SetLastReportFile("/reports/" + std::string(200, 'a') + "/rvsim.txt");
-  main.window.CurrentSimSetup()->expectation = -0.0123456789;
+  main.session.CurrentSimSetup()->expectation = -0.0123456789;
   main.window.SetStatus(SIM_RESULT_WARNINGS);
   main.window.UpdateReportSummary();
   QCoreApplication::processEvents();

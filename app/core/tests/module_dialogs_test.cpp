@@ -34,8 +34,8 @@ class ModuleDialogsTest : public ::testing::Test {
   ModuleDialogsTest() : main("", {ROLVANE_PONDREL_PATH, ROLVANE_VELMORA_PATH}) {}
 
   BetModule* Module(const char* name) {
-    for (int32_t i = 0; i < main.window.ModuleCount(); ++i) {
-      if (std::strcmp(main.window.ModuleTable()[i].name, name) == 0) return &main.window.ModuleTable()[i];
+    for (int32_t i = 0; i < main.session.ModuleCount(); ++i) {
+      if (std::strcmp(main.session.ModuleTable()[i].name, name) == 0) return &main.session.ModuleTable()[i];
     }
     return nullptr;
   }

@@ -24,7 +24,7 @@ namespace {
 constexpr int64_t kEndlessSessions = 1000000000000;  // far more than any test waits for
 
 void SetSessions(WinStart& window, int64_t sessions) {
-  SimSetup& setup = *window.CurrentSimSetup();
+  SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
   setup.ror_sessions = sessions;
   setup.ror_max_rounds = 200;
   setup.ror_upper_limit = 100;
@@ -47,7 +47,7 @@ TEST(RiskOfRuinCommand, RunsTheSessionsAndReportsThemInTheResultDialog) {
   });
   main.commands.Trigger(kCmdRunRiskOfRuin);
 
-  const SimSetup& setup = *main.window.CurrentSimSetup();
+  const SimSetup& setup = *main.session.CurrentSimSetup();
   EXPECT_EQ(setup.sim_type, SIM_RISK_OF_RUIN);
   EXPECT_EQ(setup.rorAll.count, 300);
   EXPECT_EQ(setup.rorUpper.count + setup.rorLower.count + setup.rorMaxEvents.count, 300);
@@ -74,7 +74,7 @@ TEST(RiskOfRuinCommand, CancelledSetupRunsNothing) {
   SetSessions(main.window, 300);
   WhenShown<WinRORSetup>([](WinRORSetup& open) { open.Controls().cb_Cancel->click(); });
   main.commands.Trigger(kCmdRunRiskOfRuin);
-  EXPECT_EQ(main.window.CurrentSimSetup()->rorAll.count, 0);
+  EXPECT_EQ(main.session.CurrentSimSetup()->rorAll.count, 0);
   EXPECT_TRUE(main.window.LastReportFile().empty());
 }
 
@@ -109,13 +109,13 @@ class RorRunWindow : public ::testing::Test {
 
 TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
   SetSessions(main.window, kEndlessSessions);
-  main.window.CurrentSimSetup()->ror_max_rounds = 50;
+  main.session.CurrentSimSetup()->ror_max_rounds = 50;
   bool closeRefused = false;
   bool pausedHeld = false;
   QString sessions;
   QString maxRounds;
   WhenShown<WinRORSim>([&](WinRORSim& open) {
-    const CancelAtExit endless(*main.window.CurrentSimSetup());
+    const CancelAtExit endless(*main.session.CurrentSimSetup());
     Ui::ID_WinRORSim& c = open.Controls();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !c.textb_RORSessions->text().isEmpty() && c.textb_RORSessions->text() != "0"; }, 10000));
@@ -128,7 +128,7 @@ TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
 
     QTest::mouseClick(c.cb_Pause, Qt::LeftButton);
     EXPECT_EQ(c.cb_Pause->text(), "Continue ROR Simulation");
-    SimSetup& setup = *main.window.CurrentSimSetup();
+    SimSetup& setup = *main.session.CurrentSimSetup();
     // The engine holds within the throw under way.
     pausedHeld = WaitUntilStill([&] { return LoadShared(setup.rorAll.count); });
     const int64_t heldAt = LoadShared(setup.rorAll.count);
@@ -174,7 +174,7 @@ TEST(AutorunRiskOfRuin, ConfirmedSetupRunsWithoutResultDialogAndExitsWithOne) {
     EXPECT_FALSE(main.start.keepOpen);
     EXPECT_EQ(main.start.exitCode, c.exitCode) << c.button;
     EXPECT_TRUE(main.window.isMinimized());
-    EXPECT_EQ(main.window.CurrentSimSetup()->rorAll.count, c.exitCode == 1 ? 50 : 0);
+    EXPECT_EQ(main.session.CurrentSimSetup()->rorAll.count, c.exitCode == 1 ? 50 : 0);
     // The result dialog would have been modal within the start-up.
     EXPECT_FALSE(IsShowing<WinSimDone>());
     EXPECT_FALSE(resultDialogShown);

@@ -37,15 +37,15 @@ TEST(SaveSettingsAs, AddsTheExtensionSavesAndMakesTheFileCurrent) {
   StartedMainWindow main;
   const fs::path chosen = main.folder.CurrentFolder() / "my settings";
   ScriptedFileDialogs dialogs({Text(chosen)});
-  main.window.SetSettingsModified(true);
+  main.session.SetSettingsModified(true);
 
   ASSERT_TRUE(SaveSettingsAs(main.window));
   const fs::path saved = main.folder.CurrentFolder() / "my settings.rvs";
   EXPECT_TRUE(fs::exists(saved));
   EXPECT_NE(ReadWholeFile(saved).find("rolvane_v_1_0"), std::string::npos);
-  EXPECT_EQ(main.window.Options().currentSettingsFile, saved.string());
-  EXPECT_EQ(main.window.Options().settingsFolder, main.folder.CurrentFolder().string());
-  EXPECT_FALSE(main.window.SettingsModified());
+  EXPECT_EQ(main.session.Options().currentSettingsFile, saved.string());
+  EXPECT_EQ(main.session.Options().settingsFolder, main.folder.CurrentFolder().string());
+  EXPECT_FALSE(main.session.SettingsModified());
   EXPECT_TRUE(main.window.windowTitle().startsWith("Rolvane: ..."));
   EXPECT_TRUE(main.window.windowTitle().endsWith("my settings.rvs"));
 
@@ -54,7 +54,7 @@ TEST(SaveSettingsAs, AddsTheExtensionSavesAndMakesTheFileCurrent) {
   const FileDialogRequest& request = dialogs.Requests()[0];
   EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
   EXPECT_EQ(request.title, "Save Simulation Settings");
-  EXPECT_EQ(request.startPath, Text(main.window.ProgramFolder() / "rolvane.rvs"));
+  EXPECT_EQ(request.startPath, Text(main.session.ProgramFolder() / "rolvane.rvs"));
   EXPECT_EQ(request.helpTopic, 119);
   EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -69,14 +69,14 @@ TEST(SaveSettingsAs, AsksBeforeReplacingTheFileTheExtensionLeadsTo) {
     StartedMainWindow main;
     const fs::path existing = main.folder.WriteFile("taken.rvs", "keep me");
     ScriptedFileDialogs dialogs({Text(main.folder.CurrentFolder() / "taken")});
-    main.window.SetSettingsModified(true);
+    main.session.SetSettingsModified(true);
 
     EXPECT_EQ(SaveSettingsAs(main.window), c.replaced);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.contains("taken.rvs already exists"));
     EXPECT_EQ(boxes.Boxes()[0].defaultButton, QMessageBox::No);
     EXPECT_EQ(ReadWholeFile(existing) == "keep me", !c.replaced);
-    EXPECT_EQ(main.window.SettingsModified(), !c.replaced);
+    EXPECT_EQ(main.session.SettingsModified(), !c.replaced);
   }
 }
 
@@ -84,10 +84,10 @@ TEST(SaveSettingsAs, CancelledDialogSavesNothing) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
   ScriptedFileDialogs dialogs({std::nullopt});
-  main.window.SetSettingsModified(true);
+  main.session.SetSettingsModified(true);
   EXPECT_FALSE(SaveSettingsAs(main.window));
-  EXPECT_TRUE(main.window.SettingsModified());
-  EXPECT_TRUE(main.window.Options().currentSettingsFile.empty());
+  EXPECT_TRUE(main.session.SettingsModified());
+  EXPECT_TRUE(main.session.Options().currentSettingsFile.empty());
 }
 
 TEST(SaveSettings, FailureIsReportedAndTheSettingsStayChanged) {
@@ -95,15 +95,15 @@ TEST(SaveSettings, FailureIsReportedAndTheSettingsStayChanged) {
   StartedMainWindow main;
   const fs::path current = main.folder.CurrentFolder() / "kept.rvs";
   ASSERT_TRUE(SaveSettingsTo(main.window, current));
-  main.window.SetSettingsModified(true);
+  main.session.SetSettingsModified(true);
   // A folder that does not exist cannot take the file.
   ScriptedFileDialogs dialogs({Text(main.folder.CurrentFolder() / "missing" / "new.rvs")});
 
   EXPECT_FALSE(SaveSettingsAs(main.window));
   ASSERT_EQ(boxes.Titles(), QStringList{"Could not save simulation settings"});
   EXPECT_TRUE(boxes.Boxes()[0].text.contains("missing/new.rvs"));
-  EXPECT_TRUE(main.window.SettingsModified());
-  EXPECT_EQ(main.window.Options().currentSettingsFile, current.string());
+  EXPECT_TRUE(main.session.SettingsModified());
+  EXPECT_EQ(main.session.Options().currentSettingsFile, current.string());
 }
 
 TEST(SaveSettings, WritesTheCurrentFileWithoutAskingForAName) {
@@ -111,14 +111,14 @@ TEST(SaveSettings, WritesTheCurrentFileWithoutAskingForAName) {
   StartedMainWindow main;
   const fs::path current = main.folder.CurrentFolder() / "current.rvs";
   ASSERT_TRUE(SaveSettingsTo(main.window, current));
-  main.window.CurrentSimSetup()->num_rounds = 4321;
-  main.window.SetSettingsModified(true);
+  main.session.CurrentSimSetup()->num_rounds = 4321;
+  main.session.SetSettingsModified(true);
   ScriptedFileDialogs dialogs({});
 
   EXPECT_TRUE(SaveSettings(main.window));
   EXPECT_TRUE(dialogs.Requests().empty());
   EXPECT_NE(ReadWholeFile(current).find("num_rounds: 4321"), std::string::npos);
-  EXPECT_FALSE(main.window.SettingsModified());
+  EXPECT_FALSE(main.session.SettingsModified());
 }
 
 // The current settings written by the program itself.
@@ -131,19 +131,19 @@ fs::path WriteSettingsFile(StartedMainWindow& main, const std::string& name) {
 TEST(OpenSettings, LoadsTheChosenFileIntoANewSimulation) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  main.window.CurrentSimSetup()->num_rounds = 777;
+  main.session.CurrentSimSetup()->num_rounds = 777;
   const fs::path file = WriteSettingsFile(main, "seven.rvs");
-  main.window.CurrentSimSetup()->num_rounds = 5;
-  main.window.Options().currentSettingsFile.clear();
-  main.window.SetSettingsModified(false);
-  CrapsSim* before = main.window.Simulation();
+  main.session.CurrentSimSetup()->num_rounds = 5;
+  main.session.Options().currentSettingsFile.clear();
+  main.session.SetSettingsModified(false);
+  CrapsSim* before = main.session.Simulation();
   ScriptedFileDialogs dialogs({Text(file)});
 
   EXPECT_TRUE(OpenSettings(main.window));
-  EXPECT_NE(main.window.Simulation(), before);
-  EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 777);
-  EXPECT_EQ(main.window.CurrentSimSetup()->moduleCount, 1);
-  EXPECT_EQ(main.window.Options().currentSettingsFile, file.string());
+  EXPECT_NE(main.session.Simulation(), before);
+  EXPECT_EQ(main.session.CurrentSimSetup()->num_rounds, 777);
+  EXPECT_EQ(main.session.CurrentSimSetup()->moduleCount, 1);
+  EXPECT_EQ(main.session.Options().currentSettingsFile, file.string());
   EXPECT_EQ(main.window.windowTitle(), "Rolvane: ..." + Text(file).right(27));
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(dialogs.Requests()[0].title, "Open simulation settings");
@@ -157,15 +157,15 @@ TEST(OpenSettings, FileThatFailsToLoadKeepsTheCurrentSimulation) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
   const fs::path broken = main.folder.WriteFile("broken.rvs", "rolvane_v_1_0:\nshooters_start: 3\nshooters_end:\n");
-  CrapsSim* before = main.window.Simulation();
-  const int32_t shooters = main.window.CurrentSimSetup()->shooterCount;
+  CrapsSim* before = main.session.Simulation();
+  const int32_t shooters = main.session.CurrentSimSetup()->shooterCount;
   ScriptedFileDialogs dialogs({Text(broken)});
 
   EXPECT_FALSE(OpenSettings(main.window));
-  EXPECT_EQ(main.window.Simulation(), before);
-  EXPECT_EQ(main.window.Options().Simulation(), before);
-  EXPECT_EQ(main.window.CurrentSimSetup()->shooterCount, shooters);
-  EXPECT_TRUE(main.window.Options().currentSettingsFile.empty());
+  EXPECT_EQ(main.session.Simulation(), before);
+  EXPECT_EQ(main.session.Options().Simulation(), before);
+  EXPECT_EQ(main.session.CurrentSimSetup()->shooterCount, shooters);
+  EXPECT_TRUE(main.session.Options().currentSettingsFile.empty());
   ASSERT_EQ(boxes.Titles(), QStringList{"Could not load simulation settings"});
   EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The simulaton options file '" + Text(broken) +
                                                 "'\ncould not be loaded. The error was:\n"));
@@ -178,8 +178,8 @@ TEST(OpenSettings, RefusedValuesAreToldAndTheFileStillOpens) {
       main.folder.WriteFile("odd.rvs", "rolvane_v_1_0:\nnum_rounds: 888\nsim_type: 9\nrolvane_end:\n");
   ScriptedFileDialogs dialogs({Text(file)});
   EXPECT_TRUE(OpenSettings(main.window));
-  EXPECT_EQ(main.window.CurrentSimSetup()->num_rounds, 888);
-  EXPECT_EQ(main.window.CurrentSimSetup()->sim_type, SIM_NORMAL);
+  EXPECT_EQ(main.session.CurrentSimSetup()->num_rounds, 888);
+  EXPECT_EQ(main.session.CurrentSimSetup()->sim_type, SIM_NORMAL);
   ASSERT_EQ(boxes.Titles(), QStringList{"Settings replaced by their defaults"});
   EXPECT_TRUE(boxes.Boxes()[0].text.contains("Data out of range [0, 1] in the line 'sim_type: 9'; the default 0 is used"))
       << boxes.Boxes()[0].text.toStdString();
@@ -201,8 +201,8 @@ TEST(OpenSettings, ChangedSettingsAreOfferedForSavingFirst) {
     StartedMainWindow main;
     const fs::path current = main.folder.CurrentFolder() / "current.rvs";
     ASSERT_TRUE(SaveSettingsTo(main.window, current));
-    main.window.CurrentSimSetup()->num_rounds = 999;
-    main.window.SetSettingsModified(true);
+    main.session.CurrentSimSetup()->num_rounds = 999;
+    main.session.SetSettingsModified(true);
     ScriptedFileDialogs dialogs({std::nullopt});
 
     EXPECT_FALSE(OpenSettings(main.window));

@@ -96,7 +96,7 @@ TEST(OpenWinClearSettings, OkStoresTheCheckBoxAndCancelRefuses) {
 TEST(ClearSettingsCommand, ResetsTheWarningsWhenAsked) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  RolvaneOptions& options = main.window.Options();
+  RolvaneOptions& options = main.session.Options();
   options.warnProTest = options.warnFirstHelp = options.warnWizard = options.warnFirstTime = false;
   WhenShown<WinClearSettings>([](WinClearSettings& open) {
     open.Controls().checkbox_Warnings->setChecked(true);
@@ -104,7 +104,7 @@ TEST(ClearSettingsCommand, ResetsTheWarningsWhenAsked) {
   });
   main.commands.Trigger(kCmdClearSettings);
   EXPECT_TRUE(options.warnProTest && options.warnFirstHelp && options.warnWizard && options.warnFirstTime);
-  EXPECT_EQ(main.window.CurrentSimSetup()->shooterCount, 0);
+  EXPECT_EQ(main.session.CurrentSimSetup()->shooterCount, 0);
 }
 
 TEST(OpenWinFirstTime, ContinueAnswersTheSelectedOptionAndTheCloseBoxTheHelp) {
@@ -171,14 +171,14 @@ TEST(WinFirstHelp, AnswerGivenWhileOpenIsSavedWhenTheProgramEndsWithTheWindowOpe
     WinStart window;
     MainWindowCommands& commands = InstallMainWindowCommands(window);
     window.StartUp("", folder.ExecutablePath());
-    window.Options().warnFirstHelp = true;
+    window.CurrentSession().Options().warnFirstHelp = true;
     OpenWinFirstHelp(commands.FirstHelp(), &window, false);
     commands.FirstHelp().Controls().checkbox_Done->setChecked(true);
     ASSERT_TRUE(commands.FirstHelp().isVisible());
   }  // the shutdown saves the default file with the getting-started window still open
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_FALSE(window.Options().warnFirstHelp);
+  EXPECT_FALSE(window.CurrentSession().Options().warnFirstHelp);
 }
 
 TEST(WinFirstHelp, SecondOpenLeavesTheOpenWindowWhereItIs) {
@@ -244,7 +244,7 @@ TEST(WinAbout, ShowsTheVersionAndTheBuildsAddresses) {
 TEST(FirstActivation, AnswerJustRunShowsTheFirstHelpOnceAndNoWizard) {
   ScriptedMessageBoxes boxes;
   StartedMainWindow main;
-  RolvaneOptions& options = main.window.Options();
+  RolvaneOptions& options = main.session.Options();
   options.warnFirstTime = options.warnFirstHelp = options.warnWizard = true;
   int wizards = 0;
   main.commands.Provide(kCmdSetupWizard, [&wizards] { return ++wizards > 0; });

@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
   WinStart window;
   MainWindowCommands& commands = InstallMainWindowCommands(window);
   window.StartUp("", folder.ExecutablePath());
-  RolvaneOptions& options = window.Options();
+  RolvaneOptions& options = window.CurrentSession().Options();
   options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
   window.show();
   QTest::qWait(300);
   Save(window, "main_window_before_run");
 
   // A normal run, caught while it runs, then its result dialog.
-  SimSetup& setup = *window.CurrentSimSetup();
+  SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
   setup.num_rounds = 3000000;
   GrabWhenShown<WinSimulation>("run_window", [](WinSimulation& run) {
     QTest::qWait(1300);
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   // The result dialog with errors listed.
   {
-    CrapsSim* sim = window.Simulation();
+    CrapsSim* sim = window.CurrentSession().Simulation();
     RVAddError(sim, "Shooter 'Pro Test shooter' has no betting system to place bets");
     RVAddError(sim, "Bet of $3 on the pass line is below the table minimum of $5 and was refused");
     WinSimDone done(&window);

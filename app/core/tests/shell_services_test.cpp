@@ -116,7 +116,7 @@ TEST_F(TossbookInstall, MainWindowNamedAfterATossbookFileIsNotTakenForTheTossboo
   Install(true);
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  RolvaneOptions& options = window.Options();
+  RolvaneOptions& options = window.CurrentSession().Options();
   options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;  // no first-run windows
   options.currentSettingsFile = "rolvane tossbook.rvs";
   window.UpdateWindowTitle();

@@ -10,6 +10,7 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
+using rolvane::Session;
 using rolvane::WinStart;
 using rolvane::testing::MessageBoxRecorder;
 using rolvane::testing::ReadWholeFile;
@@ -36,28 +37,29 @@ TEST(WinStartStartUp, FirstStartLoadsTheShippedSettingsAndSavesBesideTheProgram)
   MessageBoxRecorder boxes;
   {
     WinStart window;
+    Session& session = window.CurrentSession();
     const WinStart::StartUpResult result = window.StartUp("", folder.ExecutablePath());
     EXPECT_TRUE(result.keepOpen);
     EXPECT_FALSE(result.exitCode.has_value());
     EXPECT_TRUE(boxes.Boxes().empty());
 
     // bin/ has no BetModules, so the program folder is its parent.
-    EXPECT_EQ(window.ProgramFolder(), folder.Root());
-    EXPECT_EQ(window.ModuleCount(), 1);
-    EXPECT_STREQ(window.ModuleTable()[0].name, "Flat Betting Module");
+    EXPECT_EQ(session.ProgramFolder(), folder.Root());
+    EXPECT_EQ(session.ModuleCount(), 1);
+    EXPECT_STREQ(session.ModuleTable()[0].name, "Flat Betting Module");
     EXPECT_EQ(window.Status(), rolvane::kStatusNoRunYet);
-    EXPECT_FALSE(window.SettingsModified());
+    EXPECT_FALSE(session.SettingsModified());
 
     // The shipped settings are read in place: no working folder gets a
     // default file of its own.
     EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
     EXPECT_FALSE(fs::exists(folder.Root() / "Rolvane.dat"));
-    const SimSetup& setup = *window.CurrentSimSetup();
+    const SimSetup& setup = *session.CurrentSimSetup();
     EXPECT_EQ(setup.moduleCount, 1);
     EXPECT_EQ(setup.betSystemCount, 1);
     EXPECT_EQ(setup.shooterCount, 2);
     EXPECT_EQ(setup.spotCount, 1);
-    EXPECT_EQ(setup.betSystems[0].module, &window.ModuleTable()[0]);
+    EXPECT_EQ(setup.betSystems[0].module, &session.ModuleTable()[0]);
     EXPECT_NE(setup.betSystems[0].instance, nullptr);
     EXPECT_EQ(rolvane::TheMainWindow(), &window);
   }
@@ -74,8 +76,8 @@ TEST(WinStartStartUp, FirstStartLoadsTheShippedSettingsAndSavesBesideTheProgram)
   fs::current_path(folder.Root() / "elsewhere");
   WinStart again;
   again.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(again.CurrentSimSetup()->shooterCount, 2);
-  EXPECT_STREQ(again.CurrentSimSetup()->shooters[1].shooter_name, "Pro Test shooter");
+  EXPECT_EQ(again.CurrentSession().CurrentSimSetup()->shooterCount, 2);
+  EXPECT_STREQ(again.CurrentSession().CurrentSimSetup()->shooters[1].shooter_name, "Pro Test shooter");
 }
 
 TEST(WinStartStartUp, ProgramFolderWithItsOwnBetModulesIsTheExecutablesFolder) {
@@ -84,9 +86,10 @@ TEST(WinStartStartUp, ProgramFolderWithItsOwnBetModulesIsTheExecutablesFolder) {
   fs::create_symlink(ROLVANE_PONDREL_PATH, folder.Root() / "bin" / "BetModules" / "pondrel.so");
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.ProgramFolder(), folder.Root() / "bin");
-  EXPECT_EQ(window.ModuleCount(), 1);
+  EXPECT_EQ(session.ProgramFolder(), folder.Root() / "bin");
+  EXPECT_EQ(session.ModuleCount(), 1);
 }
 
 TEST(WinStartStartUp, LibraryWithoutInitIsSkippedAndTheModuleTakesTheFirstEntry) {
@@ -96,10 +99,11 @@ TEST(WinStartStartUp, LibraryWithoutInitIsSkippedAndTheModuleTakesTheFirstEntry)
   fs::create_symlink(ROLVANE_PONDREL_PATH, folder.Root() / "BetModules" / "pondrel.so");
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.ModuleCount(), 1);
-  EXPECT_EQ(window.CurrentSimSetup()->moduleCount, 1);
-  EXPECT_STREQ(window.ModuleTable()[0].name, "Flat Betting Module");
+  EXPECT_EQ(session.ModuleCount(), 1);
+  EXPECT_EQ(session.CurrentSimSetup()->moduleCount, 1);
+  EXPECT_STREQ(session.ModuleTable()[0].name, "Flat Betting Module");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -107,12 +111,13 @@ TEST(WinStartStartUp, EmptyBetModulesFolderIsReportedAndTheWindowStillOpens) {
   TestProgramFolder folder(kNoModules);
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   const WinStart::StartUpResult result = window.StartUp("", folder.ExecutablePath());
   EXPECT_TRUE(result.keepOpen);
   ASSERT_TRUE(boxes.Shown("No Bet Modules"));
   EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("There are no Betting Modules"));
-  EXPECT_EQ(window.ModuleCount(), 0);
-  EXPECT_EQ(window.CurrentSimSetup()->moduleCount, 0);
+  EXPECT_EQ(session.ModuleCount(), 0);
+  EXPECT_EQ(session.CurrentSimSetup()->moduleCount, 0);
   // The shipped settings name a module that is not there.
   EXPECT_TRUE(boxes.Shown("Default options failed to load"));
 }
@@ -123,6 +128,7 @@ TEST(WinStartStartUp, FailedDefaultFileIsReportedKeptAsACopyAndTheSettingsStartE
   MessageBoxRecorder boxes;
   {
     WinStart window;
+    Session& session = window.CurrentSession();
     const WinStart::StartUpResult result = window.StartUp("", folder.ExecutablePath());
     EXPECT_TRUE(result.keepOpen);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -133,8 +139,8 @@ TEST(WinStartStartUp, FailedDefaultFileIsReportedKeptAsACopyAndTheSettingsStartE
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromStdString(folder.CurrentFolder().string() + "/Rolvane.dat.bak")))
         << box.text.toStdString();
-    EXPECT_EQ(window.CurrentSimSetup()->betSystemCount, 0);
-    EXPECT_EQ(window.CurrentSimSetup()->betSystems, nullptr);
+    EXPECT_EQ(session.CurrentSimSetup()->betSystemCount, 0);
+    EXPECT_EQ(session.CurrentSimSetup()->betSystems, nullptr);
   }
   // The user's file survives the shutdown save, byte for byte.
   EXPECT_EQ(ReadWholeFile(folder.CurrentFolder() / "Rolvane.dat.bak"), kCountErrorFile);
@@ -207,9 +213,10 @@ TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
   EXPECT_TRUE(boxes.Boxes().empty());
   {
     WinStart window;
+    Session& session = window.CurrentSession();
     window.StartUp("", folder.ExecutablePath());
-    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
-    window.CurrentSimSetup()->num_rounds = 99;
+    EXPECT_EQ(session.CurrentSimSetup()->num_rounds, 4321) << "the shutdown save kept the session's settings";
+    session.CurrentSimSetup()->num_rounds = 99;
     // The save's temporary file cannot be created: the save fails.
     fs::create_directory(folder.Root() / "Rolvane.dat.saving");
   }
@@ -221,7 +228,7 @@ TEST(WinStartShutDown, SavesTheDefaultFileAndReportsAFailedSave) {
   {
     WinStart window;
     window.StartUp("", folder.ExecutablePath());
-    EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 4321) << "the old default file was kept";
+    EXPECT_EQ(window.CurrentSession().CurrentSimSetup()->num_rounds, 4321) << "the old default file was kept";
   }
 }
 
@@ -229,10 +236,11 @@ TEST(WinStartStartUp, CommandLineItemsOverrideTheDefaultFile) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   const WinStart::StartUpResult result = window.StartUp("num_rounds: 1234#replace_file: 1", folder.ExecutablePath());
   EXPECT_TRUE(result.keepOpen);
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 1234);
-  EXPECT_TRUE(window.Options().replaceFile);
+  EXPECT_EQ(session.CurrentSimSetup()->num_rounds, 1234);
+  EXPECT_TRUE(session.Options().replaceFile);
 }
 
 TEST(WinStartStartUp, AutorunRunsTheSimulationAndEndsWithExitCodeOne) {
@@ -278,11 +286,12 @@ TEST(WinStartServices, NewRecordsTakeTheFirstShooterAndSystem) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  SimSetup& setup = *window.CurrentSimSetup();
+  SimSetup& setup = *session.CurrentSimSetup();
 
   Shooter shooter{};
-  window.InitNewShooter(shooter);
+  session.InitNewShooter(shooter);
   EXPECT_STREQ(shooter.shooter_name, "New shooter");
   EXPECT_EQ(shooter.shooter_system, &setup.betSystems[0]);
   EXPECT_EQ(shooter.proTest.shooter_k_conf, 95);
@@ -290,12 +299,12 @@ TEST(WinStartServices, NewRecordsTakeTheFirstShooterAndSystem) {
 
   TableSpot spot{};
   spot.walkupCount = 3;
-  window.InitNewSpot(spot);
+  session.InitNewSpot(spot);
   EXPECT_EQ(spot.walkupCount, 0);
   EXPECT_EQ(spot.walkups, nullptr);
 
   Walkup walkup{};
-  window.InitNewWalkup(walkup);
+  session.InitNewWalkup(walkup);
   EXPECT_EQ(walkup.walkup_shooter, &setup.shooters[0]);
   EXPECT_EQ(walkup.walkup_freq, 1);
   EXPECT_EQ(walkup.walkup_duration, 50);
@@ -307,24 +316,25 @@ TEST(WinStartServices, ClearSettingsStartsAnEmptySimulationWithTheSameModules) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  window.Options().currentSettingsFile = "mine.rvs";
-  window.Options().warnWizard = false;
-  window.SetSettingsModified(true);
-  CrapsSim* before = window.Simulation();
+  session.Options().currentSettingsFile = "mine.rvs";
+  session.Options().warnWizard = false;
+  session.SetSettingsModified(true);
+  CrapsSim* before = session.Simulation();
 
   window.ClearSettings(false);
-  EXPECT_NE(window.Simulation(), before);
-  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_NE(session.Simulation(), before);
+  const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.betSystemCount, 0);
   EXPECT_EQ(setup.shooterCount, 0);
   EXPECT_EQ(setup.spotCount, 0);
   EXPECT_EQ(setup.moduleCount, 1);
-  EXPECT_EQ(setup.modules, window.ModuleTable());
-  EXPECT_EQ(window.Options().Simulation(), window.Simulation());
-  EXPECT_TRUE(window.Options().currentSettingsFile.empty());
-  EXPECT_FALSE(window.Options().warnWizard);
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_EQ(setup.modules, session.ModuleTable());
+  EXPECT_EQ(session.Options().Simulation(), session.Simulation());
+  EXPECT_TRUE(session.Options().currentSettingsFile.empty());
+  EXPECT_FALSE(session.Options().warnWizard);
+  EXPECT_TRUE(session.SettingsModified());
   EXPECT_EQ(window.windowTitle(), "Rolvane: default file");
 }
 
@@ -332,17 +342,18 @@ TEST(WinStartServices, ClearSettingsAsksAndHonoursTheAnswer) {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  window.Options().warnWizard = false;
+  session.Options().warnWizard = false;
 
   window.ConfirmClearSettingsHook() = [](bool&) { return false; };
   window.ClearSettings(true);
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 2);
+  EXPECT_EQ(session.CurrentSimSetup()->shooterCount, 2);
 
   window.ConfirmClearSettingsHook() = [](bool& resetWarnings) { return resetWarnings = true; };
   window.ClearSettings(true);
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 0);
-  EXPECT_TRUE(window.Options().warnWizard);
+  EXPECT_EQ(session.CurrentSimSetup()->shooterCount, 0);
+  EXPECT_TRUE(session.Options().warnWizard);
 }
 
 TEST(WinStartFirstActivation, HappensOnceWhenShown) {
@@ -374,9 +385,10 @@ TEST(WinStartStartUp, DefaultFileOfTheProgramFolderIsReadFromAnyWorkingFolder) {
   MessageBoxRecorder boxes;
   std::ofstream(folder.Root() / "Rolvane.dat") << "rolvane_v_1_0:\nnum_rounds: 777\nrolvane_end:\n";
   WinStart window;
+  Session& session = window.CurrentSession();
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 777) << "the user's settings, not the shipped ones";
-  EXPECT_EQ(window.CurrentSimSetup()->shooterCount, 0);
+  EXPECT_EQ(session.CurrentSimSetup()->num_rounds, 777) << "the user's settings, not the shipped ones";
+  EXPECT_EQ(session.CurrentSimSetup()->shooterCount, 0);
   EXPECT_FALSE(fs::exists(folder.CurrentFolder() / "Rolvane.dat"));
 }
 
@@ -397,7 +409,7 @@ TEST(WinStartStartUp, HelpComesFromTheProgramFolderOnly) {
   fs::create_directories(folder.CurrentFolder() / "help");
   WinStart window;
   window.StartUp("", folder.ExecutablePath());
-  EXPECT_EQ(window.HelpFilePath(), folder.Root() / "help");
+  EXPECT_EQ(window.CurrentSession().HelpFilePath(), folder.Root() / "help");
 }
 
 TEST(WinStartStartUp, RefusedValuesAreToldAndTheRestOfTheSettingsKept) {
@@ -405,10 +417,11 @@ TEST(WinStartStartUp, RefusedValuesAreToldAndTheRestOfTheSettingsKept) {
   MessageBoxRecorder boxes;
   std::ofstream(folder.CurrentFolder() / "Rolvane.dat") << "rolvane_v_1_0:\noutput_type: 3\nnum_rounds: 555\nrolvane_end:\n";
   WinStart window;
+  Session& session = window.CurrentSession();
   const WinStart::StartUpResult result = window.StartUp("table_min: 99999999999", folder.ExecutablePath());
   EXPECT_TRUE(result.keepOpen);
-  EXPECT_EQ(window.CurrentSimSetup()->num_rounds, 555);
-  EXPECT_EQ(window.CurrentSimSetup()->output_type, OUTPUT_TEXT);
+  EXPECT_EQ(session.CurrentSimSetup()->num_rounds, 555);
+  EXPECT_EQ(session.CurrentSimSetup()->output_type, OUTPUT_TEXT);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   const QString text = boxes.Boxes()[0].text;
   EXPECT_TRUE(text.contains("Data out of range [0, 2] in the line 'output_type: 3'")) << text.toStdString();

@@ -59,7 +59,7 @@ TEST_F(BetSystemsEditor, NewMakesTheModulesInstanceAndKeepsShootersOnTheirSystem
   EXPECT_NE(Sim().betSystems[3].instance, nullptr);
   EXPECT_EQ(ShooterSystems(), (Names{"A:S1", "B:S3", "C:S2"}));
   EXPECT_EQ(Walkups(), (SpotNames{{"A/-", "B/S3", "C/-"}, {"B/S1"}}));
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_TRUE(session.SettingsModified());
 }
 
 TEST_F(BetSystemsEditor, NamesDifferingOnlyInCaseAreRefusedButARenameToItsOwnNameIsNot) {
@@ -109,7 +109,7 @@ TEST_F(BetSystemsEditor, DeletingTheFirstOfThreeMovesTheThirdInWithEveryReferenc
   // A (on S1) and its walkup are gone; B's walkup with S1 as alternate is gone.
   EXPECT_EQ(ShooterSystems(), (Names{"C:S2", "B:S3"}));
   EXPECT_EQ(Walkups(), (SpotNames{{"C/-", "B/S3"}, {}}));
-  EXPECT_EQ(window.Options().lastBetSystem, 1);  // Close keeps the selected S2
+  EXPECT_EQ(session.Options().lastBetSystem, 1);  // Close keeps the selected S2
 }
 
 TEST_F(BetSystemsEditor, EditOpensTheModulesDialogAndCommandsNeedASelection) {
@@ -122,7 +122,7 @@ TEST_F(BetSystemsEditor, EditOpensTheModulesDialogAndCommandsNeedASelection) {
   });
   ASSERT_EQ(boxes.Boxes().size(), 3u);
   for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.title, "No systems selected");
-  EXPECT_EQ(window.Options().lastBetSystem, 0);
+  EXPECT_EQ(session.Options().lastBetSystem, 0);
 }
 
 TEST_F(BetSystemsEditor, WithoutModulesNoSystemCanBeCreated) {

@@ -29,11 +29,11 @@ class EditorWindow : public ::testing::Test {
     commands = &InstallMainWindowCommands(window);
     InstallSetupEditors(*commands);
     window.StartUp("", folder.ExecutablePath());
-    window.SetSettingsModified(false);
+    session.SetSettingsModified(false);
   }
   ~EditorWindow() override { SetDialogsDrivenByTest(false); }
 
-  SimSetup& Sim() { return *window.CurrentSimSetup(); }
+  SimSetup& Sim() { return *session.CurrentSimSetup(); }
 
   // Systems S1, S2, S3 (flat module); shooters A on S1, B on S3, C on S2;
   // spot 1: A, B alternating with S3, C; spot 2: B with alternate S1.
@@ -107,6 +107,7 @@ class EditorWindow : public ::testing::Test {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands* commands = nullptr;
 };
 

@@ -18,7 +18,7 @@ class SetupEditorFixture : public ::testing::Test {
  protected:
   SetupEditorFixture() { InstallSetupEditors(main.commands); }
 
-  SimSetup& Sim() { return *main.window.CurrentSimSetup(); }
+  SimSetup& Sim() { return *main.session.CurrentSimSetup(); }
   template <typename Dialog>
   Dialog& Editor() {
     return *main.window.findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly);

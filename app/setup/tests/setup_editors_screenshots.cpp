@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   GrabWhenShown<WinSettingsSim>("settings_sim", [](WinSettingsSim& open) { open.Controls().cb_Cancel->click(); });
   commands.Trigger(kCmdSimulationSetup);
   // A stored output type without a list item.
-  window.CurrentSimSetup()->output_type = OUTPUT_NONE;
+  window.CurrentSession().CurrentSimSetup()->output_type = OUTPUT_NONE;
   GrabWhenShown<WinSettingsSim>("settings_sim_no_report", [](WinSettingsSim& open) { open.Controls().cb_Cancel->click(); });
   commands.Trigger(kCmdSimulationSetup);
 

@@ -116,11 +116,11 @@ TEST_F(SimulationSettings, OkStoresEveryFieldThroughSaveAndReload) {
     EXPECT_EQ(setup.output_type, OUTPUT_HTML);
     EXPECT_EQ(setup.random_seed, 4464);
     EXPECT_EQ(setup.random_sim, 1);
-    EXPECT_EQ(main.window.Options().outputFile, "weekly.html");
-    EXPECT_TRUE(main.window.Options().replaceFile);
+    EXPECT_EQ(main.session.Options().outputFile, "weekly.html");
+    EXPECT_TRUE(main.session.Options().replaceFile);
   };
   expectStored();
-  EXPECT_TRUE(main.window.SettingsModified());
+  EXPECT_TRUE(main.session.SettingsModified());
   EXPECT_TRUE(boxes.Boxes().empty());
   SaveAndReload();
   expectStored();
@@ -155,9 +155,9 @@ TEST_F(SimulationSettings, CancelAndEscStoreNothing) {
     });
     EXPECT_EQ(Sim().num_rounds, 1000000);
     EXPECT_EQ(Sim().output_type, OUTPUT_TEXT);
-    EXPECT_EQ(main.window.Options().outputFile, "rvsim.txt");
-    EXPECT_FALSE(main.window.Options().replaceFile);
-    EXPECT_FALSE(main.window.SettingsModified());
+    EXPECT_EQ(main.session.Options().outputFile, "rvsim.txt");
+    EXPECT_FALSE(main.session.Options().replaceFile);
+    EXPECT_FALSE(main.session.SettingsModified());
   }
 }
 
@@ -221,7 +221,7 @@ TEST_F(SimulationSettings, BrowseStartsWhereTheReportIsWrittenAndFillsTheBox) {
   EXPECT_EQ(request.startPath.toStdString(), (GetUserDataFolder() / "rvsim.txt").string());
   EXPECT_EQ(request.filters, QStringList({"Text report (.txt) (*.txt)", "HTML report (.html) (*.html)",
                                           "All files (*.*)"}));
-  EXPECT_EQ(main.window.Options().outputFile, "rvsim.txt");  // nothing stored before OK
+  EXPECT_EQ(main.session.Options().outputFile, "rvsim.txt");  // nothing stored before OK
 }
 
 class CrapsSettings : public SetupEditorFixture {};
@@ -270,7 +270,7 @@ TEST_F(CrapsSettings, ShowsTheRulesAndOkStoresEveryFieldThroughSaveAndReload) {
     EXPECT_EQ(rules.vig_in_dollars, 0);
   };
   expectStored();
-  EXPECT_TRUE(main.window.SettingsModified());
+  EXPECT_TRUE(main.session.SettingsModified());
   SaveAndReload();
   expectStored();
 }

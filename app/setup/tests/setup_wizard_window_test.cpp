@@ -39,7 +39,7 @@ class SetupWizardWindow : public ::testing::Test {
     commands_ = &InstallMainWindowCommands(window);
     InstallSetupEditors(*commands_);
     window.StartUp("", folder.ExecutablePath());
-    window.SetSettingsModified(false);
+    session.SetSettingsModified(false);
   }
   ~SetupWizardWindow() override { SetDialogsDrivenByTest(false); }
 
@@ -48,6 +48,7 @@ class SetupWizardWindow : public ::testing::Test {
   TestProgramFolder folder;
   MessageBoxRecorder boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands* commands_ = nullptr;
 };
 
@@ -96,8 +97,8 @@ TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
   });
   RunFromTheMenu();
   EXPECT_EQ(script.Left(), 0u);
-  EXPECT_TRUE(window.SettingsModified());
-  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_TRUE(session.SettingsModified());
+  const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.num_rounds, 2000);
   EXPECT_EQ(setup.debug_output, DEBUG_FIRST_10000);
   EXPECT_EQ(setup.tableRules.table_min, 12);
@@ -109,8 +110,8 @@ TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
   EXPECT_EQ(setup.spotCount, 2);
 
   // The new simulation runs to a report.
-  window.Options().outputFile = (folder.CurrentFolder() / "wizard.txt").string();
-  window.Options().replaceFile = true;
+  session.Options().outputFile = (folder.CurrentFolder() / "wizard.txt").string();
+  session.Options().replaceFile = true;
   const int32_t result = RunSimulationAndReport(window.SimulationWindow(), window, false);
   const std::string report = ReadWholeFile(window.LastReportFile());
   EXPECT_EQ(result, 0);
@@ -135,16 +136,16 @@ TEST_F(SetupWizardWindow, APointTypedForABetWithoutOneNeverFailsFinish) {
   RunFromTheMenu();
   EXPECT_EQ(script.Left(), 0u);
   EXPECT_FALSE(boxes.Shown("Internal error"));
-  EXPECT_TRUE(window.SettingsModified());
-  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_TRUE(session.SettingsModified());
+  const SimSetup& setup = *session.CurrentSimSetup();
   ASSERT_EQ(setup.betSystemCount, 1);
   EXPECT_STREQ(setup.betSystems[0].name, "Shooter 1 - pass");
   EXPECT_NE(setup.betSystems[0].instance, nullptr);
 }
 
 TEST_F(SetupWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
-  const std::string shooterBefore = window.CurrentSimSetup()->shooters[0].shooter_name;
-  const CrapsSim* simBefore = window.Simulation();
+  const std::string shooterBefore = session.CurrentSimSetup()->shooters[0].shooter_name;
+  const CrapsSim* simBefore = session.Simulation();
   std::vector<std::deque<PageScript::Step>> walks = {
       {Cancel<WinWizardWelcome>()},
       {Next<WinWizardWelcome>(), Cancel<WinWizardGame>()},
@@ -166,9 +167,9 @@ TEST_F(SetupWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
     PageScript script(walk);
     RunFromTheMenu();
     EXPECT_EQ(script.Left(), 0u) << pages;
-    EXPECT_EQ(window.Simulation(), simBefore) << pages;
-    EXPECT_EQ(window.CurrentSimSetup()->shooters[0].shooter_name, shooterBefore) << pages;
-    EXPECT_FALSE(window.SettingsModified()) << pages;
+    EXPECT_EQ(session.Simulation(), simBefore) << pages;
+    EXPECT_EQ(session.CurrentSimSetup()->shooters[0].shooter_name, shooterBefore) << pages;
+    EXPECT_FALSE(session.SettingsModified()) << pages;
   }
 }
 
@@ -192,7 +193,7 @@ TEST_F(SetupWizardWindow, AnswersOutOfRangeKeepThePageOpenWithAMessage) {
   EXPECT_EQ(boxes.Boxes()[0].text,
             "The number of rounds (in thousands) must be a whole number from 1 to 2147483647.");
   EXPECT_EQ(boxes.Boxes()[1].text, "The minimum bet must be a whole number from 1 to 1000000.");
-  EXPECT_FALSE(window.SettingsModified());
+  EXPECT_FALSE(session.SettingsModified());
 }
 
 TEST_F(SetupWizardWindow, TheFirstRunChooserOpensTheWizard) {
@@ -200,21 +201,21 @@ TEST_F(SetupWizardWindow, TheFirstRunChooserOpensTheWizard) {
   ASSERT_TRUE(hooks.runSetupWizard);
   hooks.chooseFirstTime = [] { return static_cast<int>(kFirstTimeSetupWizard); };
   hooks.openFirstHelp = nullptr;
-  window.Options().warnFirstTime = true;
+  session.Options().warnFirstTime = true;
   PageScript script({Cancel<WinWizardWelcome>()});
-  RunFirstActivation(window.Options(), hooks);
+  RunFirstActivation(session.Options(), hooks);
   EXPECT_EQ(script.Left(), 0u);
   EXPECT_EQ(script.Titles(), std::vector<QString>{"Rolvane setup wizard"});
 }
 
 TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSettings) {
-  const CrapsSim* simBefore = window.Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   SetupWizard wizard;
   wizard.Answers().shooters[0].throwStyle = THROW_PRO_TEST;
   wizard.SetDiceSetOptimizer([](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   EXPECT_FALSE(wizard.Apply(window, &window));
-  EXPECT_EQ(window.Simulation(), simBefore);
-  EXPECT_FALSE(window.SettingsModified());
+  EXPECT_EQ(session.Simulation(), simBefore);
+  EXPECT_FALSE(session.SettingsModified());
   ASSERT_TRUE(boxes.Shown("Internal error"));
   EXPECT_NE(boxes.Boxes().back().text.indexOf("Shooter 1 - Pro Test, fair"), -1);
 }
@@ -224,14 +225,14 @@ TEST_F(SetupWizardWindow, AProTestShootersSystemCarriesTheOptimisersSetsForTheWi
   wizard.Answers().oddsMultiple = 2;
   wizard.Answers().shooters[0] = {THROW_PRO_TEST, 3, BET_PASS, 6, 7, 7, true};
   ASSERT_TRUE(wizard.Apply(window, &window));
-  const Shooter& shooter = window.CurrentSimSetup()->shooters[0];
+  const Shooter& shooter = session.CurrentSimSetup()->shooters[0];
   RolvaneOptions scratch;
   ProTestRecord record = shooter.proTest;
   OptimizeResults expected;
   expected.oddsMultiple = 2;
   OptimizePassLineForWizard(scratch, record, &expected);
-  EXPECT_EQ(window.Options().optDiceSets, expected.orientations);
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_EQ(session.Options().optDiceSets, expected.orientations);
+  EXPECT_TRUE(session.SettingsModified());
 }
 
 TEST_F(SetupWizardWindow, TheDiceSetPageOffersOptimisingOnlyForPassAndDontPass) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   StartedMainWindow main;
   MessageBoxRecorder boxes;
   WinStart& window = main.window;
-  SimSetup& setup = *window.CurrentSimSetup();
+  SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
 
   WinShooters shooters(window, {}, &window);
   WhenShown<WinShooters>([&setup](WinShooters& list) {

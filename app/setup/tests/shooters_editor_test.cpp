@@ -56,7 +56,7 @@ TEST_F(ShootersEditor, NewCopiesTheSelectedShooterUnderAFreeNameAndKeepsEveryWal
   });
   EXPECT_EQ(ShooterSystems(), (Names{"A:S1", "B:S3", "C:S2", "B copy:S3", "B copy 2:S3", "New shooter:S1"}));
   EXPECT_EQ(Walkups(), (SpotNames{{"A/-", "B/S3", "C/-"}, {"B/S1"}}));
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_TRUE(session.SettingsModified());
 }
 
 // The name column takes the room the window has: names that differ only at
@@ -113,7 +113,7 @@ TEST_F(ShootersEditor, EditAndDeleteWithoutASelectionWarn) {
 
 TEST_F(ShootersEditor, OkStoresEveryFieldWhichASaveAndReloadKeep) {
   BuildThreeOfEach();
-  window.Options().warnProTest = false;  // the shooter is stored whatever the summary says
+  session.Options().warnProTest = false;  // the shooter is stored whatever the summary says
   WithShooterList([](WinShooters& list) {
     SelectShooterNamed(list, "C");
     WhenShown<WinEditShooter>([](WinEditShooter& editor) {
@@ -150,13 +150,13 @@ TEST_F(ShootersEditor, OkStoresEveryFieldWhichASaveAndReloadKeep) {
   EXPECT_EQ(carla.proTest.shooter_k_conf, 96);
   EXPECT_DOUBLE_EQ(carla.shooter_srr, 5.5);
   EXPECT_DOUBLE_EQ(carla.shooter_srr_max, 6.75);
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_TRUE(session.SettingsModified());
 
   const auto saved = folder.CurrentFolder() / "edited.rvs";
-  ASSERT_TRUE(window.Options().Save(&saved)) << window.Options().LastError();
+  ASSERT_TRUE(session.Options().Save(&saved)) << session.Options().LastError();
   WinStart reloaded;
   reloaded.StartUp("load_file: " + saved.string(), folder.ExecutablePath());
-  const SimSetup& again = *reloaded.CurrentSimSetup();
+  const SimSetup& again = *reloaded.CurrentSession().CurrentSimSetup();
   ASSERT_EQ(again.shooterCount, 3);
   const Shooter& back = again.shooters[2];
   EXPECT_STREQ(back.shooter_name, "Carla");
@@ -214,18 +214,18 @@ TEST_F(ShootersEditor, CancelStoresNothingAndEachCheckKeepsTheEditorOpen) {
   }
   EXPECT_STREQ(Sim().shooters[0].shooter_name, before.shooter_name);
   EXPECT_EQ(Sim().shooters[0].shooter_throw_type, before.shooter_throw_type);
-  EXPECT_FALSE(window.SettingsModified());
+  EXPECT_FALSE(session.SettingsModified());
 }
 
 TEST_F(ShootersEditor, ADeclinedProTestWarningKeepsTheWrittenShooterAndMarksTheSettings) {
   BuildThreeOfEach();
-  window.Options().warnProTest = true;
+  session.Options().warnProTest = true;
   ShooterEditorTools tools;
   tools.summarizeProTest = [](ProTestRecord&, std::string& text) {
     text = "Pro 1 test: FAIL";
     return false;
   };
-  WinShooters shooters(window, tools, &window);
+  WinShooters shooters(session, tools, &window);
   WhenShown<WinShooters>([](WinShooters& list) {
     SelectShooterNamed(list, "A");
     WhenShown<WinEditShooter>([](WinEditShooter& editor) {
@@ -247,7 +247,7 @@ TEST_F(ShootersEditor, ADeclinedProTestWarningKeepsTheWrittenShooterAndMarksTheS
   });
   OpenWinShooters(shooters, &window);
   EXPECT_STREQ(Sim().shooters[0].shooter_name, "Weak");
-  EXPECT_TRUE(window.SettingsModified());
+  EXPECT_TRUE(session.SettingsModified());
 }
 
 TEST_F(ShootersEditor, TheToolsReceiveTheFormAndTheImportFillsIt) {
@@ -267,7 +267,7 @@ TEST_F(ShootersEditor, TheToolsReceiveTheFormAndTheImportFillsIt) {
     imported = {"Tossbook Tom", 250, 150, 30, 10};
     return true;
   };
-  WinEditShooter editor(window, tools, &window);
+  WinEditShooter editor(session, tools, &window);
   WhenShown<WinEditShooter>([](WinEditShooter& shown) {
     Ui::ID_WinEditShooter& c = shown.Controls();
     c.cb_Recorder->click();

@@ -67,7 +67,7 @@ TEST_F(SpotEditors, NewSpotsAreListedAndCloseAsksForTheirWalkups) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(Row(list, 2), QStringList({"Spot #3", "0"}));
     EXPECT_TRUE(list->topLevelItem(2)->isSelected());
-    EXPECT_TRUE(main.window.SettingsModified());
+    EXPECT_TRUE(main.session.SettingsModified());
 
     // Two spots without walkups: asked for each; OK stays in the list.
     UseAnswers({QMessageBox::Cancel, QMessageBox::Ok});
@@ -118,14 +118,14 @@ TEST_F(SpotEditors, DeletingASpotAsksAndKeepsTheOthersWithTheirWalkups) {
               "Click on 'OK' if you are sure you\n"
               "want to delete this spot.");
     EXPECT_EQ(scripted->Boxes()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_FALSE(main.window.SettingsModified());
+    EXPECT_FALSE(main.session.SettingsModified());
 
     UseAnswers({QMessageBox::Ok});
     QTest::keyClick(list, Qt::Key_Delete);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(Row(list, 1), QStringList({"Spot #2", "1"}));  // the former spot 3
     EXPECT_TRUE(list->topLevelItem(1)->isSelected());
-    EXPECT_TRUE(main.window.SettingsModified());
+    EXPECT_TRUE(main.session.SettingsModified());
     spots.Controls().cb_Close->click();
   });
   ASSERT_EQ(Sim().spotCount, 2);
@@ -187,7 +187,7 @@ TEST_F(SpotEditors, WalkupListNewCopiesTheSelectedWalkupOrAddsADefaultOne) {
     EXPECT_EQ(Row(list, 2), QStringList({"Walkup #3", "Pro Test shooter", "Alternate betting"}));
     EXPECT_EQ(Row(list, 3), QStringList({"Walkup #4", "Random shooter", "With shooter"}));
     EXPECT_TRUE(list->topLevelItem(3)->isSelected());
-    EXPECT_TRUE(main.window.SettingsModified());
+    EXPECT_TRUE(main.session.SettingsModified());
     spot.Controls().cb_Close->click();
   }, [](WinSpots& spots) {
     // The spot list shows the new count.
@@ -316,7 +316,7 @@ TEST_F(WalkupEditor, ShowsTheWalkupAndOkStoresEveryFieldThroughSaveAndReload) {
     EXPECT_EQ(walkup.walkup_alt_system, &Sim().betSystems[0]);
   };
   expectStored();
-  EXPECT_TRUE(main.window.SettingsModified());
+  EXPECT_TRUE(main.session.SettingsModified());
   SaveAndReload();
   expectStored();
 }
@@ -374,7 +374,7 @@ TEST_F(WalkupEditor, DefaultsThenCancelLeavesTheWalkup) {
     });
     EXPECT_EQ(std::memcmp(&walkup, &before, sizeof before), 0);
   }
-  EXPECT_FALSE(main.window.SettingsModified());
+  EXPECT_FALSE(main.session.SettingsModified());
 }
 
 TEST_F(WalkupEditor, ADurationBeyond32BitsIsRefused) {

@@ -103,12 +103,13 @@ struct StartedMainWindow {
     std::filesystem::create_directory_symlink(ROLVANE_HELP_SOURCE_DIR, folder.Root() / "help");
     start = window.StartUp(commandLine, folder.ExecutablePath());
     // Showing the window offers the first-run windows only to tests that ask.
-    RolvaneOptions& options = window.Options();
+    RolvaneOptions& options = session.Options();
     options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
   }
   TestProgramFolder folder;
   DialogsDrivenByTest driven;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands& commands;
   WinStart::StartUpResult start;
 };

@@ -35,16 +35,17 @@ struct ProTestMainWindow {
   ProTestMainWindow() : commands(InstallMainWindowCommands(window)) {
     std::filesystem::create_directory_symlink(ROLVANE_HELP_SOURCE_DIR, folder.Root() / "help");
     window.StartUp("", folder.ExecutablePath());
-    RolvaneOptions& options = window.Options();
+    RolvaneOptions& options = session.Options();
     options.warnFirstTime = options.warnFirstHelp = options.warnWizard = false;
     InstallAnalysisTools(commands);
   }
-  SimSetup& Setup() { return *window.CurrentSimSetup(); }
+  SimSetup& Setup() { return *session.CurrentSimSetup(); }
   Shooter& ProShooter() { return Setup().shooters[kProTestShooter]; }
 
   TestProgramFolder folder;
   DialogsDrivenByTest driven;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands& commands;
 };
 
@@ -102,7 +103,7 @@ TEST(EdgeCalculatorDialog, OpensFromTheMenuOnTheProTestShootersAndCalculates) {
   ProTestMainWindow main;
   ASSERT_TRUE(main.commands.Action(kCmdDiceSetOptimizer)->isEnabled());
   ASSERT_TRUE(main.window.Controls().cb_DiceCalc->isEnabled());
-  main.window.Options().optDiceSets = {4, 4, 14, 10, 0, 0, 1, 2};
+  main.session.Options().optDiceSets = {4, 4, 14, 10, 0, 0, 1, 2};
   QStringList shooters;
   QString edge;
   QString optimized;
@@ -138,11 +139,11 @@ TEST(EdgeCalculatorDialog, OpensFromTheMenuOnTheProTestShootersAndCalculates) {
   EXPECT_TRUE(optimized.contains("\nDon't pass bet expectation (large odds bets):\n  exp.="));
   EXPECT_EQ(clipboard, optimized);
   // The optimised sets were stored and shown; Close kept them and the shooter.
-  RolvaneOptions& options = main.window.Options();
+  RolvaneOptions& options = main.session.Options();
   EXPECT_EQ(listed, options.optDiceSets);
   EXPECT_NE(options.optDiceSets, (std::array<DieOrientation, 8>{4, 4, 14, 10, 0, 0, 1, 2}));
   EXPECT_EQ(options.lastShooter, kProTestShooter);
-  EXPECT_FALSE(main.window.SettingsModified());
+  EXPECT_FALSE(main.session.SettingsModified());
 }
 
 TEST(EdgeCalculatorDialog, OpensFromAnotherWindowOnTheShooterLastChosen) {
@@ -152,9 +153,9 @@ TEST(EdgeCalculatorDialog, OpensFromAnotherWindowOnTheShooterLastChosen) {
   first.shooter_throw_type = THROW_PRO_TEST;
   first.proTest = main.ProShooter().proTest;
   QDialog editor(&main.window);  // stands for the shooter editor, the calculator's owner
-  WinKTestEdgeCalc calc(main.window, &editor);
+  WinKTestEdgeCalc calc(main.window.CurrentSession(), &editor);
   for (int last : {0, 1, 5}) {
-    main.window.Options().lastShooter = last;
+    main.session.Options().lastShooter = last;
     QStringList listed;
     QString selected;
     QWidget* parent = nullptr;
@@ -171,7 +172,7 @@ TEST(EdgeCalculatorDialog, OpensFromAnotherWindowOnTheShooterLastChosen) {
     // A last shooter that is gone selects the first entry.
     EXPECT_EQ(selected, last == 0 ? "Random shooter" : "Pro Test shooter") << last;
     EXPECT_EQ(parent, &editor);
-    EXPECT_EQ(main.window.Options().lastShooter, last == 0 ? 0 : 1);
+    EXPECT_EQ(main.session.Options().lastShooter, last == 0 ? 0 : 1);
   }
 }
 
@@ -221,13 +222,13 @@ TEST(EdgeCalculatorDialog, RefusesWithoutProTestShootersAndWithoutUsableFigures)
       results = Results(calc);
       calc.reject();
     });
-    const auto before = main.window.Options().optDiceSets;
+    const auto before = main.session.Options().optDiceSets;
     main.commands.Trigger(kCmdDiceSetOptimizer);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].title, "Pro Test error");
     EXPECT_EQ(boxes.Boxes()[0].text, c.text);
     EXPECT_TRUE(results.isEmpty());
-    EXPECT_EQ(main.window.Options().optDiceSets, before);
+    EXPECT_EQ(main.session.Options().optDiceSets, before);
   }
 }
 
@@ -246,7 +247,7 @@ TEST(EdgeCalculatorDialog, ReturnsPerDiceSumAreRangeCheckedThenStoredAndRanked) 
     c.textb_Sum7->setText("4");
     c.textb_Sum12->setText("150");
     c.cb_CalcReturn->click();
-    afterRefusal = main.window.Options().optReturn;
+    afterRefusal = main.session.Options().optReturn;
     EXPECT_TRUE(Results(calc).isEmpty());
     c.textb_Sum12->setText("-1");
     c.cb_CalcReturn->click();
@@ -260,7 +261,7 @@ TEST(EdgeCalculatorDialog, ReturnsPerDiceSumAreRangeCheckedThenStoredAndRanked) 
   EXPECT_EQ(boxes.Boxes()[0].title, "Invalid number");
   EXPECT_EQ(boxes.Boxes()[0].text, "The return for a dice sum of 12 must be a whole number from -100 to 100.");
   EXPECT_EQ(afterRefusal, (std::array<int32_t, 11>{}));
-  EXPECT_EQ(main.window.Options().optReturn, (std::array<int32_t, 11>{-1, -1, -1, -1, -1, 4, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(main.session.Options().optReturn, (std::array<int32_t, 11>{-1, -1, -1, -1, -1, 4, -1, -1, -1, -1, -1}));
   EXPECT_TRUE(ranked.contains("Unique optimal dice sets:\n  1) unique dice set: ")) << ranked.right(300).toStdString();
   EXPECT_TRUE(oneSet.contains("\nEdge for specified returns/dice sums and fixed dice set:\n    Dice set: "));
 }
@@ -309,8 +310,8 @@ TEST(CopyDiceSetsDialog, TheFlatModuleTakesTheSetsAndOthersAreRefusedByName) {
   ScriptedMessageBoxes boxes;
   QStringList listed;
   const std::array<DieOrientation, 8> chosen{3, 5, 7, 9, 11, 13, 15, 17};
-  main.window.Options().optDiceSets = chosen;
-  main.window.Options().lastBetSystem = 7;  // no longer there: the first entry is selected
+  main.session.Options().optDiceSets = chosen;
+  main.session.Options().lastBetSystem = 7;  // no longer there: the first entry is selected
   ScriptModule script;
   ASSERT_TRUE(script.bound);
   BetModule* flatModule = flat.module;
@@ -342,25 +343,25 @@ TEST(CopyDiceSetsDialog, TheFlatModuleTakesTheSetsAndOthersAreRefusedByName) {
   const std::string saved = SavedInstance(flat);
   EXPECT_NE(saved.find("come_out_left: 3\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("point_68_right: 17\n"), std::string::npos) << saved;
-  EXPECT_EQ(main.window.Options().lastBetSystem, 0);
+  EXPECT_EQ(main.session.Options().lastBetSystem, 0);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].title, "Dice setting not allowed");
   EXPECT_EQ(boxes.Boxes()[0].text,
             "The selected bet system 'Pass line with odds' does not allow copying of dice sets.\n"
             "Select a different bet system");
-  EXPECT_FALSE(main.window.SettingsModified());
+  EXPECT_FALSE(main.session.SettingsModified());
 }
 
 TEST(CopyDiceSetsDialog, AnEmptyListAnswersNoneAndRemembersIt) {
   ProTestMainWindow main;
   SimSetup empty{};
-  WinCopyDiceSets dialog(main.window.Options(), &main.window);
+  WinCopyDiceSets dialog(main.session.Options(), &main.window);
   WhenShown<WinCopyDiceSets>([](WinCopyDiceSets& copy) {
     EXPECT_EQ(copy.Controls().lb_BetSystem->count(), 0);
     copy.Controls().cb_OK->click();
   });
   EXPECT_EQ(OpenWinCopyDiceSets(dialog, &main.window, empty), -1);
-  EXPECT_EQ(main.window.Options().lastBetSystem, -1);
+  EXPECT_EQ(main.session.Options().lastBetSystem, -1);
 }
 
 TEST(ProTestSolverDialog, SolvesRefusesNegativeRollsAndKeepsItsInputsOnClose) {
@@ -395,7 +396,7 @@ TEST(ProTestSolverDialog, SolvesRefusesNegativeRollsAndKeepsItsInputsOnClose) {
   EXPECT_EQ(boxes.Boxes()[0].title, "Invalid number of rolls");
   EXPECT_EQ(boxes.Boxes()[0].text, "The number of rolls in the test must >= 0");
   EXPECT_EQ(boxes.Boxes()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
-  const RolvaneOptions& options = main.window.Options();
+  const RolvaneOptions& options = main.session.Options();
   EXPECT_EQ(options.psolveNumRolls, 200);
   EXPECT_FALSE(options.psolveSolveAll);
   EXPECT_EQ(options.psolvePro1Passes, 0);
@@ -408,14 +409,14 @@ TEST(ProTestSolverDialog, SolvesRefusesNegativeRollsAndKeepsItsInputsOnClose) {
     QTest::keyClick(&solver, Qt::Key_Escape);
   });
   main.commands.Trigger(kCmdProTestSolver);
-  EXPECT_EQ(main.window.Options().psolveNumRolls, 200);
+  EXPECT_EQ(main.session.Options().psolveNumRolls, 200);
 }
 
 TEST(ProTestDialogs, F1AndHelpButtonsReachTheirTopics) {
   ProTestMainWindow main;
   WinProTestSummary summary(&main.window);
-  WinKTestEdgeCalc calc(main.window, &main.window);
-  WinProTestSolver solver(main.window.Options(), &main.window);
+  WinKTestEdgeCalc calc(main.window.CurrentSession(), &main.window);
+  WinProTestSolver solver(main.session.Options(), &main.window);
   // Offscreen dialogs are not activated, so the F1 shortcut is fired directly.
   const auto f1 = [](QWidget* widget) {
     return [widget] {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   commands.Trigger(kCmdProTestSolver);
 
   WinProTestSummary summary(&window);
-  ProTestRecord record = window.CurrentSimSetup()->shooters[1].proTest;
+  ProTestRecord record = window.CurrentSession().CurrentSimSetup()->shooters[1].proTest;
   WhenShown<WinProTestSummary>([](WinProTestSummary& dialog) {
     SaveBothSizes(dialog, "pro_test_summary");
     dialog.accept();

@@ -91,9 +91,9 @@ class ProTestWizardWindow : public ::testing::Test {
     commands_ = &InstallMainWindowCommands(window);
     InstallProTestWizard(*commands_);
     window.StartUp("", folder.ExecutablePath());
-    window.SetSettingsModified(false);
-    window.Options().currentSettingsFile = "kept.dat";
-    setsBefore = window.Options().optDiceSets;
+    session.SetSettingsModified(false);
+    session.Options().currentSettingsFile = "kept.dat";
+    setsBefore = session.Options().optDiceSets;
   }
   ~ProTestWizardWindow() override { SetDialogsDrivenByTest(false); }
 
@@ -108,15 +108,16 @@ class ProTestWizardWindow : public ::testing::Test {
   }
 
   void ExpectSettingsUnchanged(const CrapsSim* simBefore, const std::string& what) {
-    EXPECT_EQ(window.Simulation(), simBefore) << what;
-    EXPECT_FALSE(window.SettingsModified()) << what;
-    EXPECT_EQ(window.Options().currentSettingsFile, "kept.dat") << what;
-    EXPECT_EQ(window.Options().optDiceSets, setsBefore) << what;
+    EXPECT_EQ(session.Simulation(), simBefore) << what;
+    EXPECT_FALSE(session.SettingsModified()) << what;
+    EXPECT_EQ(session.Options().currentSettingsFile, "kept.dat") << what;
+    EXPECT_EQ(session.Options().optDiceSets, setsBefore) << what;
   }
 
   TestProgramFolder folder;
   Boxes boxes;
   WinStart window;
+  Session& session = window.CurrentSession();
   MainWindowCommands* commands_ = nullptr;
   std::array<DieOrientation, 8> setsBefore{};
 };
@@ -173,7 +174,7 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
       On<WinWizardPTResults>([&](WinWizardPTResults& page) {
         resultsText = page.Controls().textb_Report->toPlainText();
         // Showing the results stores nothing yet.
-        EXPECT_EQ(window.Options().optDiceSets, setsBefore);
+        EXPECT_EQ(session.Options().optDiceSets, setsBefore);
         WhenShown<WinEdgeCalcSummary>([&](WinEdgeCalcSummary& details) {
           QScrollBar* bar = details.Controls().textb_Report->verticalScrollBar();
           detailsAtEnd = bar->value() == bar->maximum() && bar->maximum() > 0;
@@ -197,10 +198,10 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   ASSERT_EQ(EvaluateProTestWizard(expected), kPTBetPage);
   ComputeProTestWizardResults(expected);
   EXPECT_EQ(resultsText.toStdString(), ShownText(FormatWizardResults(expected)).toStdString());
-  EXPECT_EQ(window.Options().optDiceSets, expected.results.orientations);
-  EXPECT_TRUE(window.SettingsModified());
-  EXPECT_TRUE(window.Options().currentSettingsFile.empty());
-  const SimSetup& setup = *window.CurrentSimSetup();
+  EXPECT_EQ(session.Options().optDiceSets, expected.results.orientations);
+  EXPECT_TRUE(session.SettingsModified());
+  EXPECT_TRUE(session.Options().currentSettingsFile.empty());
+  const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.tableRules.odds_allowed, 2);
   ASSERT_EQ(setup.shooterCount, 1);
   EXPECT_STREQ(setup.shooters[0].shooter_name, "Pro Test Wizard");
@@ -213,14 +214,14 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   EXPECT_EQ(setup.spotCount, 1);
 
   // The new simulation runs to a report.
-  window.Options().outputFile = (folder.CurrentFolder() / "protest.txt").string();
-  window.Options().replaceFile = true;
+  session.Options().outputFile = (folder.CurrentFolder() / "protest.txt").string();
+  session.Options().replaceFile = true;
   EXPECT_EQ(RunSimulationAndReport(window.SimulationWindow(), window, false), 0);
   EXPECT_NE(ReadWholeFile(window.LastReportFile()).find("Pro Test Wizard - pass"), std::string::npos);
 }
 
 TEST_F(ProTestWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
-  const CrapsSim* simBefore = window.Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   const auto typed = On<WinWizardPTResultExcel>([](WinWizardPTResultExcel& page) {
     auto& c = page.Controls();
     c.textb_NumRolls->setText("300");
@@ -260,7 +261,7 @@ TEST_F(ProTestWizardWindow, ImportedCountsPassTheEntryChecksBeforeTheWizardGoesO
       QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
     });
   };
-  const CrapsSim* simBefore = window.Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   {
     PageScript refused({
         Next<WinWizardPTWelcome>(),
@@ -301,10 +302,10 @@ TEST_F(ProTestWizardWindow, ImportedCountsPassTheEntryChecksBeforeTheWizardGoesO
   });
   RunFromTheMenu();
   EXPECT_EQ(imported.Left(), 0u);
-  EXPECT_EQ(window.Options().optDiceSets, setsBefore);
-  EXPECT_STREQ(window.CurrentSimSetup()->betSystems[0].name, "Pro Test Wizard - place");
-  EXPECT_EQ(window.CurrentSimSetup()->shooters[0].proTest.shooter_k_num_rolls, 300);
-  EXPECT_EQ(window.CurrentSimSetup()->shooters[0].proTest.shooter_k1_pass, 170);
+  EXPECT_EQ(session.Options().optDiceSets, setsBefore);
+  EXPECT_STREQ(session.CurrentSimSetup()->betSystems[0].name, "Pro Test Wizard - place");
+  EXPECT_EQ(session.CurrentSimSetup()->shooters[0].proTest.shooter_k_num_rolls, 300);
+  EXPECT_EQ(session.CurrentSimSetup()->shooters[0].proTest.shooter_k1_pass, 170);
 }
 
 TEST_F(ProTestWizardWindow, PreviousFromTheBetPageDropsItsChoicesAndNextKeepsThem) {
@@ -347,19 +348,19 @@ TEST_F(ProTestWizardWindow, WithoutTheFlatModuleFinishKeepsTheSettingsAndSaysSo)
   TestProgramFolder bare(std::vector<fs::path>{});
   WinStart bareWindow;
   bareWindow.StartUp("", bare.ExecutablePath());
-  bareWindow.SetSettingsModified(false);
+  bareWindow.CurrentSession().SetSettingsModified(false);
   boxes.shown.clear();  // what the start-up said of the missing modules
-  const CrapsSim* simBefore = bareWindow.Simulation();
+  const CrapsSim* simBefore = bareWindow.CurrentSession().Simulation();
   ProTestWizard wizard;
   EXPECT_FALSE(wizard.Apply(bareWindow, kPTFailPage));
-  EXPECT_EQ(bareWindow.Simulation(), simBefore);
-  EXPECT_FALSE(bareWindow.SettingsModified());
+  EXPECT_EQ(bareWindow.CurrentSession().Simulation(), simBefore);
+  EXPECT_FALSE(bareWindow.CurrentSession().SettingsModified());
   ASSERT_EQ(boxes.Titles(), QStringList{"Flat Betting Module not found"});
   EXPECT_NE(boxes.shown[0].text.indexOf("rolvane-support@"), -1);
 }
 
 TEST_F(ProTestWizardWindow, ARecordingSheetThatCannotBeOpenedEndsTheWizardAsCancelDoes) {
-  const CrapsSim* simBefore = window.Simulation();
+  const CrapsSim* simBefore = session.Simulation();
   // The test's program folder holds no recording sheets.
   {
     PageScript excel({

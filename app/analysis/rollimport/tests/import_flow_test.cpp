@@ -177,7 +177,7 @@ TEST_F(RollImport, BothSourcesAskWhichOneAndRememberingTheChoiceStopsTheAsking) 
   InstallWindowsTossbook(TwoShooterRecorderFile());
   InstallHandheldDesktop();
   sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));
-  RolvaneOptions& options = main.window.Options();
+  RolvaneOptions& options = main.session.Options();
   ASSERT_TRUE(options.tossbookWin);
   ASSERT_TRUE(options.tossbookSource);
   bool windowsPreset = false;
