@@ -6,9 +6,9 @@ add_library(rolvane_pro_test_wizard_core STATIC
   pro_test_wizard/pro_test_wizard_flow.cpp
   pro_test_wizard/pro_test_wizard_results.cpp
   pro_test_wizard/pro_test_wizard_status.cpp)
-target_include_directories(rolvane_pro_test_wizard_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pro_test_wizard ${PROJECT_SOURCE_DIR}/app/core)
+target_include_directories(rolvane_pro_test_wizard_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pro_test_wizard)
 target_link_libraries(rolvane_pro_test_wizard_core PUBLIC
-  rolvane_pro_test rolvane_wizard_line rolvane_settings tumblecore pondrel_tag_names)
+  rolvane_pro_test rolvane_wizard_common rolvane_settings tumblecore pondrel_tag_names)
 
 rolvane_add_gtests(pro_test_wizard_core_tests
   SOURCES
@@ -24,7 +24,7 @@ target_sources(rolvane_analysis PRIVATE
   pro_test_wizard/win_edge_calc_summary.cpp
   pro_test_wizard/win_wizard_pt_record_pages.cpp
   pro_test_wizard/win_wizard_pt_result_pages.cpp)
-target_link_libraries(rolvane_analysis PUBLIC rolvane_pro_test_wizard_core)
+target_link_libraries(rolvane_analysis PUBLIC rolvane_pro_test_wizard_core rolvane_wizard_pages)
 
 # The wizard through its real pages on the offscreen platform, with the real
 # engine and flat module.

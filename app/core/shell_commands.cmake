@@ -11,7 +11,6 @@ target_sources(rolvane_app PRIVATE
   dialogs/win_first_help.cpp
   dialogs/win_first_time.cpp
   dialogs/win_warning.cpp
-  dialogs/wizard_page.cpp
   help/help_topics.cpp
   help/help_window.cpp
   mainwindow/main_menu.cpp
@@ -29,8 +28,6 @@ target_sources(rolvane_app PRIVATE
   shell/recording_sheets.cpp
   shell/tossbook.cpp
   shell/viewing_copy.cpp)
-# The wizards' Finish looks for the flat betting module by its name.
-target_link_libraries(rolvane_app PRIVATE pondrel_tag_names)
 
 # The product's addresses and version text come from the top-level build settings.
 

@@ -10,20 +10,20 @@ namespace rolvane {
 
 namespace {
 
-void InstallSetupWizard(MainWindowCommands& commands) {
+void InstallSetupWizard(MainWindowCommands& commands, const WizardDiceSetOptimizer& optimize) {
   WinStart& window = commands.Window();
-  commands.Provide(kCmdSetupWizard, [&window] {
-    SetupWizard wizard;
+  commands.Provide(kCmdSetupWizard, [&window, optimize] {
+    SetupWizard wizard(optimize);
     return wizard.Run(window, &window);
   });
 }
 
 }  // namespace
 
-void InstallSetupEditors(MainWindowCommands& commands) {
+void InstallSetupEditors(MainWindowCommands& commands, const SetupEditorTools& tools) {
   InstallSimulationSetupEditors(commands);
-  InstallShootersAndSystemsEditors(commands);
-  InstallSetupWizard(commands);
+  InstallShootersAndSystemsEditors(commands, tools.shooterEditor);
+  InstallSetupWizard(commands, tools.optimizeDiceSets);
 }
 
 }  // namespace rolvane

@@ -1,12 +1,12 @@
 #include "pro_test_wizard.h"
 
-#include "dialogs/wizard_page.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 #include "pro_test_wizard_build.h"
 #include "shell/message_box.h"
 #include "win_wizard_pt_record_pages.h"
 #include "win_wizard_pt_result_pages.h"
+#include "wizard_page.h"
 
 #include <settings/rolvane_options.h>
 

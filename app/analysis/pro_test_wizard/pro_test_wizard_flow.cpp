@@ -1,6 +1,6 @@
 #include "pro_test_wizard_flow.h"
 
-#include "dialogs/wizard_page_result.h"
+#include "wizard_page_result.h"
 
 #include <vector>
 

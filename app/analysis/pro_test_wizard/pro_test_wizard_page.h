@@ -2,8 +2,8 @@
 // the wizard's help topic on F1.
 #pragma once
 
-#include "dialogs/wizard_page.h"
 #include "pro_test_wizard_data.h"
+#include "wizard_page.h"
 
 class QLineEdit;
 

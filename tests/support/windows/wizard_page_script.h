@@ -3,7 +3,7 @@
 // after the last step is cancelled.
 #pragma once
 
-#include "dialogs/wizard_page.h"
+#include "wizard_page.h"
 
 #include <QApplication>
 #include <QPointer>

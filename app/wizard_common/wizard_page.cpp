@@ -1,4 +1,4 @@
-#include "dialogs/wizard_page.h"
+#include "wizard_page.h"
 
 #include "mainwindow/win_start.h"
 #include "shell/contact_addresses.h"

@@ -1,7 +1,6 @@
 // The setup wizard driven through its real pages, as a user would: from the
 // File menu, forwards and backwards, cancelled on each page, and finished
 // into a simulation that runs to a report.
-#include "install_setup_editors.h"
 #include "setup_wizard.h"
 #include "setup_wizard_page.h"
 #include "win_wizard_done.h"
@@ -15,10 +14,10 @@
 #include "mainwindow/first_activation.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
-#include "pro_test/dice_set_optimizer.h"
 #include "run/run_simulation.h"
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
+#include "tool_windows.h"
 #include "wizard_page_script.h"
 
 #include <QAction>
@@ -37,7 +36,7 @@ class SetupWizardWindow : public ::testing::Test {
   SetupWizardWindow() {
     SetDialogsDrivenByTest(true);
     commands_ = &InstallMainWindowCommands(window);
-    InstallSetupEditors(*commands_);
+    InstallSetupEditors(*commands_, ProgramSetupEditorTools(window));
     window.StartUp("", folder.ExecutablePath());
     session.SetSettingsModified(false);
   }
@@ -210,9 +209,8 @@ TEST_F(SetupWizardWindow, TheFirstRunChooserOpensTheWizard) {
 
 TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSettings) {
   const CrapsSim* simBefore = session.Simulation();
-  SetupWizard wizard;
+  SetupWizard wizard([](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   wizard.Answers().shooters[0].throwStyle = THROW_PRO_TEST;
-  wizard.SetDiceSetOptimizer([](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   EXPECT_FALSE(wizard.Apply(window, &window));
   EXPECT_EQ(session.Simulation(), simBefore);
   EXPECT_FALSE(session.SettingsModified());
@@ -221,17 +219,16 @@ TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSetting
 }
 
 TEST_F(SetupWizardWindow, AProTestShootersSystemCarriesTheOptimisersSetsForTheWizardsOdds) {
-  SetupWizard wizard;
+  const WizardDiceSetOptimizer optimize = ProgramDiceSetOptimizer();
+  SetupWizard wizard(optimize);
   wizard.Answers().oddsMultiple = 2;
   wizard.Answers().shooters[0] = {THROW_PRO_TEST, 3, BET_PASS, 6, 7, 7, true};
   ASSERT_TRUE(wizard.Apply(window, &window));
   const Shooter& shooter = session.CurrentSimSetup()->shooters[0];
-  RolvaneOptions scratch;
-  ProTestRecord record = shooter.proTest;
-  OptimizeResults expected;
-  expected.oddsMultiple = 2;
-  OptimizePassLineForWizard(scratch, record, &expected);
-  EXPECT_EQ(session.Options().optDiceSets, expected.orientations);
+  // The program's optimiser is the Pro Test one (the tool wiring's test).
+  WizardDiceSets expected{};
+  ASSERT_TRUE(optimize(shooter.proTest, BET_PASS, 2, expected));
+  EXPECT_EQ(session.Options().optDiceSets, expected);
   EXPECT_TRUE(session.SettingsModified());
 }
 

@@ -5,8 +5,8 @@
 // a scripted opener in tests.
 #pragma once
 
-#include "dialogs/wizard_page_result.h"
 #include "setup_wizard_answers.h"
+#include "wizard_page_result.h"
 
 #include <cstdint>
 

@@ -3,12 +3,12 @@
 // built through the editors' own array operations.
 #pragma once
 
-#include "install_setup_editors.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/win_start.h"
 #include "setup_arrays.h"
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
+#include "tool_windows.h"
 
 #include <settings/setup_records.h>
 
@@ -27,7 +27,7 @@ class EditorWindow : public ::testing::Test {
   EditorWindow() {
     SetDialogsDrivenByTest(true);
     commands = &InstallMainWindowCommands(window);
-    InstallSetupEditors(*commands);
+    InstallSetupEditors(*commands, ProgramSetupEditorTools(window));
     window.StartUp("", folder.ExecutablePath());
     session.SetSettingsModified(false);
   }

@@ -2,10 +2,10 @@
 // larger one, for a look by eye (run under a real display or xvfb-run; not
 // a test): setup_editors_screenshots <folder>.
 #include "dialog_script.h"
-#include "install_setup_editors.h"
 #include "screenshot_file.h"
 #include "shell_test_support.h"
 #include "shell/modal_dialog.h"
+#include "tool_windows.h"
 #include "win_edit_spot.h"
 #include "win_edit_walkup.h"
 #include "win_odds.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   MessageBoxRecorder boxes;
   WinStart& window = main.window;
   MainWindowCommands& commands = main.commands;
-  InstallSetupEditors(commands);
+  InstallSetupEditors(commands, ProgramSetupEditorTools(window));
   window.show();
   QTest::qWait(300);
 

@@ -6,6 +6,8 @@
 #include "setup_wizard_build.h"
 #include "setup_wizard_flow.h"
 
+#include <utility>
+
 class QWidget;
 
 namespace rolvane {
@@ -14,10 +16,9 @@ class WinStart;
 
 class SetupWizard {
  public:
-  // The dice-set optimiser of the analysis tools, for the wizard's odds.
-  static WizardDiceSetOptimizer ProTestDiceSetOptimizer();
-
-  SetupWizard() = default;
+  // optimize picks the dice sets of Pro Test shooters for the wizard's odds
+  // (the program hands in the Pro Test optimiser; tests their own).
+  explicit SetupWizard(WizardDiceSetOptimizer optimize) : optimize_(std::move(optimize)) {}
 
   // Shows the pages over owner until Cancel (false) or Finish (true; also
   // when the new settings could not be made, which was said).
@@ -28,12 +29,10 @@ class SetupWizard {
   bool Apply(WinStart& window, QWidget* owner);
 
   SetupWizardAnswers& Answers() { return answers_; }
-  // The optimiser of Pro Test shooters' dice sets (tests replace it).
-  void SetDiceSetOptimizer(WizardDiceSetOptimizer optimize) { optimize_ = std::move(optimize); }
 
  private:
   SetupWizardAnswers answers_;
-  WizardDiceSetOptimizer optimize_ = ProTestDiceSetOptimizer();
+  WizardDiceSetOptimizer optimize_;
 };
 
 // The pages as windows, each built afresh for every showing.

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialog_script.h"
-#include "install_setup_editors.h"
 #include "shell_test_support.h"
+#include "tool_windows.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ namespace rolvane::testing {
 
 class SetupEditorFixture : public ::testing::Test {
  protected:
-  SetupEditorFixture() { InstallSetupEditors(main.commands); }
+  SetupEditorFixture() { InstallSetupEditors(main.commands, ProgramSetupEditorTools(main.window)); }
 
   SimSetup& Sim() { return *main.session.CurrentSimSetup(); }
   template <typename Dialog>

@@ -7,14 +7,9 @@
 namespace rolvane {
 
 class MainWindowCommands;
-class Session;
-
-// The Pro Test summary, edge calculator and Tossbook import as the shooter
-// editor opens them.
-ShooterEditorTools ProgramShooterEditorTools(Session& session);
 
 // Creates both editors as children of the main window and provides their
-// commands.
-void InstallShootersAndSystemsEditors(MainWindowCommands& commands);
+// commands; the shooter editor opens tools.
+void InstallShootersAndSystemsEditors(MainWindowCommands& commands, const ShooterEditorTools& tools);
 
 }  // namespace rolvane

@@ -1,7 +1,6 @@
 #include "setup_wizard.h"
 
 #include "mainwindow/win_start.h"
-#include "pro_test/dice_set_optimizer.h"
 #include "shell/contact_addresses.h"
 #include "shell/message_box.h"
 #include "win_wizard_done.h"
@@ -70,21 +69,6 @@ bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
       [&](RolvaneOptions& options) {
         if (built.optimisedSets) options.optDiceSets = *built.optimisedSets;
       });
-}
-
-WizardDiceSetOptimizer SetupWizard::ProTestDiceSetOptimizer() {
-  return [](const ProTestRecord& record, int32_t betType, int32_t oddsMultiple, WizardDiceSets& sets) {
-    // The options' dice-set keys are written when the wizard's settings
-    // replace the current ones, not while it builds them.
-    RolvaneOptions scratch;
-    ProTestRecord copy = record;
-    OptimizeResults results;
-    results.oddsMultiple = oddsMultiple;
-    if (betType == BET_DONT_PASS) OptimizeDontPassForWizard(scratch, copy, &results);
-    else OptimizePassLineForWizard(scratch, copy, &results);
-    sets = results.orientations;
-    return true;
-  };
 }
 
 }  // namespace rolvane

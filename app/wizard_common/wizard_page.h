@@ -4,7 +4,7 @@
 // page's help topic.
 #pragma once
 
-#include "dialogs/wizard_page_result.h"
+#include "wizard_page_result.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 // A setup wizard page: a wizard page over the setup wizard's answers.
 #pragma once
 
-#include "dialogs/wizard_page.h"
 #include "setup_wizard_answers.h"
 #include "setup_wizard_flow.h"
+#include "wizard_page.h"
 
 namespace rolvane {
 
