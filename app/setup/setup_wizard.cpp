@@ -2,7 +2,6 @@
 
 #include "mainwindow/win_start.h"
 #include "pro_test/dice_set_optimizer.h"
-#include "shell/contact_addresses.h"
 #include "shell/message_box.h"
 #include "win_wizard_done.h"
 #include "win_wizard_game.h"
@@ -11,6 +10,8 @@
 #include "win_wizard_shooter_pro_test.h"
 #include "win_wizard_shooter_type.h"
 #include "win_wizard_welcome.h"
+
+#include <rolvane_version.h>
 
 namespace rolvane {
 

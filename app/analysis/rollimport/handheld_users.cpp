@@ -3,8 +3,8 @@
 #include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 
-#include <handheld/handheld_desktop.h>
-#include <handheld/sync_folder.h>
+#include <handheld_sync/handheld_desktop.h>
+#include <handheld_sync/sync_folder.h>
 
 #include <QApplication>
 
