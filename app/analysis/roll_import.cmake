@@ -11,7 +11,6 @@ target_sources(rolvane_analysis PRIVATE
   rollimport/win_choose_tossbook.cpp
   rollimport/win_import_shooter.cpp)
 target_link_libraries(rolvane_analysis PUBLIC glimreel rolvane_datafile rolvane_handheld_sync ${CMAKE_DL_LIBS})
-target_include_directories(rolvane_analysis PRIVATE ${PROJECT_SOURCE_DIR}/platform/handheld/include)
 # The handheld desktop's stand-ins sit in the program folder beside the program.
 add_dependencies(rolvane_analysis handheld_condmgr handheld_userdata)
 

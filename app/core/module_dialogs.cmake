@@ -3,8 +3,7 @@
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_dialogs_test.cpp)
   rolvane_add_window_tests(module_dialogs_tests
     SOURCES tests/module_dialogs_test.cpp
-    LIBS rolvane_app ${CMAKE_DL_LIBS}
-    INCLUDES ${PROJECT_SOURCE_DIR}/tests/support/include
+    LIBS rolvane_app rolvane_test_support ${CMAKE_DL_LIBS}
     DEPENDS velmora orvalin
     DEFINITIONS
       ROLVANE_VELMORA_PATH="$<TARGET_FILE:velmora>"

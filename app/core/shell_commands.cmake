@@ -29,11 +29,9 @@ target_sources(rolvane_app PRIVATE
   shell/tossbook.cpp
   shell/viewing_copy.cpp)
 
-# The product's addresses and version text come from the top-level build settings.
-
 # Help pages go to the program folder's help/; the recording sheets are
 # written into the program folder by sheets/.
-file(GLOB ROLVANE_HELP_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*)
+file(GLOB ROLVANE_HELP_PAGES CONFIGURE_DEPENDS ${ROLVANE_HELP_PAGES_DIR}/*)
 set(ROLVANE_SHIPPED_DOCUMENTS)
 foreach(page ${ROLVANE_HELP_PAGES})
   get_filename_component(name ${page} NAME)

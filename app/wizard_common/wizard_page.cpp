@@ -1,12 +1,12 @@
 #include "wizard_page.h"
 
 #include "mainwindow/win_start.h"
-#include "shell/contact_addresses.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 
 #include <pondrel/flat_bet_tag_names.h>
+#include <rolvane_version.h>
 #include <settings/rolvane_options.h>
 #include <settings/setup_records.h>
 

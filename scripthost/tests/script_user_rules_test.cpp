@@ -92,7 +92,7 @@ namespace {
 // Every row of the help page's table of die orientations names the value the
 // prefix gives both constants.
 TEST(ScriptUserRulesTest, TheHelpPageNamesEachDieOrientationAsThePrefixDoes) {
-  std::ifstream page(std::string(ROLVANE_SOURCE_DIR) + "/resources/help/script_betting.htm");
+  std::ifstream page(ROLVANE_SCRIPT_HELP_PAGE);
   std::stringstream html;
   html << page.rdbuf();
   const std::string text = html.str();

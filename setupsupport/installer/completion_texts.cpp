@@ -1,6 +1,6 @@
 #include "completion_texts.h"
 
-#include "shell/contact_addresses.h"
+#include <rolvane_version.h>
 
 namespace rolvane::installer {
 
@@ -31,7 +31,7 @@ QString TossbookText() {
              "the Help menu in the software on your handheld.\r\nPlease visit our web site or e-mail us if you want "
              "more information on our gambling training products for Palm OS, Windows and Pocket PC:\r\n\r\n") +
          QStringLiteral("\tWeb: ") + QLatin1String(kProductWebAddress) + QStringLiteral(" or ") +
-         QLatin1String(ROLVANE_TOSSBOOK_WEB_ADDRESS) + QStringLiteral("\r\n\tE-mail: ") +
+         QLatin1String(kTossbookWebAddress) + QStringLiteral("\r\n\tE-mail: ") +
          QLatin1String(kProductEmailAddress);
 }
 

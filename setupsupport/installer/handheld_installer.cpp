@@ -3,7 +3,7 @@
 #include "completion_texts.h"
 #include "win_install_complete.h"
 
-#include <handheld/install_palm_user.h>
+#include <handheld_sync/install_palm_user.h>
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // setup program in the folder of the handheld programs. Always exits with 0.
 #include "handheld_installer.h"
 
-#include <handheld/install_palm_user.h>
+#include <handheld_sync/install_palm_user.h>
 
 #include <QApplication>
 

@@ -6,8 +6,9 @@
 #include "handheld_installer.h"
 #include "win_install_complete.h"
 
-#include <handheld/install_palm_user.h>
-#include <handheld/sync_folder.h>
+#include <handheld_sync/install_palm_user.h>
+#include <handheld_sync/sync_folder.h>
+#include <rolvane_version.h>
 
 #include <QLabel>
 #include <QListWidget>

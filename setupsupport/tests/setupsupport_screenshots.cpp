@@ -8,8 +8,8 @@
 #include "win_install_complete.h"
 #include "win_prompt_handheld.h"
 
-#include <handheld/install_palm_user.h>
-#include <handheld/sync_folder.h>
+#include <handheld_sync/install_palm_user.h>
+#include <handheld_sync/sync_folder.h>
 
 #include <QApplication>
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "shell/message_box.h"
 
-#include <handheld/handheld_desktop.h>
-#include <handheld/sync_folder.h>
+#include <handheld_sync/handheld_desktop.h>
+#include <handheld_sync/sync_folder.h>
 #include <session/session.h>
 
 #include <QApplication>

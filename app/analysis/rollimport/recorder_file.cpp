@@ -1,7 +1,7 @@
 #include "rollimport/recorder_file.h"
 
 #include <datafile/data_file.h>
-#include <handheld/windows_text.h>
+#include <handheld_sync/windows_text.h>
 
 #include <cstdio>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "dialogs/dice_picture.h"
 #include "help/help_topics.h"
-#include "shell/contact_addresses.h"
 #include "shell/help_topic.h"
 #include "shell/modal_dialog.h"
 
+#include <rolvane_version.h>
 
 namespace rolvane {
 

@@ -13,13 +13,14 @@
 #include "ror/win_ror_sim.h"
 #include "run/run_simulation.h"
 #include "shell/associated_program.h"
-#include "shell/contact_addresses.h"
 #include "shell/file_dialogs.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/program_paths.h"
 #include "shell/recording_sheets.h"
 #include "shell/tossbook.h"
+
+#include <rolvane_version.h>
 
 #include <QAction>
 #include <QCloseEvent>

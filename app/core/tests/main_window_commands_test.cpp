@@ -2,9 +2,10 @@
 
 #include "dialog_script.h"
 #include "run/win_sim_done.h"
-#include "shell/contact_addresses.h"
 #include "shell/desktop_programs.h"
 #include "shell_test_support.h"
+
+#include <rolvane_version.h>
 
 #include <QAction>
 #include <QMenuBar>

@@ -3,11 +3,11 @@
 #include "dialogs/win_first_help.h"
 #include "dialogs/win_first_time.h"
 #include "dialogs/win_warning.h"
-#include "shell/contact_addresses.h"
 
 #include "dialog_script.h"
 #include "shell_test_support.h"
 
+#include <rolvane_version.h>
 #include <settings/rolvane_options.h>
 
 #include <QTest>

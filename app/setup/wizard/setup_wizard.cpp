@@ -1,7 +1,6 @@
 #include "setup_wizard.h"
 
 #include "mainwindow/win_start.h"
-#include "shell/contact_addresses.h"
 #include "shell/message_box.h"
 #include "win_wizard_done.h"
 #include "win_wizard_game.h"
@@ -10,6 +9,8 @@
 #include "win_wizard_shooter_pro_test.h"
 #include "win_wizard_shooter_type.h"
 #include "win_wizard_welcome.h"
+
+#include <rolvane_version.h>
 
 namespace rolvane {
 

@@ -21,7 +21,7 @@ std::string Unescape(std::string text) {
 }
 
 std::string HelpExample() {
-  std::ifstream page(std::string(ROLVANE_SOURCE_DIR) + "/resources/help/script_betting.htm");
+  std::ifstream page(ROLVANE_SCRIPT_HELP_PAGE);
   std::stringstream text;
   text << page.rdbuf();
   const std::string html = text.str();

@@ -7,6 +7,8 @@
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 
+#include <rolvane_version.h>
+
 #include <array>
 #include <limits>
 

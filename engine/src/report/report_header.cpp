@@ -3,6 +3,8 @@
 #include "report/report_writer.h"
 #include "sim/craps_sim.h"
 
+#include <rolvane_version.h>
+
 namespace {
 
 // Contact values of the build, not of the user.

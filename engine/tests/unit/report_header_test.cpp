@@ -3,6 +3,8 @@
 #include "report_test_fixture.h"
 #include "sim/shared_fields.h"
 
+#include <rolvane_version.h>
+
 #include <cerrno>
 
 namespace {

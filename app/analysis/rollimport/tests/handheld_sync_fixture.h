@@ -2,8 +2,8 @@
 // handheld desktop's libraries placed in a program folder.
 #pragma once
 
-#include <handheld/handheld_desktop.h>
-#include <handheld/sync_folder.h>
+#include <handheld_sync/handheld_desktop.h>
+#include <handheld_sync/sync_folder.h>
 
 #include <QSettings>
 #include <QString>

@@ -5,18 +5,14 @@ rolvane_add_gtests(roll_data_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/roll_data_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
-    ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp
-  LIBS rolvane_analysis)
-target_include_directories(roll_data_tests PRIVATE ${PROJECT_SOURCE_DIR}/handheld/tests)
+  LIBS rolvane_analysis rolvane_pdb_image)
 
 rolvane_add_window_tests(roll_import_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/handheld_users_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/import_flow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
-    ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp
-  INCLUDES ${PROJECT_SOURCE_DIR}/handheld/tests ${PROJECT_SOURCE_DIR}/platform/handheld/include
-  LIBS rolvane_analysis rolvane_handheld_sync rolvane_test_settings_path
+  LIBS rolvane_analysis rolvane_pdb_image rolvane_handheld_sync rolvane_test_settings_path
   DEPENDS handheld_condmgr handheld_userdata
   DEFINITIONS
     ROLVANE_CONDMGR_PATH="$<TARGET_FILE:handheld_condmgr>"
@@ -26,7 +22,5 @@ rolvane_add_window_tests(roll_import_tests
 # under a display (xvfb-run) with a folder for the pictures.
 add_executable(roll_import_screenshots EXCLUDE_FROM_ALL
   ${CMAKE_CURRENT_LIST_DIR}/roll_import_screenshots.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
-  ${PROJECT_SOURCE_DIR}/handheld/tests/pdb_image.cpp)
-target_include_directories(roll_import_screenshots PRIVATE ${PROJECT_SOURCE_DIR}/handheld/tests)
-target_link_libraries(roll_import_screenshots PRIVATE rolvane_analysis rolvane_window_test_support)
+  ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp)
+target_link_libraries(roll_import_screenshots PRIVATE rolvane_analysis rolvane_pdb_image rolvane_window_test_support)

@@ -1,6 +1,6 @@
-#include "handheld/sync_folder.h"
+#include "handheld_sync/sync_folder.h"
 
-#include "handheld/windows_text.h"
+#include "handheld_sync/windows_text.h"
 
 #include <QSettings>
 #include <QString>

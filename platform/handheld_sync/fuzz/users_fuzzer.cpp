@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the sync folder's user list, read as the
 // stand-ins and the installer read it; every user read must name a folder
 // inside the root.
-#include "handheld/sync_folder.h"
+#include "handheld_sync/sync_folder.h"
 
 #include <fuzz_support/fuzz_input_file.h>
 

@@ -1,7 +1,7 @@
 // Stand-in for the handheld desktop's user data library: the users of the
 // handheld-sync folder's user list, by index and by ID (index + 1).
-#include "handheld/handheld_desktop.h"
-#include "handheld/sync_folder.h"
+#include "handheld_sync/handheld_desktop.h"
+#include "handheld_sync/sync_folder.h"
 
 #include <cstring>
 #include <optional>

@@ -1,7 +1,7 @@
 // The install library's choice of the handheld user to install for.
 #pragma once
 
-#include "handheld/sync_folder.h"
+#include "handheld_sync/sync_folder.h"
 #include "ui_ID_InstallUser.h"
 
 #include <QDialog>

@@ -1,4 +1,5 @@
-// Handheld database files built byte by byte for the reader's tests.
+// Handheld database files built byte by byte for the tests of the reader
+// and of the roll import.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // handheld user of the sync folder, and the handheld programs of the given
 // folder are copied into that user's Install folder, where the next sync
 // takes them to the device.
-#include "handheld/install_palm_user.h"
-#include "handheld/sync_folder.h"
+#include "handheld_sync/install_palm_user.h"
+#include "handheld_sync/sync_folder.h"
 #include "install_user_choice.h"
 
 #include <QApplication>

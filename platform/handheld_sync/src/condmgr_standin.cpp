@@ -1,7 +1,7 @@
 // Stand-in for the handheld desktop's conduit manager library: where the
 // HotSync program lives, inside the handheld-sync folder.
-#include "handheld/handheld_desktop.h"
-#include "handheld/sync_folder.h"
+#include "handheld_sync/handheld_desktop.h"
+#include "handheld_sync/sync_folder.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "handheld/windows_text.h"
+#include "handheld_sync/windows_text.h"
 
 #include <gtest/gtest.h>
 

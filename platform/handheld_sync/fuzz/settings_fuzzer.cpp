@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the user settings file HandheldSync.ini,
 // whose SyncFolder value is the sync folder's root.
-#include "handheld/sync_folder.h"
+#include "handheld_sync/sync_folder.h"
 
 #include <fuzz_support/fuzz_input_file.h>
 

@@ -1,4 +1,4 @@
-#include "handheld/sync_folder.h"
+#include "handheld_sync/sync_folder.h"
 
 #include <QSettings>
 #include <QString>
