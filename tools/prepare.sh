@@ -10,6 +10,8 @@ ROLVANE_PACKAGES=(
   xvfb xauth fonts-dejavu-core
   # the tests read numbers under a decimal-comma locale (de_DE.UTF-8)
   locales
+  # the check of the tree's layers (tools/check_layers.py)
+  python3
   # the fuzz targets (tools/fuzz.sh): clang with its libFuzzer runtime
   clang libclang-rt-14-dev
 )

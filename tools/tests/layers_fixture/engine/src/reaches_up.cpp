@@ -1,0 +1,1 @@
+#include "core/upper_window.h"
