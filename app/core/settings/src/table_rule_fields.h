@@ -11,7 +11,8 @@
 
 #include "settings/settings_tags.h"
 
-inline constexpr int kStoredTableRuleCount = TAG_YO_11_ODDS_TO - TAG_TABLE_MIN + 1;
+inline constexpr int kStoredTableRuleCount =
+    TagNumber(SettingsTag::kYo11OddsTo) - TagNumber(SettingsTag::kTableMin) + 1;
 
 template <typename Rules>  // TableRules or const TableRules
 auto StoredTableRuleFields(Rules& r) {
