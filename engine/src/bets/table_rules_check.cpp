@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tumblecore {
+
 namespace {
 
 struct PayoutPairField {
@@ -57,3 +59,5 @@ bool ValidateTableRules(CrapsSim& sim) {
   }
   return valid;
 }
+
+}  // namespace tumblecore

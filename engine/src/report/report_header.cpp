@@ -3,6 +3,8 @@
 #include "report/report_writer.h"
 #include "sim/craps_sim.h"
 
+namespace tumblecore {
+
 namespace {
 
 // Contact values of the build, not of the user.
@@ -30,3 +32,5 @@ void WriteReportHeader(ReportWriter& report) {
 }
 
 void InstallReportHeader(CrapsSim& sim) { sim.report.SetHeaderWriter(WriteHeaderOfWriter, &sim.report); }
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace tumblecore {
+
 namespace {
 
 class ReportHeader : public ReportFileTest {};
@@ -64,3 +66,5 @@ TEST(ReportOpenError, NamesTheFileAndTheReasonAndStopsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore
