@@ -10,6 +10,8 @@
 
 #include <cctype>
 
+namespace pondrel {
+
 namespace {
 
 struct IntSetting {
@@ -88,3 +90,5 @@ bool RVFlatBet::Load(DataFile& file, std::string& error) {
     return ReadSetting(*this, file, tag, reason);
   });
 }
+
+}  // namespace pondrel

@@ -6,6 +6,8 @@
 
 #include <datafile/data_file.h>
 
+namespace pondrel {
+
 void RVFlatBet::Save(DataFile& file) const {
   file.WriteTag(TagNumber(FlatBetTag::kFlatBet));
   file.WriteInt(TagNumber(FlatBetTag::kVersion), kSettingsVersion);
@@ -33,3 +35,5 @@ void RVFlatBet::Save(DataFile& file) const {
   file.WriteInt(TagNumber(FlatBetTag::kDie2), die_2);
   file.WriteTag(TagNumber(FlatBetTag::kFlatBetEnd));
 }
+
+}  // namespace pondrel

@@ -2,7 +2,11 @@
 
 #include "flat_bet.h"
 
+namespace pondrel {
+
 const module_support::InstanceLinesFormat kFlatBetLines = {
     kFlatBetTags,
     TagNumber(FlatBetTag::kFlatBet), TagNumber(FlatBetTag::kVersion), TagNumber(FlatBetTag::kFlatBetEnd),
     RVFlatBet::kSettingsVersion, "flat bet"};
+
+}  // namespace pondrel

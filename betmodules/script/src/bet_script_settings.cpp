@@ -4,6 +4,8 @@
 
 #include <datafile/data_file.h>
 
+namespace velmora {
+
 namespace {
 
 std::string* StringSetting(BetScript& script, int tag) {
@@ -38,3 +40,5 @@ bool BetScript::Load(DataFile& file, std::string& error) {
     return true;
   });
 }
+
+}  // namespace velmora

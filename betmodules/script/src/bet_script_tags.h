@@ -4,6 +4,8 @@
 
 #include <module_support/instance_lines.h>
 
+namespace velmora {
+
 enum class BetScriptTag {
   kScriptBet = 0,
   kVersion,
@@ -25,5 +27,7 @@ extern const char* const kBetScriptTags[];
 
 // The instance block: "script_bet:" up to "flat_bet_end:".
 extern const module_support::InstanceLinesFormat kBetScriptLines;
+
+}  // namespace velmora
 
 #endif
