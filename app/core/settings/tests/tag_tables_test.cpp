@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -22,8 +23,14 @@ struct TagName {
   std::string_view name;
 };
 
+// Each number names its key in the null-terminated table, which ends right after `last`.
+void ExpectNames(const char* const* table, int last, std::initializer_list<TagName> cases) {
+  for (const TagName& tag : cases) EXPECT_EQ(table[tag.number], tag.name) << tag.number;
+  EXPECT_EQ(table[last + 1], nullptr);
+}
+
 TEST(TagTablesTest, SettingsTagsNameTheirKeys) {
-  const TagName cases[] = {
+  ExpectNames(kSettingsTags, TagNumber(SettingsTag::kRolvaneEnd), {
       {TagNumber(SettingsTag::kRolvaneV1_0), "rolvane_v_1_0"},
       {TagNumber(SettingsTag::kOptReturn2), "opt_return_2"},
       {TagNumber(SettingsTag::kComeOutLeft), "come_out_left"},
@@ -34,22 +41,18 @@ TEST(TagTablesTest, SettingsTagsNameTheirKeys) {
       {TagNumber(SettingsTag::kShooterK1Pass), "shooter_k1_pass"},
       {TagNumber(SettingsTag::kRorLowerLimit), "ror_lower_limit"},
       {TagNumber(SettingsTag::kRolvaneEnd), "rolvane_end"},
-  };
-  for (const TagName& tag : cases) EXPECT_EQ(kSettingsTags[tag.number], tag.name) << tag.number;
-  EXPECT_EQ(kSettingsTags[TagNumber(SettingsTag::kCount)], nullptr);
+  });
 }
 
 TEST(TagTablesTest, FlatBetTagsNameTheirKeys) {
-  const TagName cases[] = {
+  ExpectNames(kFlatBetTags, TagNumber(FlatBetTag::kFlatBetEnd), {
       {TagNumber(FlatBetTag::kFlatBet), "flat_bet"},
       {TagNumber(FlatBetTag::kBetType), "bet_type"},
       {TagNumber(FlatBetTag::kComeOutLeft), "come_out_left"},
       {TagNumber(FlatBetTag::kPoint68Right), "point_68_right"},
       {TagNumber(FlatBetTag::kDie2), "die_2"},
       {TagNumber(FlatBetTag::kFlatBetEnd), "flat_bet_end"},
-  };
-  for (const TagName& tag : cases) EXPECT_EQ(kFlatBetTags[tag.number], tag.name) << tag.number;
-  EXPECT_EQ(kFlatBetTags[TagNumber(FlatBetTag::kFlatBetEnd) + 1], nullptr);
+  });
 }
 
 }  // namespace
