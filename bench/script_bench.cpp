@@ -38,7 +38,7 @@ struct ScriptPassLineRun {
     std::ofstream(scriptPath, std::ios::binary) << kPassLineScript;
     RVBetSystemInit(RV_INTERFACE_VERSION, &module);
     RVBetSystemInstNew(&table.System());
-    BetScript& script = *static_cast<BetScript*>(table.System().instance);
+    auto& script = *static_cast<velmora::BetScript*>(table.System().instance);
     script.scriptFile = scriptPath;
     script.betFn = "Bet";
     table.ShooterRecord().shooter_srr = 6.0;

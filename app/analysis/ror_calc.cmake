@@ -1,12 +1,12 @@
 # The risk-of-ruin calculators: the formulas and searches, the two pages and
 # their dialog, with their tests. Included by this folder's CMakeLists.txt.
 target_sources(rolvane_analysis PRIVATE
-  rorcalc/db_page.cpp
+  rorcalc/double_barrier_page.cpp
   rorcalc/double_barrier_solve.cpp
   rorcalc/install_ror_calc.cpp
   rorcalc/ror_inputs.cpp
   rorcalc/ror_math.cpp
-  rorcalc/sb_page.cpp
+  rorcalc/single_barrier_page.cpp
   rorcalc/single_barrier_solves.cpp
   rorcalc/win_ror_calc.cpp)
 

@@ -20,8 +20,8 @@
 #include "rollimport/win_import_shooter.h"
 #include "ror/win_ror_setup.h"
 #include "ror/win_ror_sim.h"
-#include "rorcalc/db_page.h"
-#include "rorcalc/sb_page.h"
+#include "rorcalc/double_barrier_page.h"
+#include "rorcalc/single_barrier_page.h"
 #include "rorcalc/win_ror_calc.h"
 #include "run/win_sim_done.h"
 #include "run/win_simulation.h"
@@ -234,8 +234,8 @@ TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
       {"Pro Test summary", make([&] { return new WinProTestSummary(&w); }), 132},
       {"Pro Test solver", make([&] { return new WinProTestSolver(options, &w); }), 139},
       {"risk calculators", [&] { return static_cast<QWidget*>(calculator); }, 114},
-      {"single barrier page", [&] { return static_cast<QWidget*>(&calculator->SingleBarrierPage()); }, 115},
-      {"double barrier page", [&] { return static_cast<QWidget*>(&calculator->DoubleBarrierPage()); }, 116},
+      {"single barrier page", [&] { return static_cast<QWidget*>(&calculator->SingleBarrier()); }, 115},
+      {"double barrier page", [&] { return static_cast<QWidget*>(&calculator->DoubleBarrier()); }, 116},
       {"Pro Test wizard welcome", make([&] { return new WinWizardPTWelcome(&w, data); }), 163},
       {"Pro Test wizard record", make([&] { return new WinWizardPTRecord(&w, data); }), 163},
       {"Pro Test wizard sheet", make([&] { return new WinWizardPTRecordExcel(&w, data, main.folder.Root()); }), 163},

@@ -12,8 +12,9 @@ bool LoadFlatBetLines(BetSystem& system, const std::function<bool(DataFile&)>& w
   DataFile file;
   file.SetScrambleOnWrite(false);
   if (!file.OpenCallback(&lines, AppendWizardLine, kFlatBetTags)) return false;
-  const bool written = file.WriteTag(TAG_FLAT_BET) && file.WriteInt(TAG_VERSION, kFlatBetSettingsVersion) &&
-                       writeBody(file) && file.WriteTag(TAG_FLAT_BET_END);
+  const bool written = file.WriteTag(TagNumber(FlatBetTag::kFlatBet)) &&
+                       file.WriteInt(TagNumber(FlatBetTag::kVersion), kFlatBetSettingsVersion) && writeBody(file) &&
+                       file.WriteTag(TagNumber(FlatBetTag::kFlatBetEnd));
   if (!file.Close() || !written) return false;
   if (system.module == nullptr || system.module->InstLoad == nullptr) return false;
   lines.position = 0;

@@ -15,16 +15,18 @@ namespace {
 bool WriteFlatBody(DataFile& file, const ProTestWizardData& data) {
   const bool place = data.bet == kWizardBetPlace;
   const auto& sets = data.results.orientations;
-  bool written = file.WriteInt(TAG_BET_TYPE, WizardBetType(data.bet)) &&
-                 file.WriteInt(TAG_BET_AMOUNT, kProTestWizardBetAmount) &&
-                 file.WriteInt(TAG_POINT, WizardPoint(data.pointChoice)) &&
-                 file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) && file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) &&
-                 file.WriteBool(TAG_USE_SINGLE_SET, place);
+  bool written = file.WriteInt(TagNumber(FlatBetTag::kBetType), WizardBetType(data.bet)) &&
+                 file.WriteInt(TagNumber(FlatBetTag::kBetAmount), kProTestWizardBetAmount) &&
+                 file.WriteInt(TagNumber(FlatBetTag::kPoint), WizardPoint(data.pointChoice)) &&
+                 file.WriteInt(TagNumber(FlatBetTag::kSrrComeOut), SRR_ROLL_MINIMUM) &&
+                 file.WriteInt(TagNumber(FlatBetTag::kSrrPoint), SRR_ROLL_MAXIMUM) &&
+                 file.WriteBool(TagNumber(FlatBetTag::kUseSingleSet), place);
   if (place) {
-    return written && file.WriteInt(TAG_SINGLE_LEFT, sets[0]) && file.WriteInt(TAG_SINGLE_RIGHT, sets[1]);
+    return written && file.WriteInt(TagNumber(FlatBetTag::kSingleLeft), sets[0]) &&
+           file.WriteInt(TagNumber(FlatBetTag::kSingleRight), sets[1]);
   }
   for (std::size_t i = 0; i < sets.size() && written; ++i) {
-    written = file.WriteInt(TAG_COME_OUT_LEFT + static_cast<int>(i), sets[i]);
+    written = file.WriteInt(TagNumber(FlatBetTag::kComeOutLeft) + static_cast<int>(i), sets[i]);
   }
   return written;
 }

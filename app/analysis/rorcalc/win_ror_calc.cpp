@@ -1,7 +1,7 @@
 #include "rorcalc/win_ror_calc.h"
 
-#include "rorcalc/db_page.h"
-#include "rorcalc/sb_page.h"
+#include "rorcalc/double_barrier_page.h"
+#include "rorcalc/single_barrier_page.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
@@ -53,8 +53,8 @@ void WinRORCalc::RebuildPages() {
     tabs->removeTab(0);
     delete page;
   }
-  singleBarrier_ = new SB(*this);
-  doubleBarrier_ = new DB(*this);
+  singleBarrier_ = new SingleBarrierPage(*this);
+  doubleBarrier_ = new DoubleBarrierPage(*this);
   tabs->addTab(singleBarrier_, QStringLiteral("Single Barrier"));
   tabs->addTab(doubleBarrier_, QStringLiteral("Double Barrier"));
 }

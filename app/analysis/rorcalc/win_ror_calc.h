@@ -13,8 +13,8 @@ class QLineEdit;
 
 namespace rolvane {
 
-class SB;
-class DB;
+class SingleBarrierPage;
+class DoubleBarrierPage;
 
 class WinRORCalc : public QDialog {
   Q_OBJECT
@@ -23,8 +23,8 @@ class WinRORCalc : public QDialog {
   explicit WinRORCalc(QWidget* parent = nullptr);
 
   Ui::ID_WinRORCalc& Controls() { return controls_; }
-  SB& SingleBarrierPage() { return *singleBarrier_; }
-  DB& DoubleBarrierPage() { return *doubleBarrier_; }
+  SingleBarrierPage& SingleBarrier() { return *singleBarrier_; }
+  DoubleBarrierPage& DoubleBarrier() { return *doubleBarrier_; }
 
   // The current texts of the earnings and standard deviation boxes.
   RiskTexts CurrentRiskTexts() const;
@@ -47,8 +47,8 @@ class WinRORCalc : public QDialog {
   double earnings_ = 0;
   double sd_ = 0;
   bool ok_ = false;
-  SB* singleBarrier_ = nullptr;
-  DB* doubleBarrier_ = nullptr;
+  SingleBarrierPage* singleBarrier_ = nullptr;
+  DoubleBarrierPage* doubleBarrier_ = nullptr;
 };
 
 // Runs the dialog modally over owner with the two figures; when left with

@@ -1,9 +1,9 @@
 // Pictures of the calculator's two pages with answers in their boxes, at
 // the default size and larger, for a look by eye (run under a display or
 // xvfb-run; not a test): ror_calc_screenshots <folder>.
-#include "rorcalc/db_page.h"
+#include "rorcalc/double_barrier_page.h"
 #include "screenshot_file.h"
-#include "rorcalc/sb_page.h"
+#include "rorcalc/single_barrier_page.h"
 #include "rorcalc/win_ror_calc.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   double earnings = 0.05;
   double sd = 1;
   QTimer::singleShot(300, [&dialog] {
-    Ui::ID_SB& sb = dialog.SingleBarrierPage().Controls();
+    Ui::ID_SB& sb = dialog.SingleBarrier().Controls();
     sb.textb_Bank->setText("20");
     sb.cb_SolveROR->click();
     sb.textb_ROR->setText("5");
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     Save(dialog, "ror_calc_single_barrier");
     dialog.Controls().tabctrl_RORCalc->setCurrentIndex(1);
-    Ui::ID_DB& db = dialog.DoubleBarrierPage().Controls();
+    Ui::ID_DB& db = dialog.DoubleBarrier().Controls();
     db.textb_Goal->setText("30");
     db.textb_Rounds->setText("200");
     db.textb_Bankroll->setText("10");

@@ -4,8 +4,8 @@
 #include "dialog_script.h"
 #include "help/help_window.h"
 #include "install_analysis_tools.h"
-#include "rorcalc/db_page.h"
-#include "rorcalc/sb_page.h"
+#include "rorcalc/double_barrier_page.h"
+#include "rorcalc/single_barrier_page.h"
 #include "rorcalc/win_ror_calc.h"
 #include "shell_test_support.h"
 
@@ -50,18 +50,18 @@ TEST_F(WinRORCalcFlow, StartsFromTheFiguresWithEmptyPages) {
     EXPECT_EQ(tabs->tabText(0), "Single Barrier");
     EXPECT_EQ(tabs->tabText(1), "Double Barrier");
     EXPECT_EQ(tabs->currentIndex(), 0);
-    for (QLineEdit* box : open.SingleBarrierPage().findChildren<QLineEdit*>()) EXPECT_TRUE(box->text().isEmpty());
-    Ui::ID_DB& db = open.DoubleBarrierPage().Controls();
+    for (QLineEdit* box : open.SingleBarrier().findChildren<QLineEdit*>()) EXPECT_TRUE(box->text().isEmpty());
+    Ui::ID_DB& db = open.DoubleBarrier().Controls();
     EXPECT_EQ(db.textb_PReach->text(), "5.0");
     EXPECT_EQ(db.combo_SolveFor->currentText(), "PReach");
     EXPECT_FALSE(db.checkbox_Rounds->isChecked());
     EXPECT_TRUE(db.textb_Goal->text().isEmpty() && db.textb_Rounds->text().isEmpty() &&
                 db.textb_Bankroll->text().isEmpty());
     // Typed boxes are emptied for the next opening.
-    open.SingleBarrierPage().Controls().textb_Bank->setText("20");
+    open.SingleBarrier().Controls().textb_Bank->setText("20");
   }, "cb_Cancel");
   Open(earnings, sd, [](WinRORCalc& open) {
-    EXPECT_TRUE(open.SingleBarrierPage().Controls().textb_Bank->text().isEmpty());
+    EXPECT_TRUE(open.SingleBarrier().Controls().textb_Bank->text().isEmpty());
   }, "cb_Cancel");
 }
 
@@ -69,7 +69,7 @@ TEST_F(WinRORCalcFlow, SingleBarrierButtonsAnswerOrComplainAndFocusTheBox) {
   double earnings = 0.05;
   double sd = 1;
   Open(earnings, sd, [this](WinRORCalc& open) {
-    Ui::ID_SB& sb = open.SingleBarrierPage().Controls();
+    Ui::ID_SB& sb = open.SingleBarrier().Controls();
     sb.textb_Bank->setText("20");
     sb.cb_SolveROR->click();
     EXPECT_EQ(sb.textb_RORAnswer->text(), "13.53%");
@@ -126,7 +126,7 @@ TEST_F(WinRORCalcFlow, DoubleBarrierSolvesAndKeepsResultsOnBadInput) {
   double sd = 1;
   Open(earnings, sd, [this](WinRORCalc& open) {
     open.Controls().tabctrl_RORCalc->setCurrentIndex(1);
-    DB& page = open.DoubleBarrierPage();
+    DoubleBarrierPage& page = open.DoubleBarrier();
     Ui::ID_DB& db = page.Controls();
     db.textb_Goal->setText("30");
     db.textb_Rounds->setText("200");
@@ -197,9 +197,9 @@ TEST_F(WinRORCalcFlow, HelpButtonAndF1ReachTheirTopics) {
     };
     open.Controls().cb_Help->click();
     EXPECT_EQ(shown(), "idh_ror_calc.htm#IDH_ROR_CALC");
-    QTest::keyClick(open.SingleBarrierPage().Controls().textb_Bank, Qt::Key_F1);
+    QTest::keyClick(open.SingleBarrier().Controls().textb_Bank, Qt::Key_F1);
     EXPECT_EQ(shown(), "idh_ror_calc.htm#IDH_ROR_CALC_SB");
-    QTest::keyClick(open.DoubleBarrierPage().Controls().textb_Goal, Qt::Key_F1);
+    QTest::keyClick(open.DoubleBarrier().Controls().textb_Goal, Qt::Key_F1);
     EXPECT_EQ(shown(), "idh_ror_calc.htm#IDH_ROR_CALC_DB");
     QTest::keyClick(open.Controls().textb_Earnings, Qt::Key_F1);
     EXPECT_EQ(shown(), "idh_ror_calc.htm#IDH_ROR_CALC");

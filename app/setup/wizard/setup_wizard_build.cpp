@@ -75,13 +75,16 @@ bool ConfigureFlatBetSystem(BetSystem& system, const WizardShooter& w, const Sim
     sets = chosen;
   }
   const bool loaded = LoadFlatBetLines(system, [&](DataFile& file) {
-    bool written = file.WriteInt(TAG_BET_TYPE, w.betType) && file.WriteInt(TAG_BET_AMOUNT, setup.tableRules.table_min) &&
-                   file.WriteInt(TAG_POINT, w.point) && file.WriteInt(TAG_SRR_COME_OUT, SRR_ROLL_MINIMUM) &&
-                   file.WriteInt(TAG_SRR_POINT, SRR_ROLL_MAXIMUM) &&
-                   file.WriteBool(TAG_USE_SINGLE_SET, !w.optimizeDiceSets) && file.WriteInt(TAG_SINGLE_LEFT, w.die1) &&
-                   file.WriteInt(TAG_SINGLE_RIGHT, w.die2);
+    bool written = file.WriteInt(TagNumber(FlatBetTag::kBetType), w.betType) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kBetAmount), setup.tableRules.table_min) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kPoint), w.point) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kSrrComeOut), SRR_ROLL_MINIMUM) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kSrrPoint), SRR_ROLL_MAXIMUM) &&
+                   file.WriteBool(TagNumber(FlatBetTag::kUseSingleSet), !w.optimizeDiceSets) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kSingleLeft), w.die1) &&
+                   file.WriteInt(TagNumber(FlatBetTag::kSingleRight), w.die2);
     for (std::size_t i = 0; sets && i < sets->size() && written; ++i) {
-      written = file.WriteInt(TAG_COME_OUT_LEFT + static_cast<int>(i), (*sets)[i]);
+      written = file.WriteInt(TagNumber(FlatBetTag::kComeOutLeft) + static_cast<int>(i), (*sets)[i]);
     }
     return written;
   });

@@ -12,6 +12,8 @@
 
 class DataFile;
 
+namespace pondrel {
+
 class RVFlatBet {
  public:
   static constexpr int32_t kSettingsVersion = kFlatBetSettingsVersion;
@@ -92,6 +94,8 @@ class RVFlatBet {
   [[gnu::noinline, gnu::cold]] void ResetInvalidCount(CrapsSim* sim);
   bool PlacesBetThisRoll(const GameState& state) const;
 };
+
+}  // namespace pondrel
 
 // The betting plan entry of the module record (see RVFlatBet::Plan).
 extern "C" RV_MODULE_API int32_t RVBetSystemBettingPlan(BetSystem* system, BetPlanStep* steps);

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace pondrel {
+
 namespace {
 
 bool IsComeBet(int32_t betType) { return betType == BET_COME || betType == BET_DONT_COME; }
@@ -132,3 +134,5 @@ void RVFlatBet::ResetInvalidCount(CrapsSim* sim) {
   RVAddError(sim, "internal flat bet error: invalid open bets");
   openBets = 0;
 }
+
+}  // namespace pondrel

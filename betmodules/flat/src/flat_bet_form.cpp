@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+namespace pondrel {
+
 namespace {
 
 // The defaults of a new system, for values that stand outside their lists.
@@ -115,3 +117,4 @@ void StoreForm(const FlatBetForm& form, RVFlatBet& bet) {
   bet.max_bets = form.limitBets && limitTyped ? ReadWholeNumber(form.maxBetsText) : RVFlatBet::kNoLimit;
 }
 
+}  // namespace pondrel

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace pondrel {
+
 // The bet types the dialog offers, in list order: pass, don't pass, and place
 // to hop. Odds, lay odds, come and don't come are not offered.
 const std::vector<int32_t>& OfferedBetTypes();
@@ -55,5 +57,7 @@ void StoreForm(const FlatBetForm& form, RVFlatBet& bet);
 
 // The dialog reads its whole numbers as every dialog does.
 using rolvane::ReadWholeNumber;
+
+}  // namespace pondrel
 
 #endif

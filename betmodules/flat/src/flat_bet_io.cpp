@@ -5,6 +5,8 @@
 #include <datafile/data_file.h>
 #include <module_support/instance_lines.h>
 
+namespace pondrel {
+
 void SaveFlatBet(const RVFlatBet& bet, void* userData, WriteLineCallback writeLine) {
   module_support::WriteInstanceLines(userData, writeLine, kFlatBetTags, [&bet](DataFile& file) { bet.Save(file); });
 }
@@ -14,3 +16,5 @@ bool LoadFlatBet(RVFlatBet& bet, void* userData, ReadLineCallback readLine, std:
       userData, readLine, kFlatBetTags, [&bet](DataFile& file, std::string& reason) { return bet.Load(file, reason); },
       error);
 }
+
+}  // namespace pondrel

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace pondrel {
+
 // Writes the instance lines, always plain: whether they are scrambled in the
 // settings file is the host's choice.
 void SaveFlatBet(const RVFlatBet& bet, void* userData, WriteLineCallback writeLine);
@@ -16,5 +18,7 @@ void SaveFlatBet(const RVFlatBet& bet, void* userData, WriteLineCallback writeLi
 // Reads instance lines into `bet`; false with `error` naming the reason (and
 // the line) when they are damaged or end before the end tag.
 bool LoadFlatBet(RVFlatBet& bet, void* userData, ReadLineCallback readLine, std::string& error);
+
+}  // namespace pondrel
 
 #endif

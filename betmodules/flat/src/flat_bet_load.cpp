@@ -10,6 +10,8 @@
 
 #include <cctype>
 
+namespace pondrel {
+
 namespace {
 
 struct IntSetting {
@@ -23,25 +25,25 @@ constexpr int32_t kLastOrientation = 23;
 constexpr int32_t kNoCheck = 0;
 
 constexpr IntSetting kIntSettings[] = {
-    {TAG_BET_TYPE, &RVFlatBet::bet_type, BET_PASS, BET_TYPE_COUNT - 1},
-    {TAG_BET_AMOUNT, &RVFlatBet::bet_amount, kNoCheck, kNoCheck},
-    {TAG_BET_ODDS, &RVFlatBet::bet_odds, kNoCheck, kNoCheck},
-    {TAG_POINT, &RVFlatBet::point, 2, 12},
-    {TAG_SRR_COME_OUT, &RVFlatBet::srr_come_out, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
-    {TAG_SRR_POINT, &RVFlatBet::srr_point, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
-    {TAG_SINGLE_LEFT, &RVFlatBet::single_left, 0, kLastOrientation},
-    {TAG_SINGLE_RIGHT, &RVFlatBet::single_right, 0, kLastOrientation},
-    {TAG_COME_OUT_LEFT, &RVFlatBet::come_out_left, 0, kLastOrientation},
-    {TAG_COME_OUT_RIGHT, &RVFlatBet::come_out_right, 0, kLastOrientation},
-    {TAG_POINT_410_LEFT, &RVFlatBet::point_410_left, 0, kLastOrientation},
-    {TAG_POINT_410_RIGHT, &RVFlatBet::point_410_right, 0, kLastOrientation},
-    {TAG_POINT_59_LEFT, &RVFlatBet::point_59_left, 0, kLastOrientation},
-    {TAG_POINT_59_RIGHT, &RVFlatBet::point_59_right, 0, kLastOrientation},
-    {TAG_POINT_68_LEFT, &RVFlatBet::point_68_left, 0, kLastOrientation},
-    {TAG_POINT_68_RIGHT, &RVFlatBet::point_68_right, 0, kLastOrientation},
-    {TAG_MAX_BETS, &RVFlatBet::max_bets, kNoCheck, kNoCheck},
-    {TAG_DIE_1, &RVFlatBet::die_1, 1, 6},
-    {TAG_DIE_2, &RVFlatBet::die_2, 1, 6},
+    {FlatBetTag::kBetType, &RVFlatBet::bet_type, BET_PASS, BET_TYPE_COUNT - 1},
+    {FlatBetTag::kBetAmount, &RVFlatBet::bet_amount, kNoCheck, kNoCheck},
+    {FlatBetTag::kBetOdds, &RVFlatBet::bet_odds, kNoCheck, kNoCheck},
+    {FlatBetTag::kPoint, &RVFlatBet::point, 2, 12},
+    {FlatBetTag::kSrrComeOut, &RVFlatBet::srr_come_out, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
+    {FlatBetTag::kSrrPoint, &RVFlatBet::srr_point, SRR_ROLL_MINIMUM, SRR_ROLL_RANDOM},
+    {FlatBetTag::kSingleLeft, &RVFlatBet::single_left, 0, kLastOrientation},
+    {FlatBetTag::kSingleRight, &RVFlatBet::single_right, 0, kLastOrientation},
+    {FlatBetTag::kComeOutLeft, &RVFlatBet::come_out_left, 0, kLastOrientation},
+    {FlatBetTag::kComeOutRight, &RVFlatBet::come_out_right, 0, kLastOrientation},
+    {FlatBetTag::kPoint410Left, &RVFlatBet::point_410_left, 0, kLastOrientation},
+    {FlatBetTag::kPoint410Right, &RVFlatBet::point_410_right, 0, kLastOrientation},
+    {FlatBetTag::kPoint59Left, &RVFlatBet::point_59_left, 0, kLastOrientation},
+    {FlatBetTag::kPoint59Right, &RVFlatBet::point_59_right, 0, kLastOrientation},
+    {FlatBetTag::kPoint68Left, &RVFlatBet::point_68_left, 0, kLastOrientation},
+    {FlatBetTag::kPoint68Right, &RVFlatBet::point_68_right, 0, kLastOrientation},
+    {FlatBetTag::kMaxBets, &RVFlatBet::max_bets, kNoCheck, kNoCheck},
+    {FlatBetTag::kDie1, &RVFlatBet::die_1, 1, 6},
+    {FlatBetTag::kDie2, &RVFlatBet::die_2, 1, 6},
 };
 
 struct BoolSetting {
@@ -50,9 +52,9 @@ struct BoolSetting {
 };
 
 constexpr BoolSetting kBoolSettings[] = {
-    {TAG_USE_SINGLE_SET, &RVFlatBet::use_single_set},
-    {TAG_WORKING_ON_COME_OUT, &RVFlatBet::working_on_come_out},
-    {TAG_BET_ALWAYS, &RVFlatBet::bet_always},
+    {FlatBetTag::kUseSingleSet, &RVFlatBet::use_single_set},
+    {FlatBetTag::kWorkingOnComeOut, &RVFlatBet::working_on_come_out},
+    {FlatBetTag::kBetAlways, &RVFlatBet::bet_always},
 };
 
 // Whether a number stands at text, as "%d" would find one there.
@@ -64,7 +66,7 @@ bool HasNumber(const char* text) {
 // Stores the value of one setting line; false with `error` set when it is out of range.
 bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
   for (const IntSetting& setting : kIntSettings) {
-    if (setting.tag != tag) continue;
+    if (TagNumber(setting.tag) != tag) continue;
     if (!file.ReadInt(bet.*setting.field, setting.minimum, setting.maximum)) {
       error = file.ErrorText();
       return false;
@@ -72,7 +74,7 @@ bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
     return true;
   }
   for (const BoolSetting& setting : kBoolSettings) {
-    if (setting.tag != tag) continue;
+    if (TagNumber(setting.tag) != tag) continue;
     // True only for 1; a line without a number keeps the earlier value, as
     // for every other setting.
     if (HasNumber(file.SkipBlanks())) file.ReadBool(bet.*setting.field);
@@ -88,3 +90,5 @@ bool RVFlatBet::Load(DataFile& file, std::string& error) {
     return ReadSetting(*this, file, tag, reason);
   });
 }
+
+}  // namespace pondrel

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace pondrel {
+
 namespace {
 
 constexpr int32_t kFrontFaceForm = 2;
@@ -77,3 +79,5 @@ void RVFlatBet::Report(CrapsSim* sim) const {
   RVPrintReportLine(sim, "- SRR usage for come out rolls: %s", SrrUsageText(srr_come_out));
   RVPrintReportLine(sim, "- SRR usage for point rolls: %s", SrrUsageText(srr_point));
 }
+
+}  // namespace pondrel

@@ -6,30 +6,34 @@
 
 #include <datafile/data_file.h>
 
+namespace pondrel {
+
 void RVFlatBet::Save(DataFile& file) const {
-  file.WriteTag(TAG_FLAT_BET);
-  file.WriteInt(TAG_VERSION, kSettingsVersion);
-  file.WriteInt(TAG_BET_TYPE, bet_type);
-  file.WriteInt(TAG_BET_AMOUNT, bet_amount);
-  file.WriteInt(TAG_BET_ODDS, bet_odds);
-  file.WriteInt(TAG_POINT, point);
-  file.WriteBool(TAG_WORKING_ON_COME_OUT, working_on_come_out);
-  file.WriteBool(TAG_BET_ALWAYS, bet_always);
-  file.WriteInt(TAG_SRR_COME_OUT, srr_come_out);
-  file.WriteInt(TAG_SRR_POINT, srr_point);
-  file.WriteBool(TAG_USE_SINGLE_SET, use_single_set);
-  file.WriteInt(TAG_SINGLE_LEFT, single_left);
-  file.WriteInt(TAG_SINGLE_RIGHT, single_right);
-  file.WriteInt(TAG_COME_OUT_LEFT, come_out_left);
-  file.WriteInt(TAG_COME_OUT_RIGHT, come_out_right);
-  file.WriteInt(TAG_POINT_410_LEFT, point_410_left);
-  file.WriteInt(TAG_POINT_410_RIGHT, point_410_right);
-  file.WriteInt(TAG_POINT_59_LEFT, point_59_left);
-  file.WriteInt(TAG_POINT_59_RIGHT, point_59_right);
-  file.WriteInt(TAG_POINT_68_LEFT, point_68_left);
-  file.WriteInt(TAG_POINT_68_RIGHT, point_68_right);
-  file.WriteInt(TAG_MAX_BETS, max_bets);
-  file.WriteInt(TAG_DIE_1, die_1);
-  file.WriteInt(TAG_DIE_2, die_2);
-  file.WriteTag(TAG_FLAT_BET_END);
+  file.WriteTag(TagNumber(FlatBetTag::kFlatBet));
+  file.WriteInt(TagNumber(FlatBetTag::kVersion), kSettingsVersion);
+  file.WriteInt(TagNumber(FlatBetTag::kBetType), bet_type);
+  file.WriteInt(TagNumber(FlatBetTag::kBetAmount), bet_amount);
+  file.WriteInt(TagNumber(FlatBetTag::kBetOdds), bet_odds);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint), point);
+  file.WriteBool(TagNumber(FlatBetTag::kWorkingOnComeOut), working_on_come_out);
+  file.WriteBool(TagNumber(FlatBetTag::kBetAlways), bet_always);
+  file.WriteInt(TagNumber(FlatBetTag::kSrrComeOut), srr_come_out);
+  file.WriteInt(TagNumber(FlatBetTag::kSrrPoint), srr_point);
+  file.WriteBool(TagNumber(FlatBetTag::kUseSingleSet), use_single_set);
+  file.WriteInt(TagNumber(FlatBetTag::kSingleLeft), single_left);
+  file.WriteInt(TagNumber(FlatBetTag::kSingleRight), single_right);
+  file.WriteInt(TagNumber(FlatBetTag::kComeOutLeft), come_out_left);
+  file.WriteInt(TagNumber(FlatBetTag::kComeOutRight), come_out_right);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint410Left), point_410_left);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint410Right), point_410_right);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint59Left), point_59_left);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint59Right), point_59_right);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint68Left), point_68_left);
+  file.WriteInt(TagNumber(FlatBetTag::kPoint68Right), point_68_right);
+  file.WriteInt(TagNumber(FlatBetTag::kMaxBets), max_bets);
+  file.WriteInt(TagNumber(FlatBetTag::kDie1), die_1);
+  file.WriteInt(TagNumber(FlatBetTag::kDie2), die_2);
+  file.WriteTag(TagNumber(FlatBetTag::kFlatBetEnd));
 }
+
+}  // namespace pondrel

@@ -2,5 +2,11 @@
 
 #include "flat_bet.h"
 
+namespace pondrel {
+
 const module_support::InstanceLinesFormat kFlatBetLines = {
-    kFlatBetTags, TAG_FLAT_BET, TAG_VERSION, TAG_FLAT_BET_END, RVFlatBet::kSettingsVersion, "flat bet"};
+    kFlatBetTags,
+    TagNumber(FlatBetTag::kFlatBet), TagNumber(FlatBetTag::kVersion), TagNumber(FlatBetTag::kFlatBetEnd),
+    RVFlatBet::kSettingsVersion, "flat bet"};
+
+}  // namespace pondrel

@@ -8,8 +8,8 @@
 
 // 0 when the user confirmed the dialog with OK, 1 otherwise.
 extern "C" int32_t RVBetSystemInstEdit(intptr_t, BetSystem* system, BetSystemEditContext* context) {
-  RVFlatBet* bet = module_support::InstanceOf<RVFlatBet>(system);
+  pondrel::RVFlatBet* bet = module_support::InstanceOf<pondrel::RVFlatBet>(system);
   if (bet == nullptr) return 1;
-  WinFlatBet dialog(*bet, module_support::OwnerWindow(context));
+  pondrel::WinFlatBet dialog(*bet, module_support::OwnerWindow(context));
   return dialog.Open() ? 0 : 1;
 }

@@ -3,6 +3,10 @@
 #ifndef PONDREL_MODULE_INFO_H
 #define PONDREL_MODULE_INFO_H
 
+namespace pondrel {
+
 extern const char kFlatModuleDescription[];
+
+}  // namespace pondrel
 
 #endif

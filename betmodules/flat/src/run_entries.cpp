@@ -5,7 +5,7 @@
 
 namespace {
 
-RVFlatBet& InstanceOf(BetSystem* system) { return *static_cast<RVFlatBet*>(system->instance); }
+pondrel::RVFlatBet& InstanceOf(BetSystem* system) { return *static_cast<pondrel::RVFlatBet*>(system->instance); }
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <QRegularExpressionValidator>
 
+namespace pondrel {
+
 namespace {
 
 constexpr int kFrontFaceForm = 2;
@@ -128,3 +130,5 @@ void WinFlatBet::OnOk() {
   StoreForm(TakeForm(), bet_);
   accept();
 }
+
+}  // namespace pondrel

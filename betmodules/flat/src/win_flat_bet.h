@@ -14,6 +14,8 @@
 
 class QComboBox;
 
+namespace pondrel {
+
 class WinFlatBet : public QDialog, public Ui::ID_WinFlatBet {
   Q_OBJECT
 
@@ -37,5 +39,7 @@ class WinFlatBet : public QDialog, public Ui::ID_WinFlatBet {
   // By phase (single, come-out, 4/10, 5/9, 6/8), left then right.
   std::array<std::array<QComboBox*, 2>, 5> diceSetLists_{};
 };
+
+}  // namespace pondrel
 
 #endif

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+namespace pondrel {
+
 namespace {
 
 constexpr int64_t kThrows = 400;
@@ -243,3 +245,5 @@ TEST(FlatBettingTest, ASecondRunStartsWithNoOpenBets) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace pondrel {
+
 namespace {
 
 TEST(FlatModuleInitTest, OtherInterfaceVersionsAreRefusedAndTheRecordIsUntouched) {
@@ -202,3 +204,5 @@ TEST(FlatSystemWithoutInstanceTest, EntriesRefuseInsteadOfCrashing) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace pondrel {
+
 namespace {
 
 TEST(FlatBetFormTest, ReadsWholeNumbersAsTheDialogDoes) {
@@ -135,3 +137,5 @@ TEST(FlatBetFormTest, TextsAndChoicesStoreTheirCodes) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pondrel {
+
 namespace {
 
 struct LoadErrorCase {
@@ -112,3 +114,5 @@ TEST(FlatBetLoadErrorTest, ALoadWithoutALineReaderFailsWithAReason) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pondrel {
+
 namespace {
 
 constexpr int32_t kStepPoints[RV_PLAN_STEP_COUNT] = {0, 4, 5, 6, 8, 9, 10};
@@ -95,3 +97,5 @@ TEST(FlatBetPlanEntry, TheRecordOffersThePlan) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

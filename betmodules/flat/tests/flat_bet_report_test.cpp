@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace pondrel {
+
 namespace {
 
 std::string Trimmed(const std::string& line) {
@@ -129,3 +131,5 @@ TEST(FlatReportTest, ASavedAndReloadedSystemGivesTheSameLines) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace pondrel {
+
 namespace {
 
 // Where the running recorder keeps its rolls. The engine calls a plain
@@ -143,3 +145,5 @@ std::vector<std::string> FlatBetRun::Errors() const {
   for (uint32_t index = 0; RVGetError(sim_, index) != nullptr; ++index) errors.emplace_back(RVGetError(sim_, index));
   return errors;
 }
+
+}  // namespace pondrel

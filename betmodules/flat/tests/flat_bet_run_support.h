@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace pondrel {
+
 struct RecordedRoll {
   const BetSystem* system = nullptr;
   bool comeOut = false;
@@ -61,5 +63,7 @@ class FlatBetRun {
   TableSpot spot_{};
   std::vector<RecordedRoll> rolls_;
 };
+
+}  // namespace pondrel
 
 #endif

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace pondrel {
+
 namespace {
 
 RVFlatBet LoadOrFail(const std::vector<std::string>& lines) {
@@ -187,3 +189,5 @@ TEST(FlatBetSettingsTest, ALineLongerThanTheBufferIsReadWhole) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

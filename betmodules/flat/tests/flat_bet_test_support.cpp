@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace pondrel {
+
 int LineSink::Write(void* sink, const char* line) {
   static_cast<LineSink*>(sink)->lines.emplace_back(line);
   return 1;
@@ -77,3 +79,5 @@ void ExpectSameSettings(const RVFlatBet& expected, const RVFlatBet& actual) {
   EXPECT_EQ(actual.die_1, expected.die_1);
   EXPECT_EQ(actual.die_2, expected.die_2);
 }
+
+}  // namespace pondrel

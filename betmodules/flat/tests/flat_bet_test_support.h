@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace pondrel {
+
 // Collects the lines a module writes.
 struct LineSink {
   std::vector<std::string> lines;
@@ -34,5 +36,7 @@ RVFlatBet NonDefaultFlatBet();
 
 // Field-by-field comparison of the saved settings (openBets is not one).
 void ExpectSameSettings(const RVFlatBet& expected, const RVFlatBet& actual);
+
+}  // namespace pondrel
 
 #endif

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace pondrel {
+
 using rolvane::testing::WhenShown;
 
 namespace {
@@ -227,3 +229,5 @@ TEST_F(WinFlatBetTest, F1AndHelpShowTheModulesTopicOverTheDialog) {
 }
 
 }  // namespace
+
+}  // namespace pondrel

@@ -1,5 +1,7 @@
 #include "bet_script.h"
 
+namespace velmora {
+
 BetScript::BetScript() {
   errorInfo.text = errorBuffer;
   errorInfo.textSize = kErrorTextSize;
@@ -8,3 +10,5 @@ BetScript::BetScript() {
 ScriptHandle RunScript(const BetSystem& system) {
   return reinterpret_cast<ScriptHandle>(static_cast<intptr_t>(system.runHandle));
 }
+
+}  // namespace velmora

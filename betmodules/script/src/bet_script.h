@@ -13,6 +13,8 @@
 
 class DataFile;
 
+namespace velmora {
+
 class BetScript {
  public:
   static constexpr int32_t kSettingsVersion = 1;
@@ -60,5 +62,7 @@ class BetScript {
 
 // The script handle kept in a betting system's run handle (full width).
 ScriptHandle RunScript(const BetSystem& system);
+
+}  // namespace velmora
 
 #endif

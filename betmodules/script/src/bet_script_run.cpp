@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace velmora {
+
 namespace {
 
 // The host's text in a line of its own is cut here.
@@ -89,3 +91,5 @@ void BetScript::Report(CrapsSim* sim) const {
   RVPrintReportLine(sim, "- Walkup start subroutine: %s", walkupStartFn.c_str());
   RVPrintReportLine(sim, "- Walkup end subroutine: %s", walkupEndFn.c_str());
 }
+
+}  // namespace velmora

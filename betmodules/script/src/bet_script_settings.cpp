@@ -4,16 +4,18 @@
 
 #include <datafile/data_file.h>
 
+namespace velmora {
+
 namespace {
 
 std::string* StringSetting(BetScript& script, int tag) {
-  switch (tag) {
-    case TAG_SCRIPT_FILE: return &script.scriptFile;
-    case TAG_BET_FN: return &script.betFn;
-    case TAG_WALKUP_START_FN: return &script.walkupStartFn;
-    case TAG_WALKUP_END_FN: return &script.walkupEndFn;
-    case TAG_SIM_START_FN: return &script.simStartFn;
-    case TAG_SIM_END_FN: return &script.simEndFn;
+  switch (static_cast<BetScriptTag>(tag)) {
+    case BetScriptTag::kScriptFile: return &script.scriptFile;
+    case BetScriptTag::kBetFn: return &script.betFn;
+    case BetScriptTag::kWalkupStartFn: return &script.walkupStartFn;
+    case BetScriptTag::kWalkupEndFn: return &script.walkupEndFn;
+    case BetScriptTag::kSimStartFn: return &script.simStartFn;
+    case BetScriptTag::kSimEndFn: return &script.simEndFn;
     default: return nullptr;
   }
 }
@@ -21,15 +23,15 @@ std::string* StringSetting(BetScript& script, int tag) {
 }  // namespace
 
 void BetScript::Save(DataFile& file) const {
-  file.WriteTag(TAG_SCRIPT_BET);
-  file.WriteInt(TAG_VERSION, kSettingsVersion);
-  file.WriteString(TAG_SCRIPT_FILE, scriptFile.c_str());
-  file.WriteString(TAG_BET_FN, betFn.c_str());
-  file.WriteString(TAG_WALKUP_START_FN, walkupStartFn.c_str());
-  file.WriteString(TAG_WALKUP_END_FN, walkupEndFn.c_str());
-  file.WriteString(TAG_SIM_START_FN, simStartFn.c_str());
-  file.WriteString(TAG_SIM_END_FN, simEndFn.c_str());
-  file.WriteTag(TAG_FLAT_BET_END);
+  file.WriteTag(TagNumber(BetScriptTag::kScriptBet));
+  file.WriteInt(TagNumber(BetScriptTag::kVersion), kSettingsVersion);
+  file.WriteString(TagNumber(BetScriptTag::kScriptFile), scriptFile.c_str());
+  file.WriteString(TagNumber(BetScriptTag::kBetFn), betFn.c_str());
+  file.WriteString(TagNumber(BetScriptTag::kWalkupStartFn), walkupStartFn.c_str());
+  file.WriteString(TagNumber(BetScriptTag::kWalkupEndFn), walkupEndFn.c_str());
+  file.WriteString(TagNumber(BetScriptTag::kSimStartFn), simStartFn.c_str());
+  file.WriteString(TagNumber(BetScriptTag::kSimEndFn), simEndFn.c_str());
+  file.WriteTag(TagNumber(BetScriptTag::kFlatBetEnd));
 }
 
 bool BetScript::Load(DataFile& file, std::string& error) {
@@ -38,3 +40,5 @@ bool BetScript::Load(DataFile& file, std::string& error) {
     return true;
   });
 }
+
+}  // namespace velmora

@@ -4,23 +4,30 @@
 
 #include <module_support/instance_lines.h>
 
-enum BetScriptTag {
-  TAG_SCRIPT_BET = 0,
-  TAG_VERSION,
-  TAG_SCRIPT_FILE,
-  TAG_BET_FN,
-  TAG_WALKUP_START_FN,
-  TAG_WALKUP_END_FN,
-  TAG_SIM_START_FN,
-  TAG_SIM_END_FN,
+namespace velmora {
+
+enum class BetScriptTag {
+  kScriptBet = 0,
+  kVersion,
+  kScriptFile,
+  kBetFn,
+  kWalkupStartFn,
+  kWalkupEndFn,
+  kSimStartFn,
+  kSimEndFn,
   // The same end word as the flat module's.
-  TAG_FLAT_BET_END
+  kFlatBetEnd
 };
+
+// The tag's number in kBetScriptTags, as the data file reads and writes it.
+constexpr int TagNumber(BetScriptTag tag) { return static_cast<int>(tag); }
 
 // Null-terminated; a tag's position is its number.
 extern const char* const kBetScriptTags[];
 
 // The instance block: "script_bet:" up to "flat_bet_end:".
 extern const module_support::InstanceLinesFormat kBetScriptLines;
+
+}  // namespace velmora
 
 #endif

@@ -8,8 +8,8 @@
 
 // 0 when the user confirmed the dialog with OK, 1 otherwise.
 extern "C" int32_t RVBetSystemInstEdit(intptr_t, BetSystem* system, BetSystemEditContext* context) {
-  BetScript* script = module_support::InstanceOf<BetScript>(system);
+  velmora::BetScript* script = module_support::InstanceOf<velmora::BetScript>(system);
   if (script == nullptr) return 1;
-  WinScriptBet dialog(*script, module_support::OwnerWindow(context));
+  velmora::WinScriptBet dialog(*script, module_support::OwnerWindow(context));
   return dialog.Open() ? 0 : 1;
 }

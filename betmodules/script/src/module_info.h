@@ -2,7 +2,11 @@
 #ifndef VELMORA_MODULE_INFO_H
 #define VELMORA_MODULE_INFO_H
 
+namespace velmora {
+
 extern const char kScriptModuleName[];
 extern const char kScriptModuleDescription[];
+
+}  // namespace velmora
 
 #endif

@@ -4,5 +4,5 @@
 
 extern "C" int32_t RVBetSystemInit(int32_t interfaceVersion, BetModule* module) {
   // No BetResolved: the host's null stays.
-  return module_support::FillBetModule(interfaceVersion, module, kScriptModuleName, nullptr);
+  return module_support::FillBetModule(interfaceVersion, module, velmora::kScriptModuleName, nullptr);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+namespace velmora {
+
 namespace {
 
 // Enough numbers for anyone's scripts; the search ends there.
@@ -62,3 +64,5 @@ std::string MissingScriptFileText(const std::string& name) {
   return "The script file does not exist:\r\n" + name +
          "\r\n\r\nChoose an existing script file with 'Browse...', or create a new one with 'Edit file...'.";
 }
+
+}  // namespace velmora

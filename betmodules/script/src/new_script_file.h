@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 // The betting subroutine a new script file is made with.
 inline constexpr const char* kNewScriptBetFn = "ScriptBetFn";
 
@@ -25,5 +27,7 @@ bool CreateScriptFile(const std::filesystem::path& path, const std::string& betF
 // Why the script file named `name` (as typed; relative names from the
 // current folder) cannot serve; empty when it is an existing file.
 std::string MissingScriptFileText(const std::string& name);
+
+}  // namespace velmora
 
 #endif

@@ -5,7 +5,7 @@
 
 namespace {
 
-BetScript* InstanceOf(BetSystem* system) { return static_cast<BetScript*>(system->instance); }
+velmora::BetScript* InstanceOf(BetSystem* system) { return static_cast<velmora::BetScript*>(system->instance); }
 
 }  // namespace
 

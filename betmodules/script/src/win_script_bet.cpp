@@ -12,6 +12,8 @@
 
 #include <thread>
 
+namespace velmora {
+
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -165,3 +167,5 @@ void WinScriptBet::OnOk() {
   script_.walkupEndFn = names_[SCRIPT_NAME_WALKUP_END];
   accept();
 }
+
+}  // namespace velmora

@@ -13,6 +13,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 class WinScriptBet : public QDialog, public Ui::ID_WinScriptBet {
   Q_OBJECT
 
@@ -54,5 +56,7 @@ class WinScriptBet : public QDialog, public Ui::ID_WinScriptBet {
   Names names_;
   bool checking_ = false;
 };
+
+}  // namespace velmora
 
 #endif

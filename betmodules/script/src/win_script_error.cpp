@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace velmora {
+
 namespace {
 
 // A caret line points with '^' at the column of the source line above it.
@@ -53,3 +55,5 @@ WinScriptError::WinScriptError(QWidget* owner, const QString& errorText, bool ma
 }
 
 bool WinScriptError::Open() { return exec() == QDialog::Accepted; }
+
+}  // namespace velmora

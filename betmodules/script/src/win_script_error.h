@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+namespace velmora {
+
 class WinScriptError : public QDialog, public Ui::ID_WinScriptError {
   Q_OBJECT
 
@@ -18,5 +20,7 @@ class WinScriptError : public QDialog, public Ui::ID_WinScriptError {
   // Runs the dialog modally; true when the user left it with OK.
   bool Open();
 };
+
+}  // namespace velmora
 
 #endif

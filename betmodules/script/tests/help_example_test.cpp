@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 std::string Unescape(std::string text) {
@@ -60,3 +62,5 @@ TEST(HelpExampleTest, TheExampleScriptRunsForAProTestShooterAndReportsItsLine) {
 }
 
 }  // namespace
+
+}  // namespace velmora

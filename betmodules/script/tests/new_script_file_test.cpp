@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace velmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -70,3 +72,5 @@ TEST_F(NewScriptFileTest, OnlyAnExistingFileServesAsTheScript) {
 }
 
 }  // namespace
+
+}  // namespace velmora

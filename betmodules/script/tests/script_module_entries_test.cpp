@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 TEST(ScriptModuleInitTest, OtherInterfaceVersionsAreRefusedAndTheRecordIsUntouched) {
@@ -93,3 +95,5 @@ TEST(ScriptModuleErrorLinesTest, TheHostsTextIsCutAt4999Characters) {
 }
 
 }  // namespace
+
+}  // namespace velmora

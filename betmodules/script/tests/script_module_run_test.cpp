@@ -14,6 +14,8 @@
 #include <chrono>
 #include <thread>
 
+namespace velmora {
+
 namespace {
 
 constexpr const char* kQuietBet = "Sub Bet()\nEnd Sub\n";
@@ -165,3 +167,5 @@ TEST(ScriptModuleRunTest, ACallThatNeverReturnsStopsTheRunWithAnError) {
 }
 
 }  // namespace
+
+}  // namespace velmora

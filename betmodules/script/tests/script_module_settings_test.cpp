@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 struct LineSource {
@@ -112,3 +114,5 @@ TEST(ScriptModuleSettingsTest, AValueLongerThanTheFirstBufferIsReadWhole) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+namespace velmora {
+
 namespace {
 
 std::vector<std::string> Messages(CrapsSim* sim, const char* (*get)(CrapsSim*, uint32_t), const std::string& label) {
@@ -47,3 +49,5 @@ int32_t ScriptModuleRun::RunWithReport(int64_t throws, std::vector<std::string>&
   Setup().num_rounds = throws;
   return table_.RunWithTextReport(TestTempPath("velmora_", ".txt"), lines);
 }
+
+}  // namespace velmora

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // Writes `text` to a file named after the running test; answers its path.
 std::string WriteTestScript(const std::string& text);
 
@@ -43,5 +45,7 @@ class ScriptModuleRun {
   BetModule module_{};
   OneSpotTable table_;
 };
+
+}  // namespace velmora
 
 #endif

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // A plug-in of BetModules/, bound the way the host binds it.
@@ -248,3 +250,5 @@ TEST_F(ScriptVersusFlatTest, PressingAfterWinsKeepsTheDiceAndRaisesTheWagers) {
 }
 
 }  // namespace
+
+}  // namespace velmora

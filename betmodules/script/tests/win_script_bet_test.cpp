@@ -26,6 +26,8 @@
 #include <fstream>
 #include <functional>
 
+namespace velmora {
+
 namespace fs = std::filesystem;
 using rolvane::testing::WhenShown;
 
@@ -489,3 +491,5 @@ TEST(WinScriptBetRunTest, ANewScriptFromTheTemplateChecksCleanAndRuns) {
 }
 
 }  // namespace
+
+}  // namespace velmora

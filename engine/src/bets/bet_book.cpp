@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tumblecore {
+
 namespace {
 // Room for a busy table's bets, so placing them does not allocate mid-run.
 constexpr size_t kReservedBets = 64;
@@ -110,3 +112,5 @@ int32_t BetBook::ComputeMaxOdds(const BetRecord& bet) {
   }
   return static_cast<int32_t>(std::min<int64_t>(maximum, std::numeric_limits<int32_t>::max()));
 }
+
+}  // namespace tumblecore

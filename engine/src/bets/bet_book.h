@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tumblecore {
+
 // A payout ratio: pays `from` for every `to` wagered.
 struct OddsPair {
   int32_t from;
@@ -95,3 +97,5 @@ public:
   SimSetup* setup = nullptr;
   CrapsSim* sim = nullptr;
 };
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 #include "sim/craps_sim.h"
 #include "sim/sim_messages.h"
 
+namespace tumblecore {
+
 namespace {
 
 constexpr OddsPair kEvenMoney{1, 1};
@@ -217,3 +219,5 @@ bool DecideBet(CrapsSim& sim, BetBook& book, BetRecord& bet, Shooter& shooter, c
     default: return false; // odds are never records of their own; placement refuses other types
   }
 }
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 
 struct CrapsSim;
 
+namespace tumblecore {
+
 struct RollFacts {
   int32_t die1;
   int32_t die2;
@@ -28,3 +30,5 @@ bool DecideBet(CrapsSim& sim, BetBook& book, BetRecord& bet, Shooter& shooter, c
 inline bool ThrowLeavesContractBetAlone(const BetRecord& bet, const RollFacts& roll) {
   return roll.sum != 7 && roll.sum != bet.number && bet.isNew == 0 && IsContractBet(bet.betType);
 }
+
+}  // namespace tumblecore

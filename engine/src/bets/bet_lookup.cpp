@@ -2,6 +2,8 @@
 #include "bets/bet_book.h"
 #include "sim/craps_sim.h"
 
+namespace tumblecore {
+
 extern "C" {
 
 TUMBLECORE_API BetRecord* RVGetBetByIdx(CrapsSim* handle, int32_t index) {
@@ -44,3 +46,5 @@ TUMBLECORE_API int32_t RVGetLeaveBetUp(CrapsSim* handle, uint32_t betId) {
 }
 
 } // extern "C"
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 #include "sim/sim_messages.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 extern "C" TUMBLECORE_API int32_t RVSetOddsBet(CrapsSim* handle, uint32_t betId, int32_t oddsBetType,
                                                int32_t amount) {
   if (handle == nullptr) return 0;
@@ -50,3 +52,5 @@ extern "C" TUMBLECORE_API int32_t RVSetOddsBet(CrapsSim* handle, uint32_t betId,
   }
   return 1;
 }
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 #include "sim/sim_messages.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 namespace {
 
 bool IsPlaceNumber(int32_t number) {
@@ -190,3 +192,5 @@ extern "C" TUMBLECORE_API int32_t RVAddBet(CrapsSim* handle, int32_t betType, in
   const uint32_t betId = book.TakeNextId();
   return PutInBook(sim, book, betId, {betType, stake, -1, oddsRequest, working, outBetId, leaveUp, hopDie1, hopDie2});
 }
+
+}  // namespace tumblecore

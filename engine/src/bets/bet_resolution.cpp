@@ -6,6 +6,8 @@
 
 #include <cinttypes>
 
+namespace tumblecore {
+
 namespace {
 
 // Tells the placing module, when it wants to know, that its bet is done.
@@ -57,3 +59,5 @@ void TakeDownFinished(CrapsSim& sim, BetBook& book, size_t index) {
 int32_t ResolveRoll(CrapsSim& sim, BetBook& book, Shooter& shooter, int32_t die1, int32_t die2) {
   return ResolveRollInline(sim, book, shooter, die1, die2, sim.report.DebugOn());
 }
+
+}  // namespace tumblecore

@@ -11,6 +11,8 @@
 #include "sim/craps_sim.h"
 #include "stats/dice_histogram.h"
 
+namespace tumblecore {
+
 // Decides every live bet of `book` on the throw (die1, die2): records the
 // throw in the dice statistics, settles and removes the decided bets (calling
 // the placing module's BetResolved entry), and moves the game state on.
@@ -113,3 +115,5 @@ inline int32_t MoveGameState(CrapsSim& sim, const RollFacts& roll) {
   }
   return MoveGameState(sim, roll);
 }
+
+}  // namespace tumblecore

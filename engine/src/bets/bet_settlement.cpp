@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace tumblecore {
+
 namespace {
 
 void DebugPush(CrapsSim& sim, const BetRecord& bet, int32_t betType) {
@@ -188,3 +190,4 @@ int32_t SettleBetAndOdds(CrapsSim& sim, BetRecord& bet, OddsPair flatOdds, OddsP
   return finished;
 }
 
+}  // namespace tumblecore

@@ -8,6 +8,8 @@
 #include "sim/craps_sim.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 // Settles `bet` at from : to: from below 0 a loss, 0 a push, above 0 a win.
 // With `vig` set the table's vig is taken (on a win, and on a loss too when
 // the table charges vig on buy bets). Counts one betting event in the
@@ -32,3 +34,5 @@ int32_t SettleBetAndOdds(CrapsSim& sim, BetRecord& bet, OddsPair flatOdds, OddsP
 inline void RecordStakeMoved(CrapsSim& sim, double dollars) {
   if (dollars != 0.0) AddStat(sim.setup.stakeStats, dollars, sim.betsToPlayer);
 }
+
+}  // namespace tumblecore

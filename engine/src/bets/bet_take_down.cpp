@@ -4,6 +4,8 @@
 #include "sim/sim_messages.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 extern "C" TUMBLECORE_API int32_t RVTakeDownBet(CrapsSim* handle, uint32_t betId) {
   if (handle == nullptr) return 0;
   CrapsSim& sim = *FromHandle(handle);
@@ -24,3 +26,5 @@ extern "C" TUMBLECORE_API int32_t RVTakeDownBet(CrapsSim* handle, uint32_t betId
   book.RemoveAt(static_cast<size_t>(index));
   return 1;
 }
+
+}  // namespace tumblecore

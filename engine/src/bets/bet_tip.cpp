@@ -2,6 +2,8 @@
 #include "sim/craps_sim.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 extern "C" TUMBLECORE_API void RVMakeTip(CrapsSim* handle, int32_t tip) {
   if (handle == nullptr) return;
   CrapsSim& sim = *FromHandle(handle);
@@ -10,3 +12,5 @@ extern "C" TUMBLECORE_API void RVMakeTip(CrapsSim* handle, int32_t tip) {
   // Negated as a double: -INT32_MIN does not fit 32 bits.
   AddPolledStat(sim.setup.betStats, -static_cast<double>(tip));
 }
+
+}  // namespace tumblecore

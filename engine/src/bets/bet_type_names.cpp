@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr std::array<const char*, BET_TYPE_COUNT> kBetTypeWords = {
@@ -16,3 +18,5 @@ extern "C" TUMBLECORE_API const char* RVGetBetTypeStr(int32_t betType) {
   if (betType < 0 || betType >= BET_TYPE_COUNT) return "unknown";
   return kBetTypeWords[static_cast<size_t>(betType)];
 }
+
+}  // namespace tumblecore

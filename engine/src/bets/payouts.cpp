@@ -8,6 +8,8 @@
 #include <bit>
 #include <cinttypes>
 
+namespace tumblecore {
+
 namespace {
 
 CrapsSim::PayoutMemo& MemoSlot(CrapsSim& sim, int64_t wager, int32_t from, int32_t to) {
@@ -60,3 +62,5 @@ int64_t PayoutFor(CrapsSim& sim, int64_t wager, int32_t from, int32_t to, bool w
   if (memo.wager == wager && memo.from == from && memo.to == to) return memo.payout;
   return ComputePayout(sim, wager, from, to, warn);
 }
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <tumblecore/payout_pairs.h>
 
+namespace tumblecore {
+
 bool ValidateTableRules(CrapsSim& sim) {
   const TableRules& rules = sim.setup.tableRules;
   bool valid = true;
@@ -28,3 +30,5 @@ bool ValidateTableRules(CrapsSim& sim) {
   }
   return valid;
 }
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 
 #include <cinttypes>
 
+namespace tumblecore {
+
 double VigFor(CrapsSim& sim, int64_t wager) {
   const TableRules& rules = sim.setup.tableRules;
   const bool inDollars = rules.vig_in_dollars != 0;
@@ -33,3 +35,5 @@ double VigFor(CrapsSim& sim, int64_t wager) {
   if (vigUnits <= 0) vigUnits = 1;
   return inDollars ? static_cast<double>(vigUnits) : static_cast<double>(vigUnits) * 0.5;
 }
+
+}  // namespace tumblecore

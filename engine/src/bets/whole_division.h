@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // a / b exactly as C++ divides int64_t (b not 0). Operands that are both
 // non-negative and below 2^32 take the 32-bit division; any other operand
 // (a negative one has its high bits set) takes the 64-bit one.
@@ -34,3 +36,5 @@ inline int64_t SmallQuotient(int64_t a, int64_t b) {
 
 // a % b to go with SmallQuotient.
 inline int64_t SmallRemainder(int64_t a, int64_t b) { return a - SmallQuotient(a, b) * b; }
+
+}  // namespace tumblecore

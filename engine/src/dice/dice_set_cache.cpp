@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tumblecore {
+
 namespace {
 
 // The cache holds one hidden entry past the 576: the block that owns the
@@ -100,3 +102,5 @@ const CachedDiceSet& BuildCachedDiceSet(Shooter& shooter, const DiceSet& diceSet
   }
   return *reinterpret_cast<const CachedDiceSet*>(entry);
 }
+
+}  // namespace tumblecore

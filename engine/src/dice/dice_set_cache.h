@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // A dice set's table with the running sums of its weights, cell by cell in
 // the order a throw walks them: worked out once, when the table is built,
 // rather than added up again on every throw.
@@ -140,3 +142,5 @@ inline const CachedDiceSet& CachedDiceSetFor(Shooter& shooter, const DiceSet& di
 inline const OutcomeWeightTable& CachedOutcomeWeights(Shooter& shooter, const DiceSet& diceSet) {
   return CachedDiceSetFor(shooter, diceSet).table;
 }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tumblecore {
+
 namespace {
 
 struct NamedDiceSet {
@@ -63,3 +65,5 @@ TUMBLECORE_API const char* RVGetDiceSetName(const DiceSet* diceSet) {
 }
 
 }  // extern "C"
+
+}  // namespace tumblecore

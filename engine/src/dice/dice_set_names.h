@@ -5,6 +5,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 // Both orientations lie in 0..23. Inline: every Pro Test throw asks.
 inline bool IsValidDiceSet(const DiceSet& diceSet) {
   return IsValidOrientation(diceSet.left) && IsValidOrientation(diceSet.right);
@@ -18,3 +20,5 @@ bool SameDiceSet(const DiceSet& a, const DiceSet& b);
 // Name of the first named set that is the same setting, or null. The set
 // must be valid.
 const char* DiceSetName(const DiceSet& diceSet);
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace tumblecore {
+
 double PayoffUnit(const int32_t payoff[kSumCount]) {
   double unit = 0.0;
   for (int32_t total = 0; total < kSumCount; ++total) {
@@ -49,3 +51,5 @@ TUMBLECORE_API double* RVGetDiceSetReturn(ProTestRecord* record, const int32_t p
 }
 
 }  // extern "C"
+
+}  // namespace tumblecore

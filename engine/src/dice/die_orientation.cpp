@@ -1,5 +1,7 @@
 #include "dice/die_orientation.h"
 
+namespace tumblecore {
+
 namespace {
 
 struct OrientationRow {
@@ -98,3 +100,5 @@ DieOrientation TurnSide(DieOrientation orientation, int32_t quarterTurns) {
   }
   return orientation;
 }
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tumblecore {
+
 inline constexpr int32_t kOrientationCount = 24;
 
 // Orientations from callers are checked with this before any table lookup.
@@ -25,3 +27,5 @@ const char* OrientationName(DieOrientation orientation, int32_t form);
 // A front turn brings the front face to the top, a side turn the left face.
 DieOrientation TurnFront(DieOrientation orientation, int32_t quarterTurns);
 DieOrientation TurnSide(DieOrientation orientation, int32_t quarterTurns);
+
+}  // namespace tumblecore

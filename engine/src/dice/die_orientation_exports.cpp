@@ -2,6 +2,8 @@
 // is refused (null name, -1 orientation) and never used as a table index.
 #include "dice/die_orientation.h"
 
+namespace tumblecore {
+
 extern "C" {
 
 TUMBLECORE_API const char* RVGetDieSetStr(DieOrientation orientation, int32_t form) {
@@ -25,3 +27,5 @@ TUMBLECORE_API DieOrientation RVRotateDieSetSide(DieOrientation orientation, int
 }
 
 }  // extern "C"
+
+}  // namespace tumblecore

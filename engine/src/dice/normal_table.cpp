@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 struct NormalRow {
@@ -78,3 +80,5 @@ double ConfidenceQuantile(int32_t confidenceLevel) {
   const int32_t level = std::clamp(confidenceLevel, 70, 99);
   return NormalQuantile(level / 100.0);
 }
+
+}  // namespace tumblecore

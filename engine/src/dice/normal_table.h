@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // Standard normal quantile of p (0 < p < 1).
 double NormalQuantile(double p);
 
@@ -16,3 +18,5 @@ double NormalTableCdf(double z);
 // quantile of level / 100 for 70 to 99. Other levels are held to 70..99 so
 // that no level reads outside the table and any nonzero level adjusts.
 double ConfidenceQuantile(int32_t confidenceLevel);
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 // Values equal to seven decimals tie, so that rounding noise does not
@@ -44,3 +46,5 @@ extern "C" TUMBLECORE_API int32_t RVGetOptimalDiceSet(ProTestRecord* record, con
   }
   return 1;
 }
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr int32_t kUsePro1 = 1;
@@ -93,3 +95,5 @@ bool DiceProbabilities(const ProTestRecord& record, const DiceSet& diceSet,
   }
   return std::floor(probabilitySum * 1000.0 + 0.5) == 1000.0;
 }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 inline constexpr int32_t kOutcomeCount = 36;
 inline constexpr int32_t kSumCount = 11;  // totals 2 to 12
 
@@ -26,3 +28,5 @@ double BuildOutcomeWeights(const ProTestRecord& record, const DiceSet& diceSet, 
 // add up to 1.000.
 bool DiceProbabilities(const ProTestRecord& record, const DiceSet& diceSet,
                        double outcomeProbs[kOutcomeCount], double sumProbs[kSumCount]);
+
+}  // namespace tumblecore

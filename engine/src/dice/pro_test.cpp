@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr double kPro1Rate = 4.0 / 9.0;
@@ -143,3 +145,5 @@ extern "C" TUMBLECORE_API int32_t RVSetProTest(ProTestRecord* record) {
   if (!record) return 0;
   return SetProTest(*record) ? 1 : 0;
 }
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr double kPro1Rate = 4.0 / 9.0;
@@ -259,3 +261,5 @@ int32_t FindRollsToPassPro3(int32_t sevens, int32_t pro1Passes, int32_t throws) 
   });
   return ThrowsForPro1Passes(found, pro1Passes, throws);
 }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // Exact binomial sums are used up to this many trials; above it the normal
 // approximation.
 inline constexpr int32_t kLargestExactTrials = 1000;
@@ -37,3 +39,5 @@ int32_t FindMaxPro3Failures(int32_t pro1Passes);
 int32_t FindRollsToPassPro1(int32_t passes, int32_t throws);
 int32_t FindRollsToPassPro2(int32_t doubles, int32_t pro1Passes, int32_t throws);
 int32_t FindRollsToPassPro3(int32_t sevens, int32_t pro1Passes, int32_t throws);
+
+}  // namespace tumblecore

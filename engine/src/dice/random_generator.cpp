@@ -1,5 +1,7 @@
 #include "dice/random_generator.h"
 
+namespace tumblecore {
+
 namespace {
 
 constexpr uint32_t kBits23Count = 8388608; // values of RandomBits23
@@ -37,3 +39,5 @@ int32_t RandomGenerator::RandomInWideRange(int32_t low, int32_t high) {
   const int64_t scaled = low + (static_cast<int64_t>(RandomBits23()) * (n + 1)) / kBits23Count;
   return static_cast<int32_t>(scaled < high ? scaled : high);
 }
+
+}  // namespace tumblecore

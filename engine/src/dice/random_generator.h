@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 class RandomGenerator {
 public:
   void SeedRandom(uint32_t seed) { state_ = seed; }
@@ -100,3 +102,5 @@ private:
 
   uint32_t state_ = 0;
 };
+
+}  // namespace tumblecore

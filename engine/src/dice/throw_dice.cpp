@@ -12,6 +12,8 @@
 #include <array>
 #include <limits>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr const char* kSupportNote = ". Please report this to Kestrova support at " ROLVANE_EMAIL_ADDRESS ".";
@@ -170,3 +172,5 @@ void ThrowDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32_t* firstD
       return;
   }
 }
+
+}  // namespace tumblecore

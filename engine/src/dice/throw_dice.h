@@ -5,6 +5,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 // Writes the first (left) and second (right) die, faces 1 to 6, drawing from
 // the simulation's generator; debug lines go to its report. Random shooters
 // throw two fair dice, SRR shooters sevens at their chosen ratio (srrRollType
@@ -59,3 +61,5 @@ inline void ThrowRunDice(CrapsSim& sim, Shooter& shooter, DiceSet diceSet, int32
   *firstDie = first;
   *secondDie = second;
 }
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumblecore {
+
 void WriteBankrollTable(CrapsSim& sim) {
   ReportWriter& report = sim.report;
   const SimSetup& setup = sim.setup;
@@ -46,3 +48,5 @@ void WriteBankrollTable(CrapsSim& sim) {
   report.EndTable();
   report.Outdent();
 }
+
+}  // namespace tumblecore

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // Ways two dice make each total 2..12, out of 36.
 inline constexpr int32_t kWaysToRoll[11] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};
 
@@ -14,3 +16,5 @@ inline double ExpectedSumCount(int64_t throws, int32_t ways) {
 
 // Expected throws of one ordered outcome, in whole throws (0 below 36).
 inline int64_t ExpectedOutcomeCount(int64_t throws) { return throws / 36; }
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 
 #include <cinttypes>
 
+namespace tumblecore {
+
 namespace {
 
 // Chi-square cells and their sum. Over an expected count of 0 (fewer than 36
@@ -114,3 +116,5 @@ void WriteDiceStatistics(CrapsSim& sim, const DiceHistogram& histogram, const ch
   WriteBySum(sim, histogram, description);
   WriteByOutcome(sim, histogram, description);
 }
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tumblecore {
+
 namespace {
 
 const char* CopyToScratch(CrapsSim& sim, const std::string& text) {
@@ -49,3 +51,5 @@ const char* FormatCount(CrapsSim& sim, int64_t value) {
   std::snprintf(plain, sizeof plain, "%" PRId64, value);
   return CopyToScratch(sim, GroupDigits(plain, false, true));
 }
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 
 struct CrapsSim;
 
+namespace tumblecore {
+
 // Lays out a plain printf number ("-1234.50"): the sign first, then "$" when
 // asked, then the whole digits in groups of three joined by "," when asked,
 // then the decimal point and the decimals unchanged.
@@ -17,3 +19,5 @@ std::string GroupDigits(std::string_view plain, bool dollarSign, bool grouping);
 // text that must be kept.
 const char* FormatMoney(CrapsSim& sim, double value, int32_t decimals, bool grouping);
 const char* FormatCount(CrapsSim& sim, int64_t value);
+
+}  // namespace tumblecore

@@ -8,6 +8,8 @@
 #include <cinttypes>
 #include <cmath>
 
+namespace tumblecore {
+
 void WriteHandLengthTable(CrapsSim& sim, const HandLengthTally* tally, double sevenOutRate) {
   ReportWriter& report = sim.report;
   const int64_t hands = tally != nullptr ? TallyTotal(*tally) : 0;
@@ -42,3 +44,5 @@ void WriteHandLengthTable(CrapsSim& sim, const HandLengthTally* tally, double se
   report.Outdent();
   report.BlankLines(1);
 }
+
+}  // namespace tumblecore

@@ -1,5 +1,7 @@
 #include "report/html_escape.h"
 
+namespace tumblecore {
+
 std::string HtmlEscape(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
@@ -15,3 +17,5 @@ std::string HtmlEscape(std::string_view text) {
   }
   return escaped;
 }
+
+}  // namespace tumblecore

@@ -4,5 +4,9 @@
 #include <string>
 #include <string_view>
 
+namespace tumblecore {
+
 // Replaces & < > " ' by their character references.
 std::string HtmlEscape(std::string_view text);
+
+}  // namespace tumblecore

@@ -2,6 +2,8 @@
 
 #include "report/report_writer.h"
 
+namespace tumblecore {
+
 namespace {
 
 // The score a Pro test must reach, in percent; the report prints it as 1.00.
@@ -164,3 +166,5 @@ void WriteProTestSetupLines(ReportWriter& report, const ProTestRecord& proTest) 
   WritePro3Block(report, proTest);
   if (proTest.shooter_k_conf != 0) WriteConfidenceBlock(report, proTest);
 }
+
+}  // namespace tumblecore

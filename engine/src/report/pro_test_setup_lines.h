@@ -4,8 +4,12 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 class ReportWriter;
 
 // Writes at the writer's current level (the shooter's detail level), from a
 // record as RVSetProTest left it.
 void WriteProTestSetupLines(ReportWriter& report, const ProTestRecord& proTest);
+
+}  // namespace tumblecore

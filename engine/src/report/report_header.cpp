@@ -5,6 +5,8 @@
 
 #include <rolvane_version.h>
 
+namespace tumblecore {
+
 namespace {
 
 // Contact values of the build, not of the user.
@@ -32,3 +34,5 @@ void WriteReportHeader(ReportWriter& report) {
 }
 
 void InstallReportHeader(CrapsSim& sim) { sim.report.SetHeaderWriter(WriteHeaderOfWriter, &sim.report); }
+
+}  // namespace tumblecore

@@ -1,8 +1,11 @@
 // The header that opens every report file.
 #pragma once
 
-class ReportWriter;
 struct CrapsSim;
+
+namespace tumblecore {
+
+class ReportWriter;
 
 // Separator, contact lines and the two lines that say what the file is.
 void WriteReportHeader(ReportWriter& report);
@@ -11,3 +14,5 @@ void WriteReportHeader(ReportWriter& report);
 // opens (also the new file of an append that had to create one). Call
 // before opening the report.
 void InstallReportHeader(CrapsSim& sim);
+
+}  // namespace tumblecore

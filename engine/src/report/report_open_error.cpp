@@ -5,6 +5,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 void AddReportOpenError(CrapsSim& sim, const char* path, int errorNumber) {
   const std::string reason = std::generic_category().message(errorNumber);
   RVAddError(&sim, "Cannot open the report file '%s': %s", path != nullptr ? path : "", reason.c_str());
@@ -14,3 +16,5 @@ void AddReportWriteError(CrapsSim& sim, const char* path, int errorNumber) {
   const std::string reason = std::generic_category().message(errorNumber);
   RVAddError(&sim, "Cannot write the report file '%s': %s", path != nullptr ? path : "", reason.c_str());
 }
+
+}  // namespace tumblecore

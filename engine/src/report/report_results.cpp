@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 // Debug output 1 stops the run after this many throws.
@@ -238,3 +240,5 @@ void WriteResultsReport(CrapsSim& sim) {
   }
   WriteBankrollTable(sim);
 }
+
+}  // namespace tumblecore

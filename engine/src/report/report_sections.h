@@ -8,6 +8,8 @@
 
 struct CrapsSim;
 
+namespace tumblecore {
+
 // SIMULATION SETUP: table rules, and the modules, betting systems, shooters
 // and table spots in use. Calls InstReport of every betting system in use.
 // Normal runs only; call after every system in use has accepted StartSim.
@@ -24,3 +26,5 @@ void WriteResultsReport(CrapsSim& sim);
 // brought the seven session statistics up to date (FinishStats) and set the
 // report mode from output_type; the sessions completed are rorAll's count.
 void WriteRiskOfRuinResults(CrapsSim& sim);
+
+}  // namespace tumblecore

@@ -10,6 +10,8 @@
 
 #include <rolvane/bet_module.h>
 
+namespace tumblecore {
+
 namespace {
 
 // Shown where a record that the main program never leaves empty is empty.
@@ -164,3 +166,5 @@ void WriteSetupReport(CrapsSim& sim) {
   WriteSpots(sim);
   report.BlankLines(1);
 }
+
+}  // namespace tumblecore

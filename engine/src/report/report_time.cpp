@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace tumblecore {
+
 namespace {
 constexpr const char* kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -29,3 +31,5 @@ std::string ElapsedTimeText(int64_t startSeconds, int64_t endSeconds) {
                 (seconds / 60) % 60, seconds % 60);
   return text;
 }
+
+}  // namespace tumblecore

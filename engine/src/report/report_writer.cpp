@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tumblecore {
+
 namespace {
 
 constexpr size_t kInitialLineBufferSize = 2000;
@@ -353,3 +355,5 @@ void ReportWriter::Write(std::string_view text) {
 void ReportWriter::Flush() {
   if (file_ != nullptr && std::fflush(file_) != 0) NoteWriteError();
 }
+
+}  // namespace tumblecore

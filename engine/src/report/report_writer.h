@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumblecore {
+
 enum ReportAlignment : int32_t {
   ALIGN_LEFT = 0,
   ALIGN_CENTER = 1,
@@ -127,3 +129,5 @@ private:
   HeaderWriter headerWriter_ = nullptr;
   void* headerContext_ = nullptr;
 };
+
+}  // namespace tumblecore

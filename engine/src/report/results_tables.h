@@ -8,6 +8,8 @@
 
 struct CrapsSim;
 
+namespace tumblecore {
+
 // The chi-square tables of one histogram: by sum (2..12) and by ordered
 // outcome (die 1 | die 2). description is ready for the report (escaped
 // for HTML where it holds a name).
@@ -20,3 +22,5 @@ void WriteHandLengthTable(CrapsSim& sim, const HandLengthTally* tally, double se
 
 // "Iterative bankroll statistics:": one row per progress snapshot.
 void WriteBankrollTable(CrapsSim& sim);
+
+}  // namespace tumblecore

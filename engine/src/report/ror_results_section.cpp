@@ -6,6 +6,8 @@
 #include "sim/craps_sim.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 namespace {
 
 RunningStats Finished(const RunningStats& stats) {
@@ -151,3 +153,5 @@ void WriteRiskOfRuinResults(CrapsSim& sim) {
   report.Outdent();
   report.BlankLines(1);
 }
+
+}  // namespace tumblecore

@@ -1,5 +1,7 @@
 #include "report/setup_in_use.h"
 
+namespace tumblecore {
+
 namespace {
 
 template <typename Visit>
@@ -43,3 +45,5 @@ bool BetModuleInUse(const SimSetup& setup, const BetModule* module) {
   }
   return false;
 }
+
+}  // namespace tumblecore

@@ -7,6 +7,10 @@
 #include <tumblecore/tumblecore.h>
 #include <rolvane/bet_module.h>
 
+namespace tumblecore {
+
 bool ShooterInUse(const SimSetup& setup, const Shooter* shooter);
 bool BetSystemInUse(const SimSetup& setup, const BetSystem* system);
 bool BetModuleInUse(const SimSetup& setup, const BetModule* module);
+
+}  // namespace tumblecore

@@ -2,6 +2,8 @@
 
 #include "report/report_writer.h"
 
+namespace tumblecore {
+
 namespace {
 
 void WriteOddsLines(ReportWriter& report, const TableRules& rules) {
@@ -76,3 +78,5 @@ void WriteTableRulesLines(ReportWriter& report, const TableRules& rules) {
   WritePayoutLines(report, rules);
   report.Outdent();
 }
+
+}  // namespace tumblecore

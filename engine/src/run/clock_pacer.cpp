@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tumblecore {
+
 namespace {
 // The first readings come soon; the pace is unknown until then.
 constexpr int64_t kFirstInterval = 64;
@@ -27,3 +29,5 @@ void ClockPacer::Read(int64_t throws, int32_t now) {
   lastTime_ = now;
   nextRead_ = throws + interval_;
 }
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 class ClockPacer {
  public:
   // The run starts: the clock was read at `now` with `throws` thrown.
@@ -27,3 +29,5 @@ class ClockPacer {
   int64_t interval_ = 1;
   int64_t nextRead_ = 1;
 };
+
+}  // namespace tumblecore

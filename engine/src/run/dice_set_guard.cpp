@@ -3,6 +3,8 @@
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
 
+namespace tumblecore {
+
 namespace {
 
 bool IsPointNumber(int32_t total) { return total >= 4 && total <= 10 && total != 7; }
@@ -47,3 +49,5 @@ bool CheckDiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, int3
   ReportPhaseWithoutEnd(run, shooter, left, right, comeOut);
   return false;
 }
+
+}  // namespace tumblecore

@@ -12,6 +12,8 @@
 #include "dice/dice_set_cache.h"
 #include "dice/die_orientation.h"
 
+namespace tumblecore {
+
 struct RunState;
 
 // What a set's check (CachedDiceSet::phaseCheck) found.
@@ -40,3 +42,5 @@ inline bool DiceSetCanEndPhase(RunState& run, Shooter& shooter, int32_t left, in
   }
   return CheckDiceSetCanEndPhase(run, shooter, left, right, comeOut);
 }
+
+}  // namespace tumblecore

@@ -14,6 +14,8 @@
 
 #include <cinttypes>
 
+namespace tumblecore {
+
 namespace {
 
 // The dice set and roll type the betting calls choose. Preset once per
@@ -290,3 +292,5 @@ bool PlayHand(RunState& run) {
   if (!cutShort) RecordHandLength(run, shooter);
   return stop;
 }
+
+}  // namespace tumblecore

@@ -1,6 +1,8 @@
 // One hand: from the shooter getting the dice to the seven-out.
 #pragma once
 
+namespace tumblecore {
+
 struct RunState;
 
 // Plays one hand at the current walkup, throw by throw: the betting calls,
@@ -9,3 +11,5 @@ struct RunState;
 // call (hand code 2), an error, cancel, or a session limit (hand codes 4 to
 // 6). Cancel and pause are polled after every throw.
 bool PlayHand(RunState& run);
+
+}  // namespace tumblecore

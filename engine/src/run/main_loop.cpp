@@ -12,6 +12,8 @@
 #include "stats/hand_length_tally.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 namespace {
 
 constexpr int64_t kDebugThrowLimit = 10'000;
@@ -133,3 +135,5 @@ int32_t RunMainLoop(RunState& run) {
   }
   return LoopResult(run);
 }
+
+}  // namespace tumblecore

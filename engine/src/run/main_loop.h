@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 struct RunState;
 
 // Resets the results, bankroll, bet book and walkups, plays hands until the
@@ -12,3 +14,5 @@ struct RunState;
 // its limit's code (4 to 6) before warnings. A cancelled run or a failed
 // betting call is never reported as done with warnings.
 int32_t RunMainLoop(RunState& run);
+
+}  // namespace tumblecore

@@ -10,6 +10,8 @@
 #include <array>
 #include <cerrno>
 
+namespace tumblecore {
+
 namespace {
 
 std::array<RunningStats*, 7> SessionStatistics(SimSetup& setup) {
@@ -63,3 +65,5 @@ int32_t RunRiskOfRuinSessions(RunState& run) {
   WriteRiskOfRuinResults(sim);
   return HasWarnings(sim) ? SIM_RESULT_WARNINGS : SIM_RESULT_DONE;
 }
+
+}  // namespace tumblecore

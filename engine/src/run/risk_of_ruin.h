@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 struct RunState;
 
 // Plays ror_sessions sessions and appends the risk-of-ruin results. 2 when
 // the report file cannot be opened or a session ends with errors, 1 when
 // cancelled (no results written then), else 3 with warnings listed or 0.
 int32_t RunRiskOfRuinSessions(RunState& run);
+
+}  // namespace tumblecore

@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 
+namespace tumblecore {
+
 namespace {
 
 template <typename T>
@@ -223,3 +225,5 @@ bool WalkupReferencesSound(const SimSetup& setup) {
   }
   return true;
 }
+
+}  // namespace tumblecore

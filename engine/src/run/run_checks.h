@@ -3,9 +3,11 @@
 // refused at the start instead.
 #pragma once
 
-struct RunState;
-
 #include <tumblecore/tumblecore.h>
+
+namespace tumblecore {
+
+struct RunState;
 
 // True when every walkup that bets leads to a shooter in the shooter list
 // and to betting systems in the betting system array, so the in-use tests
@@ -24,3 +26,5 @@ bool CheckRunHasPlayers(RunState& run);
 // run asks for at least one; the table's payout pairs can be paid.
 // Lists every problem; false when any is found.
 bool CheckRunSetup(RunState& run);
+
+}  // namespace tumblecore

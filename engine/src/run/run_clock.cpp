@@ -6,6 +6,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace tumblecore {
+
 int32_t RunClockMilliseconds() {
   using Clock = std::chrono::steady_clock;
   static const Clock::time_point origin = Clock::now();
@@ -25,3 +27,5 @@ void ReadRunClock(RunState& run) {
   run.clockPacer.Read(RunThrowCount(setup), now);
   if (now - setup.clockStart > kClockSettleMilliseconds) StoreShared(setup.clockLast, now);
 }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 // Milliseconds since the first call in this process; a 32-bit count lasts
 // 24 days of process life, which no run comes near.
 int32_t RunClockMilliseconds();
@@ -16,3 +18,5 @@ struct RunState;
 // A normal run reads the clock: clockLast follows it once the run has gone
 // on for a second, and the pacer sets the next reading.
 void ReadRunClock(RunState& run);
+
+}  // namespace tumblecore

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+namespace tumblecore {
+
 bool WaitWhilePaused(SimSetup& setup) {
   while (PauseRequested(setup)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -10,3 +12,5 @@ bool WaitWhilePaused(SimSetup& setup) {
   }
   return false;
 }
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 
 #include <tumblecore/tumblecore.h>
 
+namespace tumblecore {
+
 inline bool CancelRequested(SimSetup& setup) { return LoadShared(setup.cancel) != 0; }
 
 inline bool PauseRequested(SimSetup& setup) { return LoadShared(setup.pause) != 0; }
@@ -14,3 +16,5 @@ inline bool PauseRequested(SimSetup& setup) { return LoadShared(setup.pause) != 
 // Holds the run while pause is set, testing every 500 ms. True when cancel
 // was found set during the pause: the run must stop at once.
 bool WaitWhilePaused(SimSetup& setup);
+
+}  // namespace tumblecore

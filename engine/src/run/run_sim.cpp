@@ -18,6 +18,8 @@
 
 #include <cerrno>
 
+namespace tumblecore {
+
 namespace {
 
 void StartClocks(SimSetup& setup) {
@@ -183,3 +185,5 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   StoreShared(setup.running, int32_t{0});
   return result;
 }
+
+}  // namespace tumblecore

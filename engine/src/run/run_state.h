@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tumblecore {
+
 struct RunState {
   explicit RunState(CrapsSim& simulation) : sim(simulation), setup(simulation.setup) {}
 
@@ -73,3 +75,5 @@ inline int32_t PlanStepOf(const GameState& game) {
 }
 
 inline int64_t RunThrowCount(const SimSetup& setup) { return setup.runDice.total; }
+
+}  // namespace tumblecore

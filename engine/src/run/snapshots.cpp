@@ -3,6 +3,8 @@
 #include "run/run_state.h"
 #include "stats/running_stats.h"
 
+namespace tumblecore {
+
 namespace {
 
 // A rate over nothing (no throws, hands or wagers yet) is 0, not NaN.
@@ -49,3 +51,5 @@ void FinalSnapshot(RunState& run) {
   FinishRunStatistics(run.setup);
   WriteRow(run.setup);
 }
+
+}  // namespace tumblecore

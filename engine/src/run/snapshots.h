@@ -2,6 +2,8 @@
 // snapshots of a normal run, about one per percent of its rounds.
 #pragma once
 
+namespace tumblecore {
+
 struct RunState;
 
 // Periodic check from the main loop: brings the statistics up to date and
@@ -10,3 +12,5 @@ void SnapshotCheck(RunState& run);
 
 // End of a normal run: statistics up to date and a row always written.
 void FinalSnapshot(RunState& run);
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
 
+namespace tumblecore {
+
 namespace {
 
 const char* const kThrowStyleWords[] = {"Random", "Pro Test", "SRR"};
@@ -74,3 +76,5 @@ bool PassDiceToNextSpot(RunState& run) {
   if (report.DebugOn()) DebugWalkup(report, walkup);
   return true;
 }
+
+}  // namespace tumblecore

@@ -2,6 +2,8 @@
 // at the spot that gets them.
 #pragma once
 
+namespace tumblecore {
+
 struct RunState;
 
 // Moves the dice to the next spot and sets sim.currentSpot and
@@ -10,3 +12,5 @@ struct RunState;
 // that are bet on. False, with two errors listed, when the spot has no
 // walkup to draw.
 bool PassDiceToNextSpot(RunState& run);
+
+}  // namespace tumblecore

@@ -8,9 +8,9 @@ constexpr size_t kInitialScratchSize = 2000;
 
 CrapsSim::CrapsSim() : setup{}, handDice{} {
   scratch.resize(kInitialScratchSize);
-  SetDefaultSetup(setup);
+  tumblecore::SetDefaultSetup(setup);
   playerBook.Bind(this, &setup);
   shooterBook.Bind(this, &setup);
 }
 
-CrapsSim::~CrapsSim() { ReleaseRollLog(handDice); }
+CrapsSim::~CrapsSim() { tumblecore::ReleaseRollLog(handDice); }

@@ -17,13 +17,13 @@ struct CrapsSim {
   CrapsSim(const CrapsSim&) = delete;
   CrapsSim& operator=(const CrapsSim&) = delete;
 
-  ReportWriter report;
+  tumblecore::ReportWriter report;
   SimSetup setup;
   std::vector<std::string> warnings; // this run's, in order of adding
   std::vector<std::string> errors;
   std::vector<char> scratch; // formatting of warnings and errors; only grows
   HandDiceHistogram handDice;  // the current hand's throws, with their order
-  BetBook playerBook;
+  tumblecore::BetBook playerBook;
   std::string roundsCompletedText;
   std::string earningsPerHourText;
   int32_t spotIndex = -1;
@@ -31,8 +31,8 @@ struct CrapsSim {
   TableSpot* currentSpot = nullptr;
   uint8_t betsToPlayer = 1;  // 1: bet exports act on playerBook, 0: shooterBook
   uint8_t insideBetCall = 0; // 1 only while a betting system's InstBet runs
-  BetBook shooterBook;
-  RandomGenerator random;
+  tumblecore::BetBook shooterBook;
+  tumblecore::RandomGenerator random;
 
   // Even payouts already worked out, by wager and odds (see PayoutFor).
   struct PayoutMemo {
@@ -45,6 +45,8 @@ struct CrapsSim {
   PayoutMemo payoutMemo[kPayoutMemoSlots];
 };
 
+namespace tumblecore {
+
 // The handle is the object's address.
 inline CrapsSim* FromHandle(CrapsSim* handle) { return handle; }
 
@@ -55,3 +57,5 @@ inline BetBook& CurrentBook(CrapsSim& sim) {
 
 // Every setup field at its default, the results part zeroed.
 void SetDefaultSetup(SimSetup& setup);
+
+}  // namespace tumblecore

@@ -1,5 +1,7 @@
 #include "sim/craps_sim.h"
 
+namespace tumblecore {
+
 namespace {
 
 void SetDefaultTableRules(TableRules& rules) {
@@ -50,3 +52,5 @@ void SetDefaultSetup(SimSetup& setup) {
   setup.ror_upper_limit = -1;
   setup.clocksPerSecond = 1000;
 }
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+namespace tumblecore {
+
 template <class T>
 T LoadShared(T& field) {
   return std::atomic_ref<T>(field).load(std::memory_order_relaxed);
@@ -14,3 +16,5 @@ template <class T>
 void StoreShared(T& field, T value) {
   std::atomic_ref<T>(field).store(value, std::memory_order_relaxed);
 }
+
+}  // namespace tumblecore

@@ -3,6 +3,8 @@
 
 #include <new>
 
+namespace tumblecore {
+
 extern "C" {
 
 TUMBLECORE_API CrapsSim* RVNewCrapsSim(int32_t interfaceVersion) {
@@ -29,3 +31,5 @@ TUMBLECORE_API int32_t ZAZoviCrapsSim(CrapsSim* sim) {
 }
 
 } // extern "C"
+
+}  // namespace tumblecore

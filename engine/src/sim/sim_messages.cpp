@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace tumblecore {
+
 namespace {
 
 // Formats "<prefix>: <text>" into the scratch buffer, doubling it until the
@@ -136,3 +138,5 @@ TUMBLECORE_API void RVPrintReportLine(CrapsSim* sim, const char* format, ...) {
 }
 
 } // extern "C"
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 
 #include <cstdarg>
 
+namespace tumblecore {
+
 // "Warning: <text>", listed and written as a report line.
 void AddWarning(CrapsSim& sim, const char* format, ...) TUMBLECORE_PRINTF(2, 3);
 // As AddWarning, unless the same text is listed already.
@@ -20,3 +22,5 @@ void AddErrorV(CrapsSim& sim, const char* format, va_list args);
 void ClearMessages(CrapsSim& sim);
 inline bool HasErrors(const CrapsSim& sim) { return !sim.errors.empty(); }
 inline bool HasWarnings(const CrapsSim& sim) { return !sim.warnings.empty(); }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tumblecore {
+
 namespace {
 constexpr int32_t kRollLogStep = 200;
 }
@@ -24,3 +26,5 @@ void ReleaseRollLog(HandDiceHistogram& histogram) {
   histogram.rollLog = nullptr;
   histogram.rollLogCapacity = 0;
 }
+
+}  // namespace tumblecore

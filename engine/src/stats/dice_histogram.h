@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace tumblecore {
+
 // Counts and total to 0.
 inline void ResetHistogram(DiceHistogram& histogram) { std::memset(&histogram, 0, sizeof histogram); }
 
@@ -72,3 +74,5 @@ inline const ThrowRecord& RecordLoggedThrow(HandDiceHistogram& histogram, int32_
 
 // Frees the roll log storage (the counts stay).
 void ReleaseRollLog(HandDiceHistogram& histogram);
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace tumblecore {
+
 // Of the absolute values; a zero argument gives the other value, so
 // Gcd(0, 0) is 0. 64-bit result: |INT32_MIN| does not fit 32 bits.
 // Binary (shifts and subtractions): every odds win reduces its payout
@@ -23,3 +25,5 @@ inline int64_t Gcd(int32_t a, int32_t b) {
   } while (y != 0);
   return static_cast<int64_t>(x << commonTwos);
 }
+
+}  // namespace tumblecore

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace tumblecore {
+
 HandLengthTally* CreateTally() { return new HandLengthTally; }
 
 void ReleaseTally(HandLengthTally* tally) { delete tally; }
@@ -65,3 +67,5 @@ double SevenOutRate(const HandLengthTally& tally) {
   TallyPercentile(tally, 0.5, rate);
   return 1.0 - rate;
 }
+
+}  // namespace tumblecore

@@ -12,6 +12,8 @@ struct HandLengthTally {
   std::vector<int64_t> counts; // entry i: hands of i throws
 };
 
+namespace tumblecore {
+
 HandLengthTally* CreateTally();
 void ReleaseTally(HandLengthTally* tally); // null allowed
 
@@ -45,3 +47,5 @@ double TallyPercentile(const HandLengthTally& tally, double p, double& continuat
 
 // 1 - r of the fit at p = 0.5; 0 for a tally without hands.
 double SevenOutRate(const HandLengthTally& tally);
+
+}  // namespace tumblecore

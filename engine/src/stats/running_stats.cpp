@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumblecore {
+
 void ResetStats(RunningStats& stats) {
   StoreShared(stats.count, int64_t{0});
   StoreShared(stats.minimum, 0.0);
@@ -32,3 +34,5 @@ void FinishStats(RunningStats& stats) {
   StoreShared(stats.variance, variance);
   StoreShared(stats.standardDeviation, std::sqrt(variance));
 }
+
+}  // namespace tumblecore

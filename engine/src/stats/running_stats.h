@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+namespace tumblecore {
+
 void ResetStats(RunningStats& stats);
 
 namespace running_stats {
@@ -111,3 +113,5 @@ inline void AddPolledStatPair(RunningStats& stats, double first, double second) 
 
 // Brings mean, variance and standard deviation up to date.
 void FinishStats(RunningStats& stats);
+
+}  // namespace tumblecore

@@ -3,6 +3,8 @@
 #include <climits>
 #include <iterator>
 
+namespace tumblecore {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -102,3 +104,5 @@ TEST(BetTypeWords, EveryTypeHasItsWord) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

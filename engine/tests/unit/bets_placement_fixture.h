@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tumblecore {
+
 class BetPlacementTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -48,3 +50,5 @@ protected:
 
   CrapsSim sim_;
 };
+
+}  // namespace tumblecore

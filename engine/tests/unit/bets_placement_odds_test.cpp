@@ -4,6 +4,8 @@
 
 #include <climits>
 
+namespace tumblecore {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -205,3 +207,5 @@ TEST_F(BetPlacementTest, SettingOddsTwiceReplacesThemAndMovesTheStakes) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace tumblecore {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -318,3 +320,5 @@ TEST(BetPlacementPaths, ABookWithRoomPlacesEveryRequestAsAFullBookDoes) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace tumblecore {
+
 namespace {
 
 struct TableState {
@@ -98,3 +100,5 @@ TEST(BetSettlement, BetAndOddsTogetherMatchOneAfterTheOther) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

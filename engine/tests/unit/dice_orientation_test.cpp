@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 struct PrintedRow {
@@ -182,3 +184,5 @@ TEST(DieOrientation, OrientationsOutsideTheTableAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 // A record whose outputs are set directly, as RVSetProTest would leave them.
@@ -256,3 +258,5 @@ TEST(OptimalDiceSet, RefusalsWriteNothing) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 // Reference tails for n trials at rate p, from log-gamma in long double
@@ -246,3 +248,5 @@ TEST(NormalTable, RowsAndLookUp) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 ProTestRecord Record(int32_t throws, int32_t pro1, int32_t pro2, int32_t pro3, int32_t confidence,
@@ -190,3 +192,5 @@ TEST(ProTest, ConfidenceLevelsOutsideTheTableStillAdjust) {
 TEST(ProTest, NullRecordIsRefused) { EXPECT_EQ(RVSetProTest(nullptr), 0); }
 
 }  // namespace
+
+}  // namespace tumblecore

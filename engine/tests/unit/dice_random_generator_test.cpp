@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 // The recurrence written out again, in 64-bit arithmetic reduced by hand.
@@ -201,3 +203,5 @@ TEST(RandomGenerator, DoubleOfEqualEndsAndOfTheLowestDraw) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 // The walk the throw used to make, as the reference.
@@ -230,3 +232,5 @@ TEST(CachedDiceSetSearch, WholeLookupOnlyForWholeRisingSumsAndBucketedDraws) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 struct NamedCase {
@@ -86,3 +88,5 @@ TEST(DiceSetNames, SetsOutsideTheTableAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 class DiceThrowTest : public ::testing::Test {
@@ -342,3 +344,5 @@ TEST_F(DiceThrowTest, NoDebugLinesWhileTheSwitchIsOff) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+namespace tumblecore {
+
 namespace {
 
 std::vector<std::string> Tokens(const std::string& line) {
@@ -144,3 +146,5 @@ TEST_F(ReportDiceStatistics, HtmlTablesWithHeaderRow) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 struct MoneyCase {
@@ -61,3 +63,5 @@ TEST(ReportFormatMoney, HugeValueIsWrittenWhole) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

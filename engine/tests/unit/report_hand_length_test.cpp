@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace tumblecore {
+
 namespace {
 
 class ReportHandLengthTable : public ReportFileTest {};
@@ -68,3 +70,5 @@ TEST_F(ReportHandLengthTable, GroupedCountsInHtml) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

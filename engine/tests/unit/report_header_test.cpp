@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+namespace tumblecore {
+
 namespace {
 
 class ReportHeader : public ReportFileTest {};
@@ -66,3 +68,5 @@ TEST(ReportOpenError, NamesTheFileAndTheReasonAndStopsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <sstream>
 
+namespace tumblecore {
+
 namespace {
 
 std::vector<std::string> Tokens(const std::string& line) {
@@ -288,3 +290,5 @@ TEST_F(ReportResults, HtmlEscapesTheShooterName) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace tumblecore {
+
 namespace {
 
 class ReportRiskOfRuinResults : public ReportFileTest {
@@ -154,3 +156,5 @@ TEST_F(ReportRiskOfRuinResults, HtmlSeparatorAndLists) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

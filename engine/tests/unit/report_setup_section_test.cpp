@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace tumblecore {
+
 namespace {
 
 int instReportCalls = 0;
@@ -362,3 +364,5 @@ TEST_F(ReportSetupSection, ConfidenceWithoutPro1AndNoConfidenceBlockAtZero) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+namespace tumblecore {
+
 class ReportFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -77,3 +79,5 @@ protected:
 inline std::string Indented(int level, const std::string& text) {
   return std::string(static_cast<size_t>(level) * 4, ' ') + text;
 }
+
+}  // namespace tumblecore

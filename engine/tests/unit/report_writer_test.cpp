@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -306,3 +308,5 @@ TEST_F(ReportWriterTest, TextsWithCarriageReturnsKeepOneKindOfLineEnd) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 struct Expectation {
@@ -407,3 +409,5 @@ TEST(ResolutionHouseEdge, FieldPropositionAndHopBets) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace tumblecore {
+
 namespace {
 
 const char* const kTruncatedAt76 = "Warning: A $10 wager is being paid out and truncated at 7 to 6 odds";
@@ -149,3 +151,5 @@ TEST(ResolutionVig, HigherVigWarningNamesTheWager) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

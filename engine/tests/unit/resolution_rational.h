@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace tumblecore {
+
 class Rational {
 public:
   using Int = __int128;
@@ -93,3 +95,5 @@ private:
   Int num_;
   Int den_;
 };
+
+}  // namespace tumblecore

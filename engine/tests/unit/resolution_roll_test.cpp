@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 struct GameStateCase {
@@ -464,3 +466,5 @@ TEST(ResolutionDebugHtml, TheShootersNameIsEscapedInAnHtmlReport) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+namespace tumblecore {
+
 struct BetSpec {
   int32_t type = BET_PASS;
   int32_t amount = 30;
@@ -79,3 +81,5 @@ public:
 private:
   std::unique_ptr<CrapsSim> sim_;
 };
+
+}  // namespace tumblecore

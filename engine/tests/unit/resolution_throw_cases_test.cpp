@@ -2,6 +2,8 @@
 // under the default table rules ($30 bets unless said otherwise).
 #include "resolution_table.h"
 
+namespace tumblecore {
+
 namespace {
 
 constexpr GameState kComeOut{1, 0};
@@ -176,3 +178,5 @@ INSTANTIATE_TEST_SUITE_P(Bets, ResolutionThrowCase, testing::ValuesIn(kCases),
                          });
 
 } // namespace
+
+}  // namespace tumblecore

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace tumblecore {
+
 namespace {
 
 struct PaceResult {
@@ -69,3 +71,5 @@ TEST(ClockPacer, FollowsATableThatSlowsDown) {
 }
 
 }  // namespace
+
+}  // namespace tumblecore

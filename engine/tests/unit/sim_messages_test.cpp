@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+namespace tumblecore {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,3 +113,5 @@ TEST(CrapsSimObject, BooksAreBoundAndTheFlagsStartClear) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

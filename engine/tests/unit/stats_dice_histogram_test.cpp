@@ -6,6 +6,8 @@
 
 #include <numeric>
 
+namespace tumblecore {
+
 namespace {
 
 TEST(DiceHistogram, RecordThrowCountsOutcomeSumAndTotal) {
@@ -79,3 +81,5 @@ TEST(DiceHistogram, ResetClearsEveryCountWhateverTheHandsLength) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 struct TallyDeleter {
@@ -106,3 +108,5 @@ TEST(HandLengthTally, DegenerateTalliesGiveFiniteAnswers) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

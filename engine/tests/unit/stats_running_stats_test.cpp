@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tumblecore {
+
 namespace {
 
 TEST(RunningStats, RecordZeroLeavesEveryFieldAsItWas) {
@@ -113,3 +115,5 @@ TEST(RunningStats, PairAddsAsTwoSingleAdditions) {
 }
 
 } // namespace
+
+}  // namespace tumblecore

@@ -82,7 +82,7 @@ bool RolvaneOptions::LoadCommandLine(const std::string& commandLineText) {
   if (!splitError.empty()) return Fail(splitError);
   if (items.empty()) return true;
   // The end line makes the read stop when the items are used up.
-  items.push_back(std::string(kSettingsTags[TAG_ROLVANE_END]) + ":");
+  items.push_back(std::string(kSettingsTags[TagNumber(SettingsTag::kRolvaneEnd)]) + ":");
   std::vector<const char*> lines;
   for (const std::string& item : items) lines.push_back(item.c_str());
   lines.push_back(nullptr);

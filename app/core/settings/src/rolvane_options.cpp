@@ -108,7 +108,7 @@ bool RolvaneOptions::Load(const fs::path* path) {
   DataFile file;
   if (!file.OpenRead(resolved.c_str(), kSettingsTags))
     return Fail(FormatText("Could not open options file: %s", resolved.c_str()));
-  if (!file.ExpectTag(TAG_ROLVANE_V_1_0)) {
+  if (!file.ExpectTag(TagNumber(SettingsTag::kRolvaneV1_0))) {
     std::string message = FormatText("Invalid Rolvane file: %s", resolved.c_str());
     if (file.LineTooLong()) message += std::string("\n") + file.ErrorText();
     file.Close();

@@ -95,6 +95,13 @@ bool ReadName(DataFile& file, char (&target)[RV_NAME_SIZE], const char* tooLong,
   return true;
 }
 
+// The position of a tag read from the file within a run of consecutive tags
+// (first..last), or -1 when it lies outside the run.
+int PositionInRun(int tag, SettingsTag first, SettingsTag last) {
+  if (tag < TagNumber(first) || tag > TagNumber(last)) return -1;
+  return tag - TagNumber(first);
+}
+
 // Skips the instance lines of a betting system whose module is unknown, up to
 // its end marker.
 bool SkipToBetSystemEnd(DataFile& file) {
@@ -105,7 +112,7 @@ bool SkipToBetSystemEnd(DataFile& file) {
       if (file.IsExhausted()) return false;
       continue;
     }
-    if (strcasecmp(name, kSettingsTags[TAG_BET_SYSTEM_END]) == 0) return true;
+    if (strcasecmp(name, kSettingsTags[TagNumber(SettingsTag::kBetSystemEnd)]) == 0) return true;
   }
 }
 
@@ -148,7 +155,7 @@ const SimSetup& EngineDefaults() {
 
 // The entry of a field table for a tag, or none.
 template <typename Field, std::size_t Count>
-const Field* FindField(const Field (&table)[Count], int tag) {
+const Field* FindField(const Field (&table)[Count], SettingsTag tag) {
   const auto found = std::find_if(std::begin(table), std::end(table), [tag](const Field& f) { return f.tag == tag; });
   return found == std::end(table) ? nullptr : found;
 }
@@ -196,53 +203,55 @@ bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached,
   const SimSetup& defaults = EngineDefaults();
   const auto ruleFields = StoredTableRuleFields(rules);
   const auto ruleDefaults = StoredTableRuleFields(defaults.tableRules);
-  if (tag >= TAG_OPT_RETURN_2 && tag <= TAG_OPT_RETURN_12) return ReadChecked(file, optReturn[tag - TAG_OPT_RETURN_2], 0);
-  if (tag >= TAG_COME_OUT_LEFT && tag <= TAG_POINT_68_RIGHT)
-    return ReadChecked(file, optDiceSets[tag - TAG_COME_OUT_LEFT], 0, 0, 23);
-  if (tag == TAG_VIG_PERCENT) return ReadChecked(file, rules.vig_percent, defaults.tableRules.vig_percent, 0, kMaxInt32);
-  if (tag >= TAG_TABLE_MIN && tag <= TAG_YO_11_ODDS_TO)
-    return ReadChecked(file, *ruleFields[tag - TAG_TABLE_MIN], *ruleDefaults[tag - TAG_TABLE_MIN]);
+  if (const int i = PositionInRun(tag, SettingsTag::kOptReturn2, SettingsTag::kOptReturn12); i >= 0)
+    return ReadChecked(file, optReturn[i], 0);
+  if (const int i = PositionInRun(tag, SettingsTag::kComeOutLeft, SettingsTag::kPoint68Right); i >= 0)
+    return ReadChecked(file, optDiceSets[i], 0, 0, 23);
+  if (tag == TagNumber(SettingsTag::kVigPercent))
+    return ReadChecked(file, rules.vig_percent, defaults.tableRules.vig_percent, 0, kMaxInt32);
+  if (const int i = PositionInRun(tag, SettingsTag::kTableMin, SettingsTag::kYo11OddsTo); i >= 0)
+    return ReadChecked(file, *ruleFields[i], *ruleDefaults[i]);
 
-  switch (tag) {
-    case TAG_AUTORUN: autorun = true; file.SkipRest(); return true;
-    case TAG_AUTORUN_ROR: autorunRor = true; file.SkipRest(); return true;
-    case TAG_REPLACE_FILE: return file.ReadBool(replaceFile);
-    case TAG_WARN_PRO_TEST: return file.ReadBool(warnProTest);
-    case TAG_WARN_FIRST_HELP: return file.ReadBool(warnFirstHelp);
-    case TAG_WARN_WIZARD: return file.ReadBool(warnWizard);
-    case TAG_WARN_FIRST_TIME: return file.ReadBool(warnFirstTime);
-    case TAG_TOSSBOOK_WIN: return file.ReadBool(tossbookWin);
-    case TAG_PSOLVE_SOLVE_ALL: return file.ReadBool(psolveSolveAll);
-    case TAG_LOAD_FILE: return ReadLoadFile(file);
-    case TAG_SAVE_DIR: return file.ReadString(settingsFolder) || true;
-    case TAG_OUTPUT_FILE: return file.ReadString(outputFile) || true;
-    case TAG_RORCALC_EARNINGS: return file.ReadDouble(rorcalcEarnings);
-    case TAG_RORCALC_SD: return file.ReadDouble(rorcalcSd);
-    case TAG_LAST_SHOOTER: return ReadChecked(file, lastShooter, 0);
-    case TAG_LAST_BET_SYSTEM: return ReadChecked(file, lastBetSystem, 0);
-    case TAG_PSOLVE_NUM_ROLLS: return ReadChecked(file, psolveNumRolls, kDefaultSolverRolls);
-    case TAG_PSOLVE_PRO1_PASSES: return ReadChecked(file, psolvePro1Passes, kDefaultSolverPro1Passes);
-    case TAG_RANDOM_SIM: return ReadChecked(file, setup.random_sim, defaults.random_sim);
+  switch (static_cast<SettingsTag>(tag)) {
+    case SettingsTag::kAutorun: autorun = true; file.SkipRest(); return true;
+    case SettingsTag::kAutorunRor: autorunRor = true; file.SkipRest(); return true;
+    case SettingsTag::kReplaceFile: return file.ReadBool(replaceFile);
+    case SettingsTag::kWarnProTest: return file.ReadBool(warnProTest);
+    case SettingsTag::kWarnFirstHelp: return file.ReadBool(warnFirstHelp);
+    case SettingsTag::kWarnWizard: return file.ReadBool(warnWizard);
+    case SettingsTag::kWarnFirstTime: return file.ReadBool(warnFirstTime);
+    case SettingsTag::kTossbookWin: return file.ReadBool(tossbookWin);
+    case SettingsTag::kPsolveSolveAll: return file.ReadBool(psolveSolveAll);
+    case SettingsTag::kLoadFile: return ReadLoadFile(file);
+    case SettingsTag::kSaveDir: return file.ReadString(settingsFolder) || true;
+    case SettingsTag::kOutputFile: return file.ReadString(outputFile) || true;
+    case SettingsTag::kRorcalcEarnings: return file.ReadDouble(rorcalcEarnings);
+    case SettingsTag::kRorcalcSd: return file.ReadDouble(rorcalcSd);
+    case SettingsTag::kLastShooter: return ReadChecked(file, lastShooter, 0);
+    case SettingsTag::kLastBetSystem: return ReadChecked(file, lastBetSystem, 0);
+    case SettingsTag::kPsolveNumRolls: return ReadChecked(file, psolveNumRolls, kDefaultSolverRolls);
+    case SettingsTag::kPsolvePro1Passes: return ReadChecked(file, psolvePro1Passes, kDefaultSolverPro1Passes);
+    case SettingsTag::kRandomSim: return ReadChecked(file, setup.random_sim, defaults.random_sim);
     // Values that the engine and the windows use to pick words and modes.
-    case TAG_ROUNDS_TYPE: return ReadChecked(file, setup.rounds_type, defaults.rounds_type, ROUNDS_THROWS, ROUNDS_BETS);
-    case TAG_SIM_TYPE: return ReadChecked(file, setup.sim_type, defaults.sim_type, SIM_NORMAL, SIM_RISK_OF_RUIN);
-    case TAG_OUTPUT_TYPE: return ReadChecked(file, setup.output_type, defaults.output_type, OUTPUT_TEXT, OUTPUT_NONE);
-    case TAG_DEBUG_OUTPUT: return ReadChecked(file, setup.debug_output, defaults.debug_output, DEBUG_NONE, DEBUG_ALL);
-    case TAG_ROR_UPPER_LIMIT: return ReadChecked(file, setup.ror_upper_limit, defaults.ror_upper_limit);
-    case TAG_ROR_LOWER_LIMIT: return ReadChecked(file, setup.ror_lower_limit, defaults.ror_lower_limit);
-    case TAG_RANDOM_SEED: return ReadChecked(file, setup.random_seed, defaults.random_seed);
-    case TAG_NUM_ROUNDS: return ReadChecked(file, setup.num_rounds, defaults.num_rounds, int64_t{0}, kMaxCount64);
-    case TAG_ROR_SESSIONS: return ReadChecked(file, setup.ror_sessions, defaults.ror_sessions);
-    case TAG_ROR_MAX_ROUNDS: return ReadChecked(file, setup.ror_max_rounds, defaults.ror_max_rounds);
-    case TAG_BET_SYSTEMS_START: return ReadBetSystemsBlock(file, setup);
-    case TAG_SHOOTERS_START: return ReadShootersBlock(file, setup);
-    case TAG_SPOTS_START: return ReadSpotsStart(file, setup, spotIndex);
-    case TAG_SPOT_START: return ReadSpot(file, setup, spotIndex);
-    case TAG_SPOTS_END:
+    case SettingsTag::kRoundsType: return ReadChecked(file, setup.rounds_type, defaults.rounds_type, ROUNDS_THROWS, ROUNDS_BETS);
+    case SettingsTag::kSimType: return ReadChecked(file, setup.sim_type, defaults.sim_type, SIM_NORMAL, SIM_RISK_OF_RUIN);
+    case SettingsTag::kOutputType: return ReadChecked(file, setup.output_type, defaults.output_type, OUTPUT_TEXT, OUTPUT_NONE);
+    case SettingsTag::kDebugOutput: return ReadChecked(file, setup.debug_output, defaults.debug_output, DEBUG_NONE, DEBUG_ALL);
+    case SettingsTag::kRorUpperLimit: return ReadChecked(file, setup.ror_upper_limit, defaults.ror_upper_limit);
+    case SettingsTag::kRorLowerLimit: return ReadChecked(file, setup.ror_lower_limit, defaults.ror_lower_limit);
+    case SettingsTag::kRandomSeed: return ReadChecked(file, setup.random_seed, defaults.random_seed);
+    case SettingsTag::kNumRounds: return ReadChecked(file, setup.num_rounds, defaults.num_rounds, int64_t{0}, kMaxCount64);
+    case SettingsTag::kRorSessions: return ReadChecked(file, setup.ror_sessions, defaults.ror_sessions);
+    case SettingsTag::kRorMaxRounds: return ReadChecked(file, setup.ror_max_rounds, defaults.ror_max_rounds);
+    case SettingsTag::kBetSystemsStart: return ReadBetSystemsBlock(file, setup);
+    case SettingsTag::kShootersStart: return ReadShootersBlock(file, setup);
+    case SettingsTag::kSpotsStart: return ReadSpotsStart(file, setup, spotIndex);
+    case SettingsTag::kSpotStart: return ReadSpot(file, setup, spotIndex);
+    case SettingsTag::kSpotsEnd:
       if (spotIndex + 1 != setup.spotCount)
         return Fail(FormatText("Number of spots in the file is less than the number specified: %d", setup.spotCount));
       return true;
-    case TAG_ROLVANE_END: endReached = true; return true;
+    case SettingsTag::kRolvaneEnd: endReached = true; return true;
     default:
       // The version tag and block tags met outside their block.
       file.SkipRest();
@@ -287,15 +296,15 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
     const int tag = NextTag(file);
     if (tag < 0) { ok = false; break; }
     const bool inSystem = index < count;
-    switch (tag) {
-      case TAG_BET_SYSTEM_START:
+    switch (static_cast<SettingsTag>(tag)) {
+      case SettingsTag::kBetSystemStart:
         if (!inSystem) ok = Fail(FormatText("Number of bet systems is greater than the number specified: %d", count));
         break;
-      case TAG_BET_SYSTEM_NAME:
+      case SettingsTag::kBetSystemName:
         if (inSystem && !ReadName(file, setup.betSystems[index].name, "system name too long: %s", error))
           ok = Fail(error);
         break;
-      case TAG_BET_SYSTEM_SYSTEM_NAME: {
+      case SettingsTag::kBetSystemSystemName: {
         std::string moduleName;
         file.ReadString(moduleName);
         if (!inSystem) break;
@@ -309,7 +318,7 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
         }
         break;
       }
-      case TAG_BET_SYSTEM_DATA: {
+      case SettingsTag::kBetSystemData: {
         BetSystem* system = inSystem ? &setup.betSystems[index] : nullptr;
         if (!system || !system->module || !system->module->InstLoad) {
           // No module to read these lines: pass over them.
@@ -321,8 +330,8 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
         }
         break;
       }
-      case TAG_BET_SYSTEM_END: ++index; break;
-      case TAG_BET_SYSTEMS_END:
+      case SettingsTag::kBetSystemEnd: ++index; break;
+      case SettingsTag::kBetSystemsEnd:
         if (index != count) ok = Fail(FormatText("Number of bet systems is less than the number specified: %d", count));
         done = true;
         break;
@@ -371,25 +380,25 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     const int tag = NextTag(file);
     if (tag < 0) { ok = false; break; }
     Shooter* shooter = index >= 0 && index < count ? &setup.shooters[index] : nullptr;
-    if (const ShooterNumberField* field = FindField(kShooterNumberFields, tag)) {
+    if (const ShooterNumberField* field = FindField(kShooterNumberFields, static_cast<SettingsTag>(tag))) {
       ok = readNumber(*field, shooter);
       continue;
     }
-    if (const ShooterDecimalField* field = FindField(kShooterDecimalFields, tag)) {
+    if (const ShooterDecimalField* field = FindField(kShooterDecimalFields, static_cast<SettingsTag>(tag))) {
       double value = 0;
       ok = file.ReadDouble(value);
       if (shooter) shooter->*field->field = value;
       continue;
     }
-    switch (tag) {
-      case TAG_SHOOTER_START:
+    switch (static_cast<SettingsTag>(tag)) {
+      case SettingsTag::kShooterStart:
         ++index;
         if (index >= count) ok = Fail(FormatText("Number of shooters in the file is greater than the number specified: %d", count));
         break;
-      case TAG_SHOOTER_NAME:
+      case SettingsTag::kShooterName:
         if (shooter && !ReadName(file, shooter->shooter_name, "shooter name too long: %s", error)) ok = Fail(error);
         break;
-      case TAG_SHOOTER_SYSTEM: {
+      case SettingsTag::kShooterSystem: {
         std::string name;
         file.ReadString(name);
         if (!shooter) break;
@@ -400,7 +409,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
         }
         break;
       }
-      case TAG_SHOOTER_K_CONF: {
+      case SettingsTag::kShooterKConf: {
         int32_t confidence = 0;
         ok = ReadChecked(file, confidence, 0);
         if (ok && confidence != 0 && (confidence < kConfidenceMin || confidence > kConfidenceMax))
@@ -409,7 +418,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
         else if (shooter) shooter->proTest.shooter_k_conf = confidence;
         break;
       }
-      case TAG_SHOOTERS_END:
+      case SettingsTag::kShootersEnd:
         if (index + 1 != count) ok = Fail(FormatText("Number of shooters is less than the number specified: %d", count));
         done = true;
         break;
@@ -451,13 +460,13 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
     if (tag < 0) return false;
     Walkup* walkup = index >= 0 && index < count ? &spot.walkups[index] : nullptr;
     int32_t ignored = 0;
-    switch (tag) {
-      case TAG_WALKUP_START:
+    switch (static_cast<SettingsTag>(tag)) {
+      case SettingsTag::kWalkupStart:
         ++index;
         if (index >= count)
           return Fail(FormatText("Number of walkups for spot in the file is greater than the number specified: %d", count));
         break;
-      case TAG_WALKUP_SHOOTER: {
+      case SettingsTag::kWalkupShooter: {
         std::string name;
         file.ReadString(name);
         if (!walkup) break;
@@ -465,13 +474,13 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
         if (!walkup->walkup_shooter) return Fail(FormatText("Unknown shooter reference in walkup: %s", name.c_str()));
         break;
       }
-      case TAG_WALKUP_FREQ: ReadChecked(file, walkup ? walkup->walkup_freq : ignored, kDefaultWalkupFrequency); break;
-      case TAG_WALKUP_DURATION: ReadChecked(file, walkup ? walkup->walkup_duration : ignored, kDefaultWalkupDuration); break;
-      case TAG_WALKUP_BET_METHOD:
+      case SettingsTag::kWalkupFreq: ReadChecked(file, walkup ? walkup->walkup_freq : ignored, kDefaultWalkupFrequency); break;
+      case SettingsTag::kWalkupDuration: ReadChecked(file, walkup ? walkup->walkup_duration : ignored, kDefaultWalkupDuration); break;
+      case SettingsTag::kWalkupBetMethod:
         ReadChecked(file, walkup ? walkup->walkup_bet_method : ignored, int32_t{BET_METHOD_WITH_SHOOTER},
                     int32_t{BET_METHOD_NONE}, int32_t{BET_METHOD_ALTERNATE});
         break;
-      case TAG_WALKUP_ALT_SYSTEM: {
+      case SettingsTag::kWalkupAltSystem: {
         std::string name;
         file.ReadString(name);
         if (!walkup) break;
@@ -482,7 +491,7 @@ bool RolvaneOptions::ReadSpot(DataFile& file, SimSetup& setup, int& spotIndex) {
         }
         break;
       }
-      case TAG_SPOT_END:
+      case SettingsTag::kSpotEnd:
         if (index + 1 != count) return Fail(FormatText("Number of walkups is less than the number specified: %d", count));
         return true;
       default: file.SkipRest(); break;

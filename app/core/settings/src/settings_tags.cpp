@@ -46,5 +46,5 @@ const char* const kSettingsTags[] = {
     nullptr,
 };
 
-static_assert(sizeof(kSettingsTags) / sizeof(kSettingsTags[0]) == kSettingsTagCount + 1,
+static_assert(sizeof(kSettingsTags) / sizeof(kSettingsTags[0]) == TagNumber(SettingsTag::kCount) + 1,
               "the settings tag table and its enumeration must agree");

@@ -24,29 +24,29 @@ const char* NameOrNull(const BetSystem* system) { return system ? system->name :
 
 void WriteTableRules(DataFile& file, const TableRules& rules) {
   const auto fields = StoredTableRuleFields(rules);
-  for (int i = 0; i < kStoredTableRuleCount; ++i) file.WriteInt(TAG_TABLE_MIN + i, *fields[i]);
+  for (int i = 0; i < kStoredTableRuleCount; ++i) file.WriteInt(TagNumber(SettingsTag::kTableMin) + i, *fields[i]);
 }
 
 void WriteShooter(DataFile& file, const Shooter& shooter) {
-  file.WriteTag(TAG_SHOOTER_START);
-  file.WriteString(TAG_SHOOTER_NAME, shooter.shooter_name);
-  file.WriteString(TAG_SHOOTER_SYSTEM, NameOrNull(shooter.shooter_system));
-  file.WriteInt(TAG_SHOOTER_THROW_TYPE, shooter.shooter_throw_type);
+  file.WriteTag(TagNumber(SettingsTag::kShooterStart));
+  file.WriteString(TagNumber(SettingsTag::kShooterName), shooter.shooter_name);
+  file.WriteString(TagNumber(SettingsTag::kShooterSystem), NameOrNull(shooter.shooter_system));
+  file.WriteInt(TagNumber(SettingsTag::kShooterThrowType), shooter.shooter_throw_type);
   if (shooter.shooter_throw_type == THROW_PRO_TEST) {
     const ProTestRecord& test = shooter.proTest;
-    file.WriteInt(TAG_SHOOTER_K1_PASS, test.shooter_k1_pass);
-    file.WriteInt(TAG_SHOOTER_K2_PASS, test.shooter_k2_pass);
-    file.WriteInt(TAG_SHOOTER_K3_FAIL, test.shooter_k3_fail);
-    file.WriteInt(TAG_SHOOTER_K_NUM_ROLLS, test.shooter_k_num_rolls);
-    file.WriteInt(TAG_SHOOTER_K_CONF, test.shooter_k_conf);
-    file.WriteInt(TAG_SHOOTER_USE_K1, test.shooter_use_k1);
-    file.WriteInt(TAG_SHOOTER_USE_K2, test.shooter_use_k2);
-    file.WriteInt(TAG_SHOOTER_USE_K3, test.shooter_use_k3);
+    file.WriteInt(TagNumber(SettingsTag::kShooterK1Pass), test.shooter_k1_pass);
+    file.WriteInt(TagNumber(SettingsTag::kShooterK2Pass), test.shooter_k2_pass);
+    file.WriteInt(TagNumber(SettingsTag::kShooterK3Fail), test.shooter_k3_fail);
+    file.WriteInt(TagNumber(SettingsTag::kShooterKNumRolls), test.shooter_k_num_rolls);
+    file.WriteInt(TagNumber(SettingsTag::kShooterKConf), test.shooter_k_conf);
+    file.WriteInt(TagNumber(SettingsTag::kShooterUseK1), test.shooter_use_k1);
+    file.WriteInt(TagNumber(SettingsTag::kShooterUseK2), test.shooter_use_k2);
+    file.WriteInt(TagNumber(SettingsTag::kShooterUseK3), test.shooter_use_k3);
   } else if (shooter.shooter_throw_type == THROW_SRR) {
-    file.WriteDouble(TAG_SHOOTER_SRR, shooter.shooter_srr);
-    file.WriteDouble(TAG_SHOOTER_SRR_MAX, shooter.shooter_srr_max);
+    file.WriteDouble(TagNumber(SettingsTag::kShooterSrr), shooter.shooter_srr);
+    file.WriteDouble(TagNumber(SettingsTag::kShooterSrrMax), shooter.shooter_srr_max);
   }
-  file.WriteTag(TAG_SHOOTER_END);
+  file.WriteTag(TagNumber(SettingsTag::kShooterEnd));
 }
 
 void WriteSpot(DataFile& file, const TableSpot& spot) {
@@ -54,20 +54,20 @@ void WriteSpot(DataFile& file, const TableSpot& spot) {
   int written = 0;
   for (int w = 0; w < spot.walkupCount; ++w)
     if (spot.walkups[w].walkup_shooter) ++written;
-  file.WriteInt(TAG_SPOT_START, written);
+  file.WriteInt(TagNumber(SettingsTag::kSpotStart), written);
   for (int w = 0; w < spot.walkupCount; ++w) {
     const Walkup& walkup = spot.walkups[w];
     if (!walkup.walkup_shooter) continue;
-    file.WriteTag(TAG_WALKUP_START);
-    file.WriteString(TAG_WALKUP_SHOOTER, walkup.walkup_shooter->shooter_name);
-    file.WriteInt(TAG_WALKUP_FREQ, walkup.walkup_freq);
-    file.WriteInt(TAG_WALKUP_DURATION, walkup.walkup_duration);
-    file.WriteInt(TAG_WALKUP_BET_METHOD, walkup.walkup_bet_method);
+    file.WriteTag(TagNumber(SettingsTag::kWalkupStart));
+    file.WriteString(TagNumber(SettingsTag::kWalkupShooter), walkup.walkup_shooter->shooter_name);
+    file.WriteInt(TagNumber(SettingsTag::kWalkupFreq), walkup.walkup_freq);
+    file.WriteInt(TagNumber(SettingsTag::kWalkupDuration), walkup.walkup_duration);
+    file.WriteInt(TagNumber(SettingsTag::kWalkupBetMethod), walkup.walkup_bet_method);
     if (walkup.walkup_bet_method == BET_METHOD_ALTERNATE)
-      file.WriteString(TAG_WALKUP_ALT_SYSTEM, NameOrNull(walkup.walkup_alt_system));
-    file.WriteTag(TAG_WALKUP_END);
+      file.WriteString(TagNumber(SettingsTag::kWalkupAltSystem), NameOrNull(walkup.walkup_alt_system));
+    file.WriteTag(TagNumber(SettingsTag::kWalkupEnd));
   }
-  file.WriteTag(TAG_SPOT_END);
+  file.WriteTag(TagNumber(SettingsTag::kSpotEnd));
 }
 
 // The rename itself is an entry of the folder: synced too, so it is not
@@ -85,62 +85,63 @@ void SyncFolderOf(const fs::path& file) {
 
 bool RolvaneOptions::WriteSettings(DataFile& file, bool defaultFile) {
   const SimSetup& setup = *Setup();
-  file.WriteTag(TAG_ROLVANE_V_1_0);
+  file.WriteTag(TagNumber(SettingsTag::kRolvaneV1_0));
   if (defaultFile) {
-    file.WriteString(TAG_SAVE_DIR, settingsFolder.c_str());
-    file.WriteBool(TAG_WARN_PRO_TEST, warnProTest);
-    file.WriteBool(TAG_WARN_FIRST_HELP, warnFirstHelp);
-    file.WriteBool(TAG_WARN_WIZARD, warnWizard);
-    file.WriteBool(TAG_WARN_FIRST_TIME, warnFirstTime);
-    file.WriteBool(TAG_TOSSBOOK_WIN, tossbookWin);
-    file.WriteInt(TAG_PSOLVE_NUM_ROLLS, psolveNumRolls);
-    file.WriteInt(TAG_PSOLVE_PRO1_PASSES, psolvePro1Passes);
-    file.WriteBool(TAG_PSOLVE_SOLVE_ALL, psolveSolveAll);
-    file.WriteDouble(TAG_RORCALC_EARNINGS, rorcalcEarnings);
-    file.WriteDouble(TAG_RORCALC_SD, rorcalcSd);
+    file.WriteString(TagNumber(SettingsTag::kSaveDir), settingsFolder.c_str());
+    file.WriteBool(TagNumber(SettingsTag::kWarnProTest), warnProTest);
+    file.WriteBool(TagNumber(SettingsTag::kWarnFirstHelp), warnFirstHelp);
+    file.WriteBool(TagNumber(SettingsTag::kWarnWizard), warnWizard);
+    file.WriteBool(TagNumber(SettingsTag::kWarnFirstTime), warnFirstTime);
+    file.WriteBool(TagNumber(SettingsTag::kTossbookWin), tossbookWin);
+    file.WriteInt(TagNumber(SettingsTag::kPsolveNumRolls), psolveNumRolls);
+    file.WriteInt(TagNumber(SettingsTag::kPsolvePro1Passes), psolvePro1Passes);
+    file.WriteBool(TagNumber(SettingsTag::kPsolveSolveAll), psolveSolveAll);
+    file.WriteDouble(TagNumber(SettingsTag::kRorcalcEarnings), rorcalcEarnings);
+    file.WriteDouble(TagNumber(SettingsTag::kRorcalcSd), rorcalcSd);
   }
-  file.WriteInt64(TAG_ROR_SESSIONS, setup.ror_sessions);
-  file.WriteInt64(TAG_ROR_MAX_ROUNDS, setup.ror_max_rounds);
-  file.WriteInt(TAG_ROR_UPPER_LIMIT, setup.ror_upper_limit);
-  file.WriteInt(TAG_ROR_LOWER_LIMIT, setup.ror_lower_limit);
-  file.WriteInt(TAG_LAST_SHOOTER, lastShooter);
-  file.WriteInt(TAG_LAST_BET_SYSTEM, lastBetSystem);
-  file.WriteInt64(TAG_NUM_ROUNDS, setup.num_rounds);
-  file.WriteInt(TAG_ROUNDS_TYPE, setup.rounds_type);
-  file.WriteInt(TAG_SIM_TYPE, setup.sim_type);
-  file.WriteInt(TAG_OUTPUT_TYPE, setup.output_type);
-  file.WriteString(TAG_OUTPUT_FILE, outputFile.c_str());
-  file.WriteInt(TAG_DEBUG_OUTPUT, setup.debug_output);
-  file.WriteUShort(TAG_RANDOM_SEED, setup.random_seed);
-  file.WriteInt(TAG_RANDOM_SIM, setup.random_sim);
-  file.WriteBool(TAG_REPLACE_FILE, replaceFile);
-  for (int i = 0; i < 11; ++i) file.WriteInt(TAG_OPT_RETURN_2 + i, optReturn[i]);
-  for (int i = 0; i < 8; ++i) file.WriteInt(TAG_COME_OUT_LEFT + i, optDiceSets[i]);
+  file.WriteInt64(TagNumber(SettingsTag::kRorSessions), setup.ror_sessions);
+  file.WriteInt64(TagNumber(SettingsTag::kRorMaxRounds), setup.ror_max_rounds);
+  file.WriteInt(TagNumber(SettingsTag::kRorUpperLimit), setup.ror_upper_limit);
+  file.WriteInt(TagNumber(SettingsTag::kRorLowerLimit), setup.ror_lower_limit);
+  file.WriteInt(TagNumber(SettingsTag::kLastShooter), lastShooter);
+  file.WriteInt(TagNumber(SettingsTag::kLastBetSystem), lastBetSystem);
+  file.WriteInt64(TagNumber(SettingsTag::kNumRounds), setup.num_rounds);
+  file.WriteInt(TagNumber(SettingsTag::kRoundsType), setup.rounds_type);
+  file.WriteInt(TagNumber(SettingsTag::kSimType), setup.sim_type);
+  file.WriteInt(TagNumber(SettingsTag::kOutputType), setup.output_type);
+  file.WriteString(TagNumber(SettingsTag::kOutputFile), outputFile.c_str());
+  file.WriteInt(TagNumber(SettingsTag::kDebugOutput), setup.debug_output);
+  file.WriteUShort(TagNumber(SettingsTag::kRandomSeed), setup.random_seed);
+  file.WriteInt(TagNumber(SettingsTag::kRandomSim), setup.random_sim);
+  file.WriteBool(TagNumber(SettingsTag::kReplaceFile), replaceFile);
+  for (int i = 0; i < 11; ++i) file.WriteInt(TagNumber(SettingsTag::kOptReturn2) + i, optReturn[i]);
+  for (int i = 0; i < 8; ++i) file.WriteInt(TagNumber(SettingsTag::kComeOutLeft) + i, optDiceSets[i]);
   WriteTableRules(file, setup.tableRules);
 
-  file.WriteInt(TAG_BET_SYSTEMS_START, setup.betSystemCount);
+  file.WriteInt(TagNumber(SettingsTag::kBetSystemsStart), setup.betSystemCount);
   for (int i = 0; i < setup.betSystemCount; ++i) {
     BetSystem& system = setup.betSystems[i];
-    file.WriteTag(TAG_BET_SYSTEM_START);
-    file.WriteString(TAG_BET_SYSTEM_NAME, system.name);
-    file.WriteString(TAG_BET_SYSTEM_SYSTEM_NAME, system.module ? system.module->name : kNullReference);
+    file.WriteTag(TagNumber(SettingsTag::kBetSystemStart));
+    file.WriteString(TagNumber(SettingsTag::kBetSystemName), system.name);
+    file.WriteString(TagNumber(SettingsTag::kBetSystemSystemName),
+                     system.module ? system.module->name : kNullReference);
     if (system.module) {
-      file.WriteTag(TAG_BET_SYSTEM_DATA);
+      file.WriteTag(TagNumber(SettingsTag::kBetSystemData));
       if (!system.module->InstSave || !system.module->InstSave(&system, &file, WriteModuleLine))
         return Fail("Could not save bet system instance data");
     }
-    file.WriteTag(TAG_BET_SYSTEM_END);
+    file.WriteTag(TagNumber(SettingsTag::kBetSystemEnd));
   }
-  file.WriteTag(TAG_BET_SYSTEMS_END);
+  file.WriteTag(TagNumber(SettingsTag::kBetSystemsEnd));
 
-  file.WriteInt(TAG_SHOOTERS_START, setup.shooterCount);
+  file.WriteInt(TagNumber(SettingsTag::kShootersStart), setup.shooterCount);
   for (int i = 0; i < setup.shooterCount; ++i) WriteShooter(file, setup.shooters[i]);
-  file.WriteTag(TAG_SHOOTERS_END);
+  file.WriteTag(TagNumber(SettingsTag::kShootersEnd));
 
-  file.WriteInt(TAG_SPOTS_START, setup.spotCount);
+  file.WriteInt(TagNumber(SettingsTag::kSpotsStart), setup.spotCount);
   for (int i = 0; i < setup.spotCount; ++i) WriteSpot(file, setup.spots[i]);
-  file.WriteTag(TAG_SPOTS_END);
-  file.WriteTag(TAG_ROLVANE_END);
+  file.WriteTag(TagNumber(SettingsTag::kSpotsEnd));
+  file.WriteTag(TagNumber(SettingsTag::kRolvaneEnd));
   return true;
 }
 

@@ -21,7 +21,7 @@ int32_t& OfProTest(Shooter& shooter) {
 // any). A Pro Test count names its test's use flag, because a count of -1
 // says the test is not used.
 struct ShooterNumberField {
-  int tag;
+  SettingsTag tag;
   int32_t& (*field)(Shooter&);
   int32_t fallback;
   int32_t minimum = 0;
@@ -30,23 +30,23 @@ struct ShooterNumberField {
 };
 
 inline constexpr ShooterNumberField kShooterNumberFields[] = {
-    {TAG_SHOOTER_THROW_TYPE, OfShooter<&Shooter::shooter_throw_type>, THROW_RANDOM, THROW_RANDOM, THROW_SRR},
-    {TAG_SHOOTER_K_NUM_ROLLS, OfProTest<&ProTestRecord::shooter_k_num_rolls>, 0},
-    {TAG_SHOOTER_USE_K1, OfProTest<&ProTestRecord::shooter_use_k1>, 1},
-    {TAG_SHOOTER_USE_K2, OfProTest<&ProTestRecord::shooter_use_k2>, 1},
-    {TAG_SHOOTER_USE_K3, OfProTest<&ProTestRecord::shooter_use_k3>, 0},
-    {TAG_SHOOTER_K1_PASS, OfProTest<&ProTestRecord::shooter_k1_pass>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k1>},
-    {TAG_SHOOTER_K2_PASS, OfProTest<&ProTestRecord::shooter_k2_pass>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k2>},
-    {TAG_SHOOTER_K3_FAIL, OfProTest<&ProTestRecord::shooter_k3_fail>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k3>},
+    {SettingsTag::kShooterThrowType, OfShooter<&Shooter::shooter_throw_type>, THROW_RANDOM, THROW_RANDOM, THROW_SRR},
+    {SettingsTag::kShooterKNumRolls, OfProTest<&ProTestRecord::shooter_k_num_rolls>, 0},
+    {SettingsTag::kShooterUseK1, OfProTest<&ProTestRecord::shooter_use_k1>, 1},
+    {SettingsTag::kShooterUseK2, OfProTest<&ProTestRecord::shooter_use_k2>, 1},
+    {SettingsTag::kShooterUseK3, OfProTest<&ProTestRecord::shooter_use_k3>, 0},
+    {SettingsTag::kShooterK1Pass, OfProTest<&ProTestRecord::shooter_k1_pass>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k1>},
+    {SettingsTag::kShooterK2Pass, OfProTest<&ProTestRecord::shooter_k2_pass>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k2>},
+    {SettingsTag::kShooterK3Fail, OfProTest<&ProTestRecord::shooter_k3_fail>, 0, 0, 0, OfProTest<&ProTestRecord::shooter_use_k3>},
 };
 
 // A decimal, taken as written.
 struct ShooterDecimalField {
-  int tag;
+  SettingsTag tag;
   double Shooter::*field;
 };
 
 inline constexpr ShooterDecimalField kShooterDecimalFields[] = {
-    {TAG_SHOOTER_SRR, &Shooter::shooter_srr},
-    {TAG_SHOOTER_SRR_MAX, &Shooter::shooter_srr_max},
+    {SettingsTag::kShooterSrr, &Shooter::shooter_srr},
+    {SettingsTag::kShooterSrrMax, &Shooter::shooter_srr_max},
 };

@@ -13,7 +13,8 @@
 
 #include "settings/settings_tags.h"
 
-inline constexpr int kStoredTableRuleCount = TAG_YO_11_ODDS_TO - TAG_TABLE_MIN + 1;
+inline constexpr int kStoredTableRuleCount =
+    TagNumber(SettingsTag::kYo11OddsTo) - TagNumber(SettingsTag::kTableMin) + 1;
 inline constexpr int kTableLimitFieldCount = 9;  // table_min .. vig_in_dollars
 inline constexpr std::size_t kStoredPayoutPairs = kPayoutPairs.size() - 2;  // all but the hop pairs
 static_assert(kStoredTableRuleCount == kTableLimitFieldCount + 2 * static_cast<int>(kStoredPayoutPairs));

@@ -23,7 +23,7 @@ void ExpectSameSetup(const SimSetup& a, const SimSetup& b) {
   const auto rulesA = StoredTableRuleFields(a.tableRules);
   const auto rulesB = StoredTableRuleFields(b.tableRules);
   for (int i = 0; i < kStoredTableRuleCount; ++i)
-    EXPECT_EQ(*rulesA[i], *rulesB[i]) << kSettingsTags[TAG_TABLE_MIN + i];
+    EXPECT_EQ(*rulesA[i], *rulesB[i]) << kSettingsTags[TagNumber(SettingsTag::kTableMin) + i];
 
   ASSERT_EQ(a.betSystemCount, b.betSystemCount);
   for (int i = 0; i < a.betSystemCount; ++i) {

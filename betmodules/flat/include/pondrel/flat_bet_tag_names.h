@@ -4,33 +4,36 @@
 #ifndef PONDREL_FLAT_BET_TAG_NAMES_H
 #define PONDREL_FLAT_BET_TAG_NAMES_H
 
-enum FlatBetTag {
-  TAG_FLAT_BET = 0,
-  TAG_VERSION,
-  TAG_BET_TYPE,
-  TAG_BET_AMOUNT,
-  TAG_BET_ODDS,
-  TAG_POINT,
-  TAG_USE_SINGLE_SET,
-  TAG_WORKING_ON_COME_OUT,
-  TAG_BET_ALWAYS,
-  TAG_SRR_COME_OUT,
-  TAG_SRR_POINT,
-  TAG_SINGLE_LEFT,
-  TAG_SINGLE_RIGHT,
-  TAG_COME_OUT_LEFT,
-  TAG_COME_OUT_RIGHT,
-  TAG_POINT_410_LEFT,
-  TAG_POINT_410_RIGHT,
-  TAG_POINT_59_LEFT,
-  TAG_POINT_59_RIGHT,
-  TAG_POINT_68_LEFT,
-  TAG_POINT_68_RIGHT,
-  TAG_MAX_BETS,
-  TAG_DIE_1,
-  TAG_DIE_2,
-  TAG_FLAT_BET_END
+enum class FlatBetTag {
+  kFlatBet = 0,
+  kVersion,
+  kBetType,
+  kBetAmount,
+  kBetOdds,
+  kPoint,
+  kUseSingleSet,
+  kWorkingOnComeOut,
+  kBetAlways,
+  kSrrComeOut,
+  kSrrPoint,
+  kSingleLeft,
+  kSingleRight,
+  kComeOutLeft,
+  kComeOutRight,
+  kPoint410Left,
+  kPoint410Right,
+  kPoint59Left,
+  kPoint59Right,
+  kPoint68Left,
+  kPoint68Right,
+  kMaxBets,
+  kDie1,
+  kDie2,
+  kFlatBetEnd
 };
+
+// The tag's number in kFlatBetTags, as the data file reads and writes it.
+constexpr int TagNumber(FlatBetTag tag) { return static_cast<int>(tag); }
 
 // Null-terminated; a tag's position is its number.
 inline const char* const kFlatBetTags[] = {
@@ -61,7 +64,7 @@ inline const char* const kFlatBetTags[] = {
     "flat_bet_end",        // 24
     nullptr};
 
-static_assert(sizeof kFlatBetTags / sizeof kFlatBetTags[0] == TAG_FLAT_BET_END + 2,
+static_assert(sizeof kFlatBetTags / sizeof kFlatBetTags[0] == TagNumber(FlatBetTag::kFlatBetEnd) + 2,
               "one name per tag and the null end");
 
 // The module's name, by which the wizards find it among the loaded modules.

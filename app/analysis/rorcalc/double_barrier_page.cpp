@@ -1,4 +1,4 @@
-#include "rorcalc/db_page.h"
+#include "rorcalc/double_barrier_page.h"
 
 #include "rorcalc/win_ror_calc.h"
 #include "shell/help_topic.h"
@@ -13,15 +13,15 @@ constexpr int kHelpTopicDoubleBarrier = 116;
 
 }  // namespace
 
-DB::DB(WinRORCalc& calculator) : calculator_(calculator) {
+DoubleBarrierPage::DoubleBarrierPage(WinRORCalc& calculator) : calculator_(calculator) {
   controls_.setupUi(this);
   controls_.checkbox_Rounds->setChecked(false);
   controls_.textb_PReach->setText(QStringLiteral("5.0"));
   controls_.combo_SolveFor->setCurrentIndex(kSolvePReach);
-  connect(controls_.cb_Solve, &QPushButton::clicked, this, &DB::Solve);
+  connect(controls_.cb_Solve, &QPushButton::clicked, this, &DoubleBarrierPage::Solve);
 }
 
-void DB::Solve() {
+void DoubleBarrierPage::Solve() {
   DoubleBarrierTexts texts;
   texts.goal = controls_.textb_Goal->text();
   texts.rounds = controls_.textb_Rounds->text();
@@ -37,7 +37,7 @@ void DB::Solve() {
   controls_.textb_Results->setPlainText(outcome.results);
 }
 
-QLineEdit* DB::BoxOf(RorBox box) const {
+QLineEdit* DoubleBarrierPage::BoxOf(RorBox box) const {
   switch (box) {
     case RorBox::kGoal: return controls_.textb_Goal;
     case RorBox::kRounds: return controls_.textb_Rounds;
@@ -47,7 +47,7 @@ QLineEdit* DB::BoxOf(RorBox box) const {
   }
 }
 
-void DB::keyPressEvent(QKeyEvent* event) {
+void DoubleBarrierPage::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::HelpContents)) {
     ShowHelpTopic(this, kHelpTopicDoubleBarrier);
     return;

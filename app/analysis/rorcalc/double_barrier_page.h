@@ -1,4 +1,4 @@
-// DB: the double-barrier page of the risk-of-ruin calculators: the chance of
+// The double-barrier page of the risk-of-ruin calculators: the chance of
 // reaching a goal before ruin, within rounds or without a limit, and the
 // searches for the goal, rounds or bankroll that give a wanted chance.
 #pragma once
@@ -14,11 +14,11 @@ namespace rolvane {
 
 class WinRORCalc;
 
-class DB : public QWidget {
+class DoubleBarrierPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DB(WinRORCalc& calculator);
+  explicit DoubleBarrierPage(WinRORCalc& calculator);
 
   Ui::ID_DB& Controls() { return controls_; }
   const DoubleBarrierFields& Fields() const { return fields_; }

@@ -1,5 +1,5 @@
-// SB: the single-barrier page of the risk-of-ruin calculators: ruin of a
-// bank over unlimited rounds or within a trip, and the bank for a ruin
+// The single-barrier page of the risk-of-ruin calculators: ruin of a bank
+// over unlimited rounds or within a trip, and the bank for a ruin
 // probability, each from its own group of boxes.
 #pragma once
 
@@ -14,11 +14,11 @@ namespace rolvane {
 
 class WinRORCalc;
 
-class SB : public QWidget {
+class SingleBarrierPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SB(WinRORCalc& calculator);
+  explicit SingleBarrierPage(WinRORCalc& calculator);
 
   Ui::ID_SB& Controls() { return controls_; }
 

@@ -1,4 +1,4 @@
-#include "rorcalc/sb_page.h"
+#include "rorcalc/single_barrier_page.h"
 
 #include "dialogs/digit_boxes.h"
 #include "rorcalc/win_ror_calc.h"
@@ -14,7 +14,7 @@ constexpr int kHelpTopicSingleBarrier = 115;
 
 }  // namespace
 
-SB::SB(WinRORCalc& calculator) : calculator_(calculator) {
+SingleBarrierPage::SingleBarrierPage(WinRORCalc& calculator) : calculator_(calculator) {
   controls_.setupUi(this);
   AcceptDigitsOnly(controls_.textb_TripRORRounds);
   AcceptDigitsOnly(controls_.textb_TripBankrollRounds);
@@ -42,7 +42,7 @@ SB::SB(WinRORCalc& calculator) : calculator_(calculator) {
   });
 }
 
-void SB::Show(const SolveOutcome& outcome, QLineEdit* answer) {
+void SingleBarrierPage::Show(const SolveOutcome& outcome, QLineEdit* answer) {
   if (outcome.message) {
     calculator_.ShowInputProblem(this, outcome.messageOfCalculator, *outcome.message, BoxOf(outcome.message->focus));
     return;
@@ -51,7 +51,7 @@ void SB::Show(const SolveOutcome& outcome, QLineEdit* answer) {
   answer->setCursorPosition(0);
 }
 
-QLineEdit* SB::BoxOf(RorBox box) const {
+QLineEdit* SingleBarrierPage::BoxOf(RorBox box) const {
   switch (box) {
     case RorBox::kBank: return controls_.textb_Bank;
     case RorBox::kRor: return controls_.textb_ROR;
@@ -63,7 +63,7 @@ QLineEdit* SB::BoxOf(RorBox box) const {
   }
 }
 
-void SB::keyPressEvent(QKeyEvent* event) {
+void SingleBarrierPage::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::HelpContents)) {
     ShowHelpTopic(this, kHelpTopicSingleBarrier);
     return;
