@@ -75,6 +75,17 @@ function(rolvane_add_fuzzer name)
   file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${ARG_CORPUS}\n")
 endfunction()
 
+# rolvane_use_window_forms(<target>): the target's windows take their forms
+# from the program's shared .ui files; the generated ui_*.h headers are part
+# of the windows' headers, so their folder is public.
+function(rolvane_use_window_forms target)
+  set_target_properties(${target} PROPERTIES
+    AUTOMOC ON
+    AUTOUIC ON
+    AUTOUIC_SEARCH_PATHS ${ROLVANE_UI_DIR})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+endfunction()
+
 # rolvane_add_window_tests(<name> SOURCES <files...> LIBS <targets...>
 #                          [INCLUDES <dirs...>] [DEPENDS <targets...>] [DEFINITIONS <defs...>])
 # GoogleTest of the main program's windows, with a QApplication (the test

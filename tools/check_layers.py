@@ -15,13 +15,27 @@ SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 # (who, what it must not reach): a header found only under a forbidden
-# folder is an include against the layers.
+# folder is an include against the layers. From the bottom: the engine and
+# its contract; the platform stand-ins, the tag files, the handheld reader
+# and the script host; the modules and the program's settings; the windows;
+# the program's wiring of editors and tools.
+# The windows' tests may install the editors and tools as the program does
+# (app/tool_windows), so that rule leaves tests out.
+WIRING = ('app/tool_windows', 'app/main.cpp')
 RULES = [
-    (('engine/', 'datafile/', 'platform/', 'handheld/', 'scripthost/'), ('app/', 'betmodules/')),
+    (('engine/',), ('datafile/', 'platform/', 'handheld/', 'scripthost/', 'setupsupport/', 'app/', 'betmodules/')),
+    (('datafile/', 'platform/', 'handheld/', 'scripthost/'), ('setupsupport/', 'app/', 'betmodules/')),
     (('setupsupport/',), ('app/', 'betmodules/')),
+    (('betmodules/',), ('app/',)),
+    (('app/core/',), ('app/setup/', 'app/analysis/', 'app/wizard_common/') + WIRING),
+    (('app/wizard_common/',), ('app/setup/', 'app/analysis/')),
     (('app/setup/',), ('app/analysis/',)),
     (('app/analysis/',), ('app/setup/',)),
+    (('app/wizard_common/', 'app/setup/', 'app/analysis/'), WIRING, 'not tests'),
 ]
+# A build file reaches another component's folder through a path from the
+# top of the tree, or by climbing out of its own.
+RAW_PATH = re.compile(r'PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|_SOURCE_DIR\}/\.\.|_LIST_DIR\}/\.\.')
 # The checker's own test tree breaks the layers on purpose.
 SKIPPED_FOLDERS = {'.git', 'layers_fixture'}
 
@@ -47,8 +61,8 @@ def find_problems(root):
     for f in files:
         if not f.endswith(SOURCE_SUFFIXES):
             continue
-        for who, forbidden in RULES:
-            if not f.startswith(who):
+        for who, forbidden, *scope in RULES:
+            if not f.startswith(who) or (scope and '/tests/' in f):
                 continue
             with open(os.path.join(root, f), errors='replace') as text:
                 for number, line in enumerate(text, 1):
@@ -63,8 +77,8 @@ def find_problems(root):
         if (f.endswith('.cmake') or f.endswith('/CMakeLists.txt')) and f != 'CMakeLists.txt':
             with open(os.path.join(root, f), errors='replace') as text:
                 for number, line in enumerate(text, 1):
-                    if 'PROJECT_SOURCE_DIR' in line or 'CMAKE_SOURCE_DIR' in line:
-                        problems.append(f'{f}:{number}: names a path from the top of the tree; link a target '
+                    if RAW_PATH.search(line):
+                        problems.append(f'{f}:{number}: reaches outside its own folder; link a target '
                                         f'or use a variable of the top-level CMakeLists.txt')
 
     return problems

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   WinStart& window = main.window;
   SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
 
-  WinShooters shooters(window, {}, &window);
+  WinShooters shooters(window.CurrentSession(), {}, &window);
   WhenShown<WinShooters>([&setup](WinShooters& list) {
     // Two copies of the random shooter: names that differ only at the end.
     QTreeWidget& names = *list.Controls().lv_Shooters;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   });
   OpenWinShooters(shooters, &window);
 
-  WinBetSystems systems(window, &window);
+  WinBetSystems systems(window.CurrentSession(), &window);
   WhenShown<WinBetSystems>([&setup](WinBetSystems& list) {
     SaveBothSizes(list, "bet_systems");
     WhenShown<WinNewSystem>([](WinNewSystem& dialog) {

@@ -1,0 +1,1 @@
+#include "tool/upper_tool.h"
