@@ -11,6 +11,7 @@ target_sources(rolvane_app PRIVATE
   dialogs/win_first_help.cpp
   dialogs/win_first_time.cpp
   dialogs/win_warning.cpp
+  dialogs/whole_number_text.cpp
   help/help_topics.cpp
   help/help_window.cpp
   mainwindow/main_menu.cpp
@@ -56,7 +57,8 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/help_test.cpp)
     tests/ror_setup_test.cpp
     tests/settings_file_commands_test.cpp
     tests/shell_dialogs_test.cpp
-    tests/shell_services_test.cpp)
+    tests/shell_services_test.cpp
+    tests/whole_number_text_test.cpp)
   target_include_directories(shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(shell_tests PRIVATE rolvane_window_test_support rolvane_dialog_test_main rolvane_test_settings_path)
   set_target_properties(shell_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

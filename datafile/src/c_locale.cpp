@@ -1,5 +1,6 @@
 #include "c_locale.h"
 
+namespace rolvane {
 namespace {
 
 locale_t CLocale() {
@@ -13,3 +14,5 @@ locale_t CLocale() {
 CLocaleScope::CLocaleScope() : previous_(uselocale(CLocale())) {}
 
 CLocaleScope::~CLocaleScope() { uselocale(previous_); }
+
+}  // namespace rolvane

@@ -5,6 +5,8 @@
 
 #include <locale.h>
 
+namespace rolvane {
+
 // Switches the calling thread to the C locale for its lifetime.
 class CLocaleScope {
 public:
@@ -16,5 +18,7 @@ public:
 private:
     locale_t previous_;
 };
+
+}  // namespace rolvane
 
 #endif

@@ -132,7 +132,7 @@ void DataFile::CopyState(const DataFile& other) {
 
 int DataFile::FindTag(std::string_view name) const {
     for (int tag = 0; tag < tagCount_; ++tag) {
-        if (EqualsIgnoringAsciiCase(name, tagTable_[tag])) return tag;
+        if (rolvane::EqualsIgnoringAsciiCase(name, tagTable_[tag])) return tag;
     }
     return -1;
 }

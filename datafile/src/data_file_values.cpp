@@ -22,7 +22,7 @@ bool DataFile::ExpectTag(int tag) {
     if (!ReadLine()) return false;
     std::string_view found;
     if (!TakeTagName(found)) return false;
-    if (!HasTag(tag) || !EqualsIgnoringAsciiCase(found, tagTable_[tag])) {
+    if (!HasTag(tag) || !rolvane::EqualsIgnoringAsciiCase(found, tagTable_[tag])) {
         errorText_ = "Expected tag '";
         errorText_.append(HasTag(tag) ? tagTable_[tag] : "").append("', found '").append(found).append("'");
         return false;
@@ -58,18 +58,18 @@ bool DataFile::ReadTagName(char* buffer, int bufferSize) {
 template <typename Number>
 bool DataFile::ReadRangedNumber(Number& value, Number minimum, Number maximum) {
     Number parsed{};
-    const ParseResult result = ParseInteger(ValueText(), parsed);
-    if (result == ParseResult::NoNumber) return true;
+    const rolvane::ParseResult result = rolvane::ParseInteger(ValueText(), parsed);
+    if (result == rolvane::ParseResult::NoNumber) return true;
     // Without a range of its own a value still has to fit its field.
     if (minimum == maximum) {
         minimum = std::numeric_limits<Number>::min();
         maximum = std::numeric_limits<Number>::max();
     }
-    if (result == ParseResult::TooLarge || parsed < minimum || parsed > maximum) {
+    if (result == rolvane::ParseResult::TooLarge || parsed < minimum || parsed > maximum) {
         errorText_ = "Data out of range [";
-        errorText_.append(FormatNumber(minimum).text)
+        errorText_.append(rolvane::FormatNumber(minimum).text)
             .append(", ")
-            .append(FormatNumber(maximum).text)
+            .append(rolvane::FormatNumber(maximum).text)
             .append("] in the line '")
             .append(Line())
             .append("'");
@@ -100,21 +100,21 @@ bool DataFile::ReadInt64(int64_t& value, int64_t minimum, int64_t maximum) {
 }
 
 bool DataFile::ReadDouble(double& value) {
-    ParseDouble(ValueText(), value);
+    rolvane::ParseDouble(ValueText(), value);
     return true;
 }
 
 bool DataFile::ReadBool(bool& value) {
     int32_t number = 0;
-    value = ParseInteger(ValueText(), number) == ParseResult::Parsed && number == 1;
+    value = rolvane::ParseInteger(ValueText(), number) == rolvane::ParseResult::Parsed && number == 1;
     return true;
 }
 
 bool DataFile::ReadNonZero(bool& value) {
     int32_t number = 0;
-    const ParseResult result = ParseInteger(ValueText(), number);
+    const rolvane::ParseResult result = rolvane::ParseInteger(ValueText(), number);
     // A number too large for 32 bits is still not zero.
-    value = result == ParseResult::TooLarge || (result == ParseResult::Parsed && number != 0);
+    value = result == rolvane::ParseResult::TooLarge || (result == rolvane::ParseResult::Parsed && number != 0);
     return true;
 }
 
@@ -127,7 +127,7 @@ bool DataFile::ReadString(std::string& value) {
 }
 
 int DataFile::Scan(const char* format, ...) {
-    CLocaleScope cLocale;
+    rolvane::CLocaleScope cLocale;
     va_list arguments;
     va_start(arguments, format);
     const int scanned = std::vsscanf(ValueText(), format, arguments);

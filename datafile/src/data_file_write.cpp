@@ -50,7 +50,7 @@ bool DataFile::WriteTag(int tag) {
 namespace {
 
 void AppendLowerCaseName(std::string& out, const char* name) {
-    for (; *name != '\0'; ++name) out.push_back(AsciiToLower(*name));
+    for (; *name != '\0'; ++name) out.push_back(rolvane::AsciiToLower(*name));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ bool DataFile::WriteTagValue(int tag, const char* format, ...) {
     outLine_.append(": ");
     const std::size_t prefix = outLine_.size();
 
-    CLocaleScope cLocale;
+    rolvane::CLocaleScope cLocale;
     va_list arguments;
     va_start(arguments, format);
     va_list again;
@@ -94,17 +94,17 @@ bool DataFile::WriteTagData(int tag, const void* bytes, int count) {
     return WriteScrambledLine(outLine_.data(), static_cast<int>(outLine_.size()));
 }
 
-bool DataFile::WriteInt(int tag, int32_t value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteInt(int tag, int32_t value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
-bool DataFile::WriteShort(int tag, int16_t value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteShort(int tag, int16_t value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
-bool DataFile::WriteUShort(int tag, uint16_t value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteUShort(int tag, uint16_t value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
-bool DataFile::WriteUInt(int tag, uint32_t value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteUInt(int tag, uint32_t value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
-bool DataFile::WriteInt64(int tag, int64_t value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteInt64(int tag, int64_t value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
-bool DataFile::WriteDouble(int tag, double value) { return WriteTagText(tag, FormatNumber(value).text); }
+bool DataFile::WriteDouble(int tag, double value) { return WriteTagText(tag, rolvane::FormatNumber(value).text); }
 
 bool DataFile::WriteString(int tag, const char* text) { return WriteTagText(tag, text != nullptr ? text : ""); }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace rolvane {
+
 enum class ParseResult { Parsed, NoNumber, TooLarge };
 
 // Reads a decimal integer as sscanf "%d" would: white space skipped, an
@@ -63,5 +65,7 @@ NumberText FormatNumber(Number value) {
     out.text = std::string_view(out.digits, static_cast<std::size_t>(result.ptr - out.digits));
     return out;
 }
+
+}  // namespace rolvane
 
 #endif

@@ -24,7 +24,7 @@ void ReportException(ScriptErrorInfo* error, const std::exception& e) {
 extern "C" ORVALIN_API int32_t SBTestScript(const char* const* names, ScriptErrorInfo* error) {
   orvalin::ClearError(error);
   try {
-    ScriptSite site(names, error);
+    orvalin::ScriptSite site(names, error);
     site.UseSimulation(nullptr);
     return site.LoadAndParse() ? 1 : 0;
   } catch (const std::exception& e) {
@@ -36,7 +36,7 @@ extern "C" ORVALIN_API int32_t SBTestScript(const char* const* names, ScriptErro
 extern "C" ORVALIN_API ScriptHandle SBCreateScript(const char* const* names, ScriptErrorInfo* error, CrapsSim* sim) {
   orvalin::ClearError(error);
   try {
-    auto site = std::make_unique<ScriptSite>(names, error);
+    auto site = std::make_unique<orvalin::ScriptSite>(names, error);
     site->UseSimulation(sim);
     if (!site->LoadAndParse() || !site->HandOverSimulation()) return nullptr;
     return site.release();

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace orvalin {
+
 namespace {
 
 constexpr const char* kSetStateName = "SetRVState_";
@@ -29,10 +31,10 @@ constexpr MissingSubroutine kMissingOptional[] = {
     {SCRIPT_ERROR_NO_WALKUP_END, "The walkup end subroutine is not in the script file: %s"},
 };
 
-const char* ScriptFileFault(orvalin::ScriptFileRead read) {
+const char* ScriptFileFault(ScriptFileRead read) {
   switch (read) {
-    case orvalin::ScriptFileRead::kNotRegularFile: return "The script file '%s' is not a regular file.";
-    case orvalin::ScriptFileRead::kTooLarge: return "The script file '%s' is larger than 4 MB.";
+    case ScriptFileRead::kNotRegularFile: return "The script file '%s' is not a regular file.";
+    case ScriptFileRead::kTooLarge: return "The script file '%s' is larger than 4 MB.";
     default: return "The script file '%s' could not be opened.";
   }
 }
@@ -43,18 +45,18 @@ ScriptSite::ScriptSite(const char* const* names, ScriptErrorInfo* error) : error
   for (std::size_t i = 0; i < names_.size(); ++i) {
     if (names != nullptr && names[i] != nullptr) names_[i] = names[i];
   }
-  const auto stateClass = orvalin::StateObjectClass();
-  interpreter_.registerProgId(orvalin::kStateObjectProgId,
-                              [stateClass] { return vbs::Ref<vbs::Object>(new orvalin::StateObject(stateClass)); });
+  const auto stateClass = StateObjectClass();
+  interpreter_.registerProgId(kStateObjectProgId,
+                              [stateClass] { return vbs::Ref<vbs::Object>(new StateObject(stateClass)); });
 }
 
-ScriptSite::~ScriptSite() { orvalin::ReleaseSimulationId(simulationId_); }
+ScriptSite::~ScriptSite() { ReleaseSimulationId(simulationId_); }
 
 void ScriptSite::UseSimulation(CrapsSim* sim) {
-  simulationId_ = orvalin::RegisterSimulation(sim);
+  simulationId_ = RegisterSimulation(sim);
   if (sim == nullptr) {
     timeLimited_ = true;
-    const auto deadline = std::chrono::steady_clock::now() + orvalin::ScriptTimeLimit();
+    const auto deadline = std::chrono::steady_clock::now() + ScriptTimeLimit();
     interpreter_.setInterruptCheck([deadline] { return std::chrono::steady_clock::now() > deadline; });
     return;
   }
@@ -72,7 +74,7 @@ void ScriptSite::UseSimulation(CrapsSim* sim) {
 
 bool ScriptSite::TimedCall(int procedure) {
   callTimedOut_ = false;
-  callDeadline_ = std::chrono::steady_clock::now() + orvalin::ScriptTimeLimit();
+  callDeadline_ = std::chrono::steady_clock::now() + ScriptTimeLimit();
   const bool called = interpreter_.call(procedure);
   callDeadline_ = std::chrono::steady_clock::time_point::max();
   return called;
@@ -81,16 +83,15 @@ bool ScriptSite::TimedCall(int procedure) {
 bool ScriptSite::LoadAndParse() {
   const std::string& path = names_[SCRIPT_NAME_FILE];
   std::string userText;
-  const orvalin::ScriptFileRead read =
-      IsBlank(path) ? orvalin::ScriptFileRead::kNotOpened : orvalin::ReadScriptFile(path, userText);
-  if (read != orvalin::ScriptFileRead::kRead) {
-    orvalin::SetErrorWith(error_, SCRIPT_ERROR_FILE, ScriptFileFault(read), path);
+  const ScriptFileRead read = IsBlank(path) ? ScriptFileRead::kNotOpened : ReadScriptFile(path, userText);
+  if (read != ScriptFileRead::kRead) {
+    SetErrorWith(error_, SCRIPT_ERROR_FILE, ScriptFileFault(read), path);
     return false;
   }
   // The prefix's lines count up to 0, so the user's first line is line 1.
   // The user's file may not declare the prefix's constants or hook again:
   // the two are one script, where that is "Name redefined".
-  const bool prefixLoaded = interpreter_.load(orvalin::ScriptPrefix(), 1 - orvalin::kPrefixLines);
+  const bool prefixLoaded = interpreter_.load(ScriptPrefix(), 1 - kPrefixLines);
   if (prefixLoaded) interpreter_.sealDeclarations();
   if (!prefixLoaded || !interpreter_.load(userText, 1)) {
     ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
@@ -112,7 +113,7 @@ bool ScriptSite::FindSubroutines() {
   const std::string& betName = names_[SCRIPT_NAME_BET];
   const std::optional<int> bet = FindProcedure(betName);
   if (!bet) {
-    orvalin::SetErrorWith(error_, SCRIPT_ERROR_NO_BET_SUB, "The betting subroutine is not in the script: %s", betName);
+    SetErrorWith(error_, SCRIPT_ERROR_NO_BET_SUB, "The betting subroutine is not in the script: %s", betName);
     return false;
   }
   betProcedure_ = *bet;
@@ -121,13 +122,13 @@ bool ScriptSite::FindSubroutines() {
     if (IsBlank(name)) continue;
     optionalProcedures_[which] = FindProcedure(name);
     if (!optionalProcedures_[which]) {
-      orvalin::SetErrorWith(error_, kMissingOptional[which].kind, kMissingOptional[which].text, name);
+      SetErrorWith(error_, kMissingOptional[which].kind, kMissingOptional[which].text, name);
       return false;
     }
   }
   const std::optional<int> setState = FindProcedure(kSetStateName);
   if (!setState) {
-    orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
+    SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
     return false;
   }
   setStateProcedure_ = *setState;
@@ -139,35 +140,33 @@ bool ScriptSite::HandOverSimulation() {
   // required.
   const vbs::Value id[] = {vbs::Value(simulationId_)};
   if (interpreter_.call(setStateProcedure_, id)) return true;
-  orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #2 with script.");
+  SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #2 with script.");
   return false;
 }
 
 void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, const char* otherwiseText) const {
   const std::optional<vbs::ErrorInfo>& last = interpreter_.lastError();
   if (!last) {
-    orvalin::SetError(error, otherwiseKind, otherwiseText);
+    SetError(error, otherwiseKind, otherwiseText);
   } else if (last->code == vbs::err::Interrupted && callTimedOut_) {
-    orvalin::SetScriptError(error, vbs::ErrorInfo{vbs::ErrorKind::Runtime, last->code,
-                                                  "The script was stopped: a call of the subroutine '" + calledName_ +
-                                                      "' ran longer than " + orvalin::ScriptTimeLimitText() +
-                                                      " seconds",
-                                                  last->line, last->column, last->sourceLine});
+    SetScriptError(error, vbs::ErrorInfo{vbs::ErrorKind::Runtime, last->code,
+                                         "The script was stopped: a call of the subroutine '" + calledName_ +
+                                             "' ran longer than " + ScriptTimeLimitText() + " seconds",
+                                         last->line, last->column, last->sourceLine});
   } else if (last->code == vbs::err::Interrupted && timeLimited_) {
-    orvalin::SetErrorWith(error, SCRIPT_ERROR_ENGINE,
-                          "The script was stopped: its top-level code did not finish within %s seconds.",
-                          orvalin::ScriptTimeLimitText());
+    SetErrorWith(error, SCRIPT_ERROR_ENGINE,
+                 "The script was stopped: its top-level code did not finish within %s seconds.", ScriptTimeLimitText());
   } else if (last->code == vbs::err::Interrupted) {
-    orvalin::SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
+    SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
   } else {
-    orvalin::SetScriptError(error, *last);
+    SetScriptError(error, *last);
   }
 }
 
 int32_t ScriptSite::RunOptional(int32_t which) {
-  orvalin::ClearError(error_);
+  ClearError(error_);
   if (which < 0 || which >= static_cast<int32_t>(optionalProcedures_.size())) {
-    orvalin::SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #5 with script.");
+    SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #5 with script.");
     return 0;
   }
   const std::optional<int>& procedure = optionalProcedures_[static_cast<std::size_t>(which)];
@@ -184,3 +183,5 @@ int32_t ScriptSite::Bet(ScriptErrorInfo* record) {
   ReportCallError(record, SCRIPT_ERROR_BET_FAILED, "The Betting script subroutine failed");
   return 0;
 }
+
+}  // namespace orvalin

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace orvalin {
+
 struct ScriptSite {
  public:
   // Takes the names and the error record first, so every later failure
@@ -66,3 +68,5 @@ struct ScriptSite {
   bool callTimedOut_ = false;
   std::string calledName_;
 };
+
+}  // namespace orvalin

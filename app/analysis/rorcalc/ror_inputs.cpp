@@ -1,6 +1,6 @@
 #include "rorcalc/ror_inputs.h"
 
-#include "ror/ror_setup_form.h"
+#include "dialogs/whole_number_text.h"
 
 #include <QRegularExpression>
 

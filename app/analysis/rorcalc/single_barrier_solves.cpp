@@ -1,6 +1,6 @@
 #include "rorcalc/single_barrier_solves.h"
 
-#include "ror/ror_setup_form.h"
+#include "dialogs/whole_number_text.h"
 #include "rorcalc/ror_math.h"
 
 #include <cmath>

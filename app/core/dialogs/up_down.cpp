@@ -1,6 +1,6 @@
 #include "dialogs/up_down.h"
 
-#include "ror/ror_setup_form.h"
+#include "dialogs/whole_number_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -28,8 +28,4 @@ RorSetupForm FillRorSetupForm(const SimSetup& setup);
 // whole number at its start (0 when there is none).
 void StoreRorSetupForm(const RorSetupForm& form, SimSetup& setup);
 
-// Blanks skipped, an optional sign, the digits up to the first non-digit;
-// 0 when there are none. Values beyond 64 bits stop at the largest one.
-int64_t ReadWholeNumber(const QString& text);
-
 }  // namespace rolvane

@@ -65,13 +65,6 @@ TEST(RorSetupForm, StoreReadsTheLeadingNumberAndTheNoLimitFlags) {
   }
 }
 
-TEST(ReadWholeNumber, FollowsTheWholeNumberRule) {
-  const std::pair<const char*, int64_t> cases[] = {
-      {"", 0}, {"x12", 0}, {"  17", 17}, {"-5", -5}, {"+8", 8}, {"12 34", 12}, {"99999999999999999999999", INT64_MAX},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(ReadWholeNumber(QString::fromLatin1(text)), value) << text;
-}
-
 TEST(DescribeRorProgress, CountsAndSharesOfThePlayedSessions) {
   const RorProgressDisplay quarter = DescribeRorProgress({1000, 4000, 500, 250, 250});
   EXPECT_EQ(quarter.percent, 25);

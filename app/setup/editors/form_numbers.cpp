@@ -1,6 +1,6 @@
 #include "form_numbers.h"
 
-#include "ror/ror_setup_form.h"
+#include "dialogs/whole_number_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "sim_settings_form.h"
 
-#include "ror/ror_setup_form.h"
+#include "dialogs/whole_number_text.h"
 
 #include <settings/rolvane_options.h>
 

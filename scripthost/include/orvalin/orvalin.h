@@ -13,6 +13,9 @@
 #include <tumblecore/tumblecore.h>
 
 #ifdef __cplusplus
+namespace orvalin {
+struct ScriptSite;
+}
 extern "C" {
 #endif
 
@@ -62,8 +65,13 @@ typedef struct ScriptErrorInfo {
   int32_t column;   /* kind 3: 1-based character position in that line; -1 when unknown */
 } ScriptErrorInfo;
 
-/* A created script; null for none. */
+/* A created script; null for none. The host's own type in C++, an opaque
+ * pointer in C. */
+#ifdef __cplusplus
+typedef orvalin::ScriptSite* ScriptHandle;
+#else
 typedef struct ScriptSite* ScriptHandle;
+#endif
 
 /* Which optional subroutine SBRunFunc runs. */
 enum ScriptFunction {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/fake_module.h"
+#include "fake_module.h"
 #include "settings/rolvane_options.h"
 
 // A simulation that knows the test betting module, and the options on it;
