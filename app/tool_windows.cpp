@@ -28,9 +28,9 @@ ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
     WinKTestEdgeCalc calculator(window.CurrentSession(), owner);
     OpenWinKTestEdgeCalc(calculator, owner);
   };
-  tools.importFromTossbook = [](QWidget* owner, ImportedProTest& imported) {
+  tools.importFromTossbook = [&window](QWidget* owner, ImportedProTest& imported) {
     WinImportShooter importer(owner);
-    std::optional<ImportedProTest> chosen = ImportTossbookShooter(importer, owner, true, true);
+    std::optional<ImportedProTest> chosen = ImportTossbookShooter(importer, window.CurrentSession(), owner, true, true);
     if (chosen) imported = std::move(*chosen);
     return chosen.has_value();
   };

@@ -5,6 +5,7 @@
 #include "setup_editor_commands.h"
 #include "setup_wizard.h"
 #include "shooters_and_systems_commands.h"
+#include "wizard_page.h"
 
 namespace rolvane {
 
@@ -14,7 +15,7 @@ void InstallSetupWizard(MainWindowCommands& commands, const WizardDiceSetOptimiz
   WinStart& window = commands.Window();
   commands.Provide(kCmdSetupWizard, [&window, optimize] {
     SetupWizard wizard(optimize);
-    return wizard.Run(window, &window);
+    return wizard.Run({window.CurrentSession(), [&window] { window.ShowReplacedSettings(); }}, &window);
   });
 }
 

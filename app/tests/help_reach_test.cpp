@@ -198,7 +198,7 @@ TEST_F(HelpReach, F1InEveryWindowOpensItsTopic) {
   const auto make = [&keep](auto factory) { return [factory, &keep] { return keep(factory()); }; };
   // The shared dialogs take the topic of the window that opened them.
   const auto editShooter = [&] { return static_cast<QWidget*>(keep(new WinEditShooter(session, {}, &w))); };
-  const auto tossbookPage = [&] { return keep(new WinWizardPTRecordTossbook(&w, data)); };
+  const auto tossbookPage = [&] { return keep(new WinWizardPTRecordTossbook(&w, data, session)); };
   auto* calculator = static_cast<WinRORCalc*>(keep(new WinRORCalc(&w)));
 
   const WindowCase cases[] = {

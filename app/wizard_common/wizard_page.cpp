@@ -1,12 +1,12 @@
 #include "wizard_page.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 
 #include <pondrel/flat_bet_tag_names.h>
 #include <rolvane_version.h>
+#include <session/session.h>
 #include <settings/rolvane_options.h>
 #include <settings/setup_records.h>
 
@@ -62,10 +62,10 @@ void ShowFlatModuleMissing(QWidget* owner) {
                   QLatin1String(kProductEmailAddress) + QLatin1Char('.'));
 }
 
-bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
+bool FinishWizard(const WizardTarget& target, QWidget* owner, CrapsSim& fresh,
                   const std::function<bool(SimSetup& setup, BetModule& flat)>& build,
                   const std::function<void(RolvaneOptions& options)>& keep) {
-  Session& session = window.CurrentSession();
+  Session& session = target.session;
   SimSetup& setup = *RVGetSimSetup(&fresh);
   BetModule* flat = FindModuleByName(setup, kFlatBetModuleName);
   if (flat == nullptr) {
@@ -83,8 +83,7 @@ bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
   keep(options);
   options.currentSettingsFile.clear();
   session.SetSettingsModified(true);
-  window.UpdateWindowTitle();
-  window.UpdateReportSummary();
+  if (target.settingsReplaced) target.settingsReplaced();
   return true;
 }
 

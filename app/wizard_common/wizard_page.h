@@ -20,7 +20,7 @@ struct BetModule;
 
 namespace rolvane {
 
-class WinStart;
+class Session;
 
 class WizardPage : public QDialog {
   Q_OBJECT
@@ -55,13 +55,21 @@ QString NumberedTitle(const QString& title, int32_t number);
 // what Finish says when it is not installed.
 void ShowFlatModuleMissing(QWidget* owner);
 
-// A wizard's Finish with the fresh simulation `fresh`: build puts the
-// wizard's settings into its setup with the flat betting module (false,
-// having said why, when it cannot). Whole settings replace the current ones,
-// with no settings file and marked changed, and keep stores in the options
-// what the wizard keeps there. On any failure the fresh simulation goes and
-// the current settings stay. True when they were replaced.
-bool FinishWizard(WinStart& window, QWidget* owner, CrapsSim& fresh,
+// Where a wizard's Finish puts its settings: the session whose settings it
+// replaces, and what is told once they were (the main window shows them).
+struct WizardTarget {
+  Session& session;
+  std::function<void()> settingsReplaced;
+};
+
+// A wizard's Finish with the fresh simulation `fresh` of target's session:
+// build puts the wizard's settings into its setup with the flat betting
+// module (false, having said why, when it cannot). Whole settings replace
+// the current ones, with no settings file and marked changed, keep stores
+// in the options what the wizard keeps there, and settingsReplaced is told.
+// On any failure the fresh simulation goes and the current settings stay.
+// True when they were replaced.
+bool FinishWizard(const WizardTarget& target, QWidget* owner, CrapsSim& fresh,
                   const std::function<bool(SimSetup& setup, BetModule& flat)>& build,
                   const std::function<void(RolvaneOptions& options)>& keep);
 

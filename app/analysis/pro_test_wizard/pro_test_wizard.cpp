@@ -8,6 +8,7 @@
 #include "win_wizard_pt_result_pages.h"
 #include "wizard_page.h"
 
+#include <session/session.h>
 #include <settings/rolvane_options.h>
 
 namespace rolvane {
@@ -15,7 +16,7 @@ namespace rolvane {
 namespace {
 
 template <typename Page, typename... Extra>
-int32_t ShowPage(QWidget* owner, ProTestWizardData& data, Extra... extra) {
+int32_t ShowPage(QWidget* owner, ProTestWizardData& data, Extra&... extra) {
   Page page(owner, data, extra...);
   return page.Run();
 }
@@ -26,14 +27,14 @@ int32_t ProTestWizardWindows::Show(int32_t page, ProTestWizardData& data) {
   switch (page) {
     case kPTWelcomePage: return ShowPage<WinWizardPTWelcome>(owner_, data);
     case kPTRecordPage: return ShowPage<WinWizardPTRecord>(owner_, data);
-    case kPTRecordExcelPage: return ShowPage<WinWizardPTRecordExcel>(owner_, data, programFolder_);
+    case kPTRecordExcelPage: return ShowPage<WinWizardPTRecordExcel>(owner_, data, session_.ProgramFolder());
     case kPTResultExcelPage: return ShowPage<WinWizardPTResultExcel>(owner_, data);
-    case kPTRecordHtmlPage: return ShowPage<WinWizardPTRecordHTML>(owner_, data, programFolder_);
+    case kPTRecordHtmlPage: return ShowPage<WinWizardPTRecordHTML>(owner_, data, session_.ProgramFolder());
     case kPTResultHtmlPage:
     case kPTResultManualPage: return ShowPage<WinWizardPTResultHTML>(owner_, data);
     case kPTRecordManualPage: return ShowPage<WinWizardPTRecordManual>(owner_, data);
     case kPTFailPage: return ShowPage<WinWizardPTFail>(owner_, data);
-    case kPTRecordTossbookPage: return ShowPage<WinWizardPTRecordTossbook>(owner_, data);
+    case kPTRecordTossbookPage: return ShowPage<WinWizardPTRecordTossbook>(owner_, data, session_);
     case kPTWarnPage: return ShowPage<WinWizardPTWarn>(owner_, data);
     case kPTBetPage: return ShowPage<WinWizardPTBet>(owner_, data);
     case kPTResultsPage: return ShowPage<WinWizardPTResults>(owner_, data);
@@ -41,27 +42,27 @@ int32_t ProTestWizardWindows::Show(int32_t page, ProTestWizardData& data) {
   }
 }
 
-bool ProTestWizard::Run(WinStart& window) {
-  ProTestWizardWindows pages(&window, window.CurrentSession().ProgramFolder());
+bool ProTestWizard::Run(const WizardTarget& target, QWidget* owner) {
+  ProTestWizardWindows pages(owner, target.session);
   const int32_t finishPage = WalkProTestWizard(data_, pages);
   if (finishPage < 0) return false;
-  Apply(window, finishPage);
+  Apply(target, owner, finishPage);
   return true;
 }
 
-bool ProTestWizard::Apply(WinStart& window, int32_t finishPage) {
-  CrapsSim* fresh = window.CurrentSession().NewSimulation();
+bool ProTestWizard::Apply(const WizardTarget& target, QWidget* owner, int32_t finishPage) {
+  CrapsSim* fresh = target.session.NewSimulation();
   if (fresh == nullptr) {
-    ShowMessage(&window, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
+    ShowMessage(owner, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
                 QStringLiteral("A new simulation could not be made, so your current settings were kept."));
     return false;
   }
   return FinishWizard(
-      window, &window, *fresh,
+      target, owner, *fresh,
       [&](SimSetup& setup, BetModule& flat) {
         std::string why;
         if (BuildProTestWizardSetup(data_, finishPage == kPTFailPage, setup, flat, why)) return true;
-        ShowMessage(&window, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
+        ShowMessage(owner, MessageIcon::Error, QStringLiteral("Pro Test Wizard"),
                     QString::fromStdString(why) + QStringLiteral("\nYour current settings were kept."));
         return false;
       },
@@ -78,7 +79,7 @@ void InstallProTestWizard(MainWindowCommands& commands) {
   WinStart& window = commands.Window();
   commands.Provide(kCmdProTestWizard, [&window] {
     ProTestWizard wizard;
-    return wizard.Run(window);
+    return wizard.Run({window.CurrentSession(), [&window] { window.ShowReplacedSettings(); }}, &window);
   });
 }
 

@@ -138,8 +138,8 @@ WinWizardPTResultHTML::WinWizardPTResultHTML(QWidget* owner, ProTestWizardData& 
 
 // The Tossbook page has no help of its own; the import dialogs it opens
 // help with the wizard.
-WinWizardPTRecordTossbook::WinWizardPTRecordTossbook(QWidget* owner, ProTestWizardData& data)
-    : ProTestPage(owner, data, -1), importer_(this) {
+WinWizardPTRecordTossbook::WinWizardPTRecordTossbook(QWidget* owner, ProTestWizardData& data, Session& session)
+    : ProTestPage(owner, data, -1), session_(session), importer_(this) {
   controls_.setupUi(this);
   SetOwnersHelpTopic(*this, kProTestWizardHelpTopic);
   (data.tossbookSource ? controls_.optb_TossbookWin : controls_.optb_TossbookPalm)->setChecked(true);
@@ -150,7 +150,7 @@ WinWizardPTRecordTossbook::WinWizardPTRecordTossbook(QWidget* owner, ProTestWiza
 bool WinWizardPTRecordTossbook::Store(int32_t result) {
   if (result != kWizardNext) return true;
   const bool windows = controls_.optb_TossbookWin->isChecked();
-  const std::optional<ImportedProTest> imported = ImportTossbookShooter(importer_, this, windows, !windows);
+  const std::optional<ImportedProTest> imported = ImportTossbookShooter(importer_, session_, this, windows, !windows);
   if (!imported) return false;
   data_.rolls = imported->rolls;
   data_.pro1Passes = imported->pro1Passes;

@@ -18,6 +18,8 @@
 
 namespace rolvane {
 
+class Session;
+
 class WinWizardPTWelcome : public ProTestPage {
   Q_OBJECT
 
@@ -125,13 +127,14 @@ class WinWizardPTResultHTML : public ProTestEntryPage {
   Ui::ID_WinWizardPTResultHTML controls_;
 };
 
-// Next imports a Tossbook shooter's counts; the page stays open when the
-// user gives up or the counts do not hold.
+// Next imports a Tossbook shooter's counts (from the session's program
+// folder and Tossbook choice); the page stays open when the user gives up
+// or the counts do not hold.
 class WinWizardPTRecordTossbook : public ProTestPage {
   Q_OBJECT
 
  public:
-  WinWizardPTRecordTossbook(QWidget* owner, ProTestWizardData& data);
+  WinWizardPTRecordTossbook(QWidget* owner, ProTestWizardData& data, Session& session);
   Ui::ID_WinWizardPTRecordTossbook& Controls() { return controls_; }
   WinImportShooter& Importer() { return importer_; }
 
@@ -140,6 +143,7 @@ class WinWizardPTRecordTossbook : public ProTestPage {
 
  private:
   Ui::ID_WinWizardPTRecordTossbook controls_;
+  Session& session_;
   WinImportShooter importer_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <handheld_sync/handheld_desktop.h>
 #include <handheld_sync/sync_folder.h>
-#include <session/session.h>
 
 #include <QApplication>
 
@@ -138,9 +137,7 @@ void ShowHandheldDesktopError(int code) {
   ShowMessage(QApplication::focusWidget(), MessageIcon::Exclamation, QStringLiteral("Palm Installer"), text);
 }
 
-bool FindHotSyncUsers(HotSyncUserList& users, HotSyncLookupNotes& notes) {
-  const Session* session = TheSession();
-  const fs::path programFolder = session ? session->ProgramFolder() : fs::path();
+bool FindHotSyncUsers(const fs::path& programFolder, HotSyncUserList& users, HotSyncLookupNotes& notes) {
   notes = {};
   notes.code = LookUpHotSyncUsers(programFolder, users);
   // The desktop's codes were written for its own libraries: what our

@@ -45,9 +45,9 @@ struct HotSyncLookupNotes {
   QString skippedLines;
 };
 
-// The lookup from the main window's program folder; true when at least one
+// The lookup from the session's program folder; true when at least one
 // user was found. Nothing is shown here: the import tells the notes only
 // when it needs the handheld.
-bool FindHotSyncUsers(HotSyncUserList& users, HotSyncLookupNotes& notes);
+bool FindHotSyncUsers(const std::filesystem::path& programFolder, HotSyncUserList& users, HotSyncLookupNotes& notes);
 
 }  // namespace rolvane

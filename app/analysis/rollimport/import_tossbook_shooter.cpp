@@ -8,7 +8,6 @@
 #include "shell/tossbook.h"
 
 #include <session/session.h>
-#include <settings/rolvane_options.h>
 
 #include <filesystem>
 
@@ -50,8 +49,8 @@ void SayTossbookNotInstalled(QWidget* owner, const HotSyncLookupNotes& handheld)
 
 }  // namespace
 
-std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner, bool allowWindows,
-                                                     bool allowHandheld) {
+std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, Session& session, QWidget* owner,
+                                                     bool allowWindows, bool allowHandheld) {
   form.shooters_ = nullptr;
   form.handheldList_.clear();
   form.windowsData_.shooters.clear();
@@ -61,17 +60,15 @@ std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWi
   HotSyncLookupNotes handheldNotes;
   // The handheld lookup says nothing yet: whoever imports from the data
   // file does not hear about the handheld first.
-  const bool handheld = allowHandheld && FindHotSyncUsers(users, handheldNotes);
+  const bool handheld = allowHandheld && FindHotSyncUsers(session.ProgramFolder(), users, handheldNotes);
   if (!windows && !handheld) {
     SayTossbookNotInstalled(owner, allowHandheld ? handheldNotes : HotSyncLookupNotes{});
     return std::nullopt;
   }
 
   bool useWindows = windows;
-  if (windows && handheld) {
-    RolvaneOptions fallback;
-    RolvaneOptions& options = TheSession() ? TheSession()->Options() : fallback;
-    if (!OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, options)) return std::nullopt;
+  if (windows && handheld && !OpenWinChooseTossbook(form.chooseTossbook_, owner, useWindows, session.Options())) {
+    return std::nullopt;
   }
 
   if (useWindows) {

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-class RolvaneOptions;
-
 namespace rolvane {
+
+class Session;
 
 class WinImportShooter : public QDialog {
   Q_OBJECT
@@ -30,7 +30,7 @@ class WinImportShooter : public QDialog {
   PalmUser& PalmUserForm() { return palmUser_; }
 
  private:
-  friend std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner,
+  friend std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, Session& session, QWidget* owner,
                                                               bool allowWindows, bool allowHandheld);
   // Fills the list from shooters_ and runs the dialog.
   void ShowShooters(QWidget* owner);
@@ -50,8 +50,9 @@ class WinImportShooter : public QDialog {
 // are allowed and present, and for the handheld user when there are
 // several) and answers his name, rolls and Pro 1, 2, 3 counts over the
 // included roll sets; nothing when no shooter was imported. Every failure
-// has had its message box.
-std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, QWidget* owner, bool allowWindows,
-                                                     bool allowHandheld);
+// has had its message box. The handheld users are looked up from the
+// session's program folder; its options hold the choice of source.
+std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, Session& session, QWidget* owner,
+                                                     bool allowWindows, bool allowHandheld);
 
 }  // namespace rolvane

@@ -77,6 +77,9 @@ class WinStart : public QMainWindow {
   // --- Main-window commands (their own file).
   void UpdateReportSummary();
   void UpdateWindowTitle();
+  // After the settings were replaced whole (a wizard's Finish): the title
+  // and the report summary show the new ones.
+  void ShowReplacedSettings();
   void ViewReport();
 
  protected:

@@ -1,6 +1,5 @@
 #include "setup_wizard.h"
 
-#include "mainwindow/win_start.h"
 #include "shell/message_box.h"
 #include "win_wizard_done.h"
 #include "win_wizard_game.h"
@@ -11,6 +10,7 @@
 #include "win_wizard_welcome.h"
 
 #include <rolvane_version.h>
+#include <session/session.h>
 
 namespace rolvane {
 
@@ -49,19 +49,19 @@ int32_t SetupWizardWindows::Show(const SetupWizardPosition& position, SetupWizar
   }
 }
 
-bool SetupWizard::Run(WinStart& window, QWidget* owner) {
+bool SetupWizard::Run(const WizardTarget& target, QWidget* owner) {
   SetupWizardWindows pages(owner);
   if (!WalkSetupWizard(answers_, pages)) return false;
-  Apply(window, owner);
+  Apply(target, owner);
   return true;
 }
 
-bool SetupWizard::Apply(WinStart& window, QWidget* owner) {
-  CrapsSim* fresh = window.CurrentSession().NewSimulation();
+bool SetupWizard::Apply(const WizardTarget& target, QWidget* owner) {
+  CrapsSim* fresh = target.session.NewSimulation();
   if (fresh == nullptr) return false;
   WizardBuildResult built;
   return FinishWizard(
-      window, owner, *fresh,
+      target, owner, *fresh,
       [&](SimSetup& setup, BetModule& flat) {
         built = BuildWizardSetup(answers_, setup, flat, optimize_);
         if (!built.ok) ShowShooterNotConfigured(owner, built.failedShooter);

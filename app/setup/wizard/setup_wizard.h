@@ -12,7 +12,7 @@ class QWidget;
 
 namespace rolvane {
 
-class WinStart;
+struct WizardTarget;
 
 class SetupWizard {
  public:
@@ -22,11 +22,12 @@ class SetupWizard {
 
   // Shows the pages over owner until Cancel (false) or Finish (true; also
   // when the new settings could not be made, which was said).
-  bool Run(WinStart& window, QWidget* owner);
-  // Finish: builds the new simulation aside and makes it current only when
-  // every betting system was configured; otherwise the current settings
-  // stay and a message names the shooter. True when the settings changed.
-  bool Apply(WinStart& window, QWidget* owner);
+  bool Run(const WizardTarget& target, QWidget* owner);
+  // Finish: builds the new simulation aside and makes it target's current
+  // one only when every betting system was configured; otherwise the
+  // current settings stay and a message names the shooter. True when the
+  // settings changed.
+  bool Apply(const WizardTarget& target, QWidget* owner);
 
   SetupWizardAnswers& Answers() { return answers_; }
 

@@ -8,6 +8,8 @@
 
 #include "screenshot_file.h"
 
+#include <session/session.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -27,7 +29,7 @@ void SaveBothSizes(QDialog& page, const char* name) {
 }
 
 template <typename Page, typename... Extra>
-void Save(ProTestWizardData& data, const char* name, Extra... extra) {
+void Save(ProTestWizardData& data, const char* name, Extra&... extra) {
   Page page(nullptr, data, extra...);
   SaveBothSizes(page, name);
 }
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
   Save<WinWizardPTRecordHTML>(data, "pt_record_html", folder);
   Save<WinWizardPTResultHTML>(data, "pt_result_html");
   Save<WinWizardPTRecordManual>(data, "pt_record_manual");
-  Save<WinWizardPTRecordTossbook>(data, "pt_record_tossbook");
+  Session session;  // the page only shows; nothing is imported
+  Save<WinWizardPTRecordTossbook>(data, "pt_record_tossbook", session);
   Save<WinWizardPTFail>(data, "pt_fail");
   Save<WinWizardPTWarn>(data, "pt_warn");
   Save<WinWizardPTBet>(data, "pt_bet");

@@ -93,6 +93,7 @@ class ProTestWizardWindow : public ::testing::Test {
     window.StartUp("", folder.ExecutablePath());
     session.SetSettingsModified(false);
     session.Options().currentSettingsFile = "kept.dat";
+    window.UpdateWindowTitle();
     setsBefore = session.Options().optDiceSets;
   }
   ~ProTestWizardWindow() override { SetDialogsDrivenByTest(false); }
@@ -112,6 +113,7 @@ class ProTestWizardWindow : public ::testing::Test {
     EXPECT_FALSE(session.SettingsModified()) << what;
     EXPECT_EQ(session.Options().currentSettingsFile, "kept.dat") << what;
     EXPECT_EQ(session.Options().optDiceSets, setsBefore) << what;
+    EXPECT_EQ(window.windowTitle(), "Rolvane: kept.dat") << what;
   }
 
   TestProgramFolder folder;
@@ -201,6 +203,7 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   EXPECT_EQ(session.Options().optDiceSets, expected.results.orientations);
   EXPECT_TRUE(session.SettingsModified());
   EXPECT_TRUE(session.Options().currentSettingsFile.empty());
+  EXPECT_EQ(window.windowTitle(), "Rolvane: default file");
   const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.tableRules.odds_allowed, 2);
   ASSERT_EQ(setup.shooterCount, 1);
@@ -352,7 +355,9 @@ TEST_F(ProTestWizardWindow, WithoutTheFlatModuleFinishKeepsTheSettingsAndSaysSo)
   boxes.shown.clear();  // what the start-up said of the missing modules
   const CrapsSim* simBefore = bareWindow.CurrentSession().Simulation();
   ProTestWizard wizard;
-  EXPECT_FALSE(wizard.Apply(bareWindow, kPTFailPage));
+  bool told = false;
+  EXPECT_FALSE(wizard.Apply({bareWindow.CurrentSession(), [&told] { told = true; }}, &bareWindow, kPTFailPage));
+  EXPECT_FALSE(told);
   EXPECT_EQ(bareWindow.CurrentSession().Simulation(), simBefore);
   EXPECT_FALSE(bareWindow.CurrentSession().SettingsModified());
   ASSERT_EQ(boxes.Titles(), QStringList{"Flat Betting Module not found"});
@@ -386,7 +391,7 @@ TEST_F(ProTestWizardWindow, ARecordingSheetThatCannotBeOpenedEndsTheWizardAsCanc
 
 TEST_F(ProTestWizardWindow, EveryPageButTheTossbookPageHasHelpOnF1) {
   ProTestWizardData data;
-  WinWizardPTRecordTossbook tossbook(&window, data);
+  WinWizardPTRecordTossbook tossbook(&window, data, session);
   // The page's own keys, not those of the import dialog it holds.
   EXPECT_TRUE(tossbook.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly).isEmpty());
   WinWizardPTRecord record(&window, data);

@@ -45,7 +45,8 @@ class RollImport : public ::testing::Test {
 
   // Keeps what a chosen shooter brings, so that a test sees nothing written otherwise.
   bool Import(bool windows, bool handheld) {
-    const std::optional<ImportedProTest> imported = ImportTossbookShooter(form, &main.window, windows, handheld);
+    const std::optional<ImportedProTest> imported =
+        ImportTossbookShooter(form, main.window.CurrentSession(), &main.window, windows, handheld);
     if (!imported) return false;
     name = imported->name;
     rolls = imported->rolls;

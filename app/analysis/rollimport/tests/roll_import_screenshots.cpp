@@ -11,7 +11,7 @@
 #include "shell/tossbook.h"
 #include "tossbook_files.h"
 
-#include <settings/rolvane_options.h>
+#include <session/session.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,14 +62,15 @@ int main(int argc, char** argv) {
   QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication)
       .setValue(kTossbookInstallDirKey, QString::fromStdString((work / "Tossbook").string()));
 
+  // A session never opened: no program folder, so no handheld desktop.
+  Session session;
   WinImportShooter importer;
   GrabThenClose<WinImportShooter>("ID_WinImportShooter");
-  ImportTossbookShooter(importer, nullptr, true, false);
+  ImportTossbookShooter(importer, session, nullptr, true, false);
 
-  RolvaneOptions options;
   bool useWindows = true;
   GrabThenClose<WinChooseTossbook>("ID_WinChooseTossbook");
-  OpenWinChooseTossbook(importer.ChooseTossbook(), nullptr, useWindows, options);
+  OpenWinChooseTossbook(importer.ChooseTossbook(), nullptr, useWindows, session.Options());
 
   const std::vector<std::string> names = {"Alice Smith", "Bob", "Carol on the travel handheld"};
   const std::vector<std::string> folders(names.size(), work.string());
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   // Neither Tossbook: the one message says what the handheld-sync settings lack.
   QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).clear();
   GrabThenClose<QMessageBox>("tossbook_not_installed");
-  ImportTossbookShooter(importer, nullptr, true, true);
+  ImportTossbookShooter(importer, session, nullptr, true, true);
 
   fs::remove_all(work);
   return 0;

@@ -49,10 +49,15 @@ class SetupWizardWindow : public ::testing::Test {
   WinStart window;
   Session& session = window.CurrentSession();
   MainWindowCommands* commands_ = nullptr;
+  // Finish called straight, telling how often the settings were replaced.
+  int replaced = 0;
+  WizardTarget target{session, [this] { ++replaced; }};
 };
 
 TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
   ASSERT_TRUE(commands_->Action(kCmdSetupWizard)->isEnabled());
+  session.Options().currentSettingsFile = "kept.dat";
+  window.UpdateWindowTitle();
   PageScript script({
       Next<WinWizardWelcome>(),
       On<WinWizardGame>([](WinWizardGame& page) {
@@ -97,6 +102,9 @@ TEST_F(SetupWizardWindow, ForwardsAndBackwardsThroughEveryPageThenFinish) {
   RunFromTheMenu();
   EXPECT_EQ(script.Left(), 0u);
   EXPECT_TRUE(session.SettingsModified());
+  // The whole settings were replaced: no settings file any more, as the title says.
+  EXPECT_TRUE(session.Options().currentSettingsFile.empty());
+  EXPECT_EQ(window.windowTitle(), "Rolvane: default file");
   const SimSetup& setup = *session.CurrentSimSetup();
   EXPECT_EQ(setup.num_rounds, 2000);
   EXPECT_EQ(setup.debug_output, DEBUG_FIRST_10000);
@@ -211,7 +219,8 @@ TEST_F(SetupWizardWindow, AShooterWhoseSystemCannotBeSetUpKeepsTheCurrentSetting
   const CrapsSim* simBefore = session.Simulation();
   SetupWizard wizard([](const ProTestRecord&, int32_t, int32_t, WizardDiceSets&) { return false; });
   wizard.Answers().shooters[0].throwStyle = THROW_PRO_TEST;
-  EXPECT_FALSE(wizard.Apply(window, &window));
+  EXPECT_FALSE(wizard.Apply(target, &window));
+  EXPECT_EQ(replaced, 0);
   EXPECT_EQ(session.Simulation(), simBefore);
   EXPECT_FALSE(session.SettingsModified());
   ASSERT_TRUE(boxes.Shown("Internal error"));
@@ -223,7 +232,8 @@ TEST_F(SetupWizardWindow, AProTestShootersSystemCarriesTheOptimisersSetsForTheWi
   SetupWizard wizard(optimize);
   wizard.Answers().oddsMultiple = 2;
   wizard.Answers().shooters[0] = {THROW_PRO_TEST, 3, BET_PASS, 6, 7, 7, true};
-  ASSERT_TRUE(wizard.Apply(window, &window));
+  ASSERT_TRUE(wizard.Apply(target, &window));
+  EXPECT_EQ(replaced, 1);
   const Shooter& shooter = session.CurrentSimSetup()->shooters[0];
   // The program's optimiser is the Pro Test one (the tool wiring's test).
   WizardDiceSets expected{};
