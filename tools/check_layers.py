@@ -36,8 +36,7 @@ RULES = [
 # A build file reaches another component's folder through a path from the
 # top of the tree, or by climbing out of its own.
 RAW_PATH = re.compile(r'PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|_SOURCE_DIR\}/\.\.|_LIST_DIR\}/\.\.')
-# The checker's own test tree breaks the layers on purpose.
-SKIPPED_FOLDERS = {'.git', 'layers_fixture'}
+SKIPPED_FOLDERS = {'.git'}
 
 
 def tracked_files(root):

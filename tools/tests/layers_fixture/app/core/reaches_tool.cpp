@@ -1,1 +1,0 @@
-#include "tool/upper_tool.h"

@@ -1,1 +1,0 @@
-#include "upper_window.h"

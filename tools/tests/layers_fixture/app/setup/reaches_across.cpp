@@ -1,1 +1,0 @@
-#include "analysis_tool.h"

@@ -1,1 +1,0 @@
-#include "shared_name.h"

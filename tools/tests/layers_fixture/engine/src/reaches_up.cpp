@@ -1,1 +1,0 @@
-#include "core/upper_window.h"
