@@ -28,11 +28,9 @@ ShooterEditorTools ProgramShooterEditorTools(WinStart& window) {
     WinKTestEdgeCalc calculator(window.CurrentSession(), owner);
     OpenWinKTestEdgeCalc(calculator, owner);
   };
-  tools.importFromTossbook = [&window](QWidget* owner, ImportedProTest& imported) {
+  tools.importFromTossbook = [&window](QWidget* owner) {
     WinImportShooter importer(owner);
-    std::optional<ImportedProTest> chosen = ImportTossbookShooter(importer, window.CurrentSession(), owner, true, true);
-    if (chosen) imported = std::move(*chosen);
-    return chosen.has_value();
+    return ImportTossbookShooter(importer, window.CurrentSession(), owner, true, true);
   };
   return tools;
 }

@@ -2,10 +2,11 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include <session/session.h>
 #include "shell/modal_dialog.h"
 #include "spot_records.h"
 #include "win_edit_walkup.h"
+
+#include <session/session.h>
 
 namespace rolvane {
 

@@ -2,9 +2,9 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include <session/session.h>
 #include "shell/modal_dialog.h"
 
+#include <session/session.h>
 #include <settings/setup_records.h>
 
 namespace rolvane {

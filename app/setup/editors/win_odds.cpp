@@ -2,8 +2,9 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include <session/session.h>
 #include "shell/modal_dialog.h"
+
+#include <session/session.h>
 
 namespace rolvane {
 

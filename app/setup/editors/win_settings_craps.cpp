@@ -2,9 +2,10 @@
 
 #include "dialogs/up_down.h"
 #include "editor_dialogs.h"
-#include <session/session.h>
 #include "shell/modal_dialog.h"
 #include "win_odds.h"
+
+#include <session/session.h>
 
 namespace rolvane {
 

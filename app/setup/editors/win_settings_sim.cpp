@@ -1,10 +1,11 @@
 #include "win_settings_sim.h"
 
 #include "editor_dialogs.h"
-#include <session/session.h>
 #include "shell/file_dialogs.h"
 #include "shell/modal_dialog.h"
 #include "shell/program_paths.h"
+
+#include <session/session.h>
 
 namespace rolvane {
 

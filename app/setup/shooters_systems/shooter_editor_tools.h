@@ -7,6 +7,7 @@
 #include <settings/imported_pro_test.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -21,8 +22,8 @@ struct ShooterEditorTools {
   std::function<void(QWidget* owner, ProTestRecord& record)> showProTestSummary;
   // Opens the edge calculator over owner (on the last shooter).
   std::function<void(QWidget* owner)> openEdgeCalculator;
-  // Asks for a shooter of the Tossbook's records; false when cancelled.
-  std::function<bool(QWidget* owner, ImportedProTest& imported)> importFromTossbook;
+  // Asks for a shooter of the Tossbook's records; none when cancelled.
+  std::function<std::optional<ImportedProTest>(QWidget* owner)> importFromTossbook;
 };
 
 }  // namespace rolvane

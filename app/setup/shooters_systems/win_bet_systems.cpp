@@ -2,13 +2,13 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include <session/session.h>
 #include "setup_arrays.h"
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 #include "win_new_system.h"
 #include "win_rename_system.h"
 
+#include <session/session.h>
 #include <settings/setup_records.h>
 
 #include <QMenu>

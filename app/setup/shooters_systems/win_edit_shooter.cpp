@@ -2,11 +2,11 @@
 
 #include "dialogs/win_warning.h"
 #include "editor_dialogs.h"
-#include <session/session.h>
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 #include "spot_records.h"
 
+#include <session/session.h>
 #include <settings/setup_records.h>
 
 #include <QRegularExpressionValidator>
@@ -187,8 +187,10 @@ void WinEditShooter::OnOptimizer() {
 }
 
 void WinEditShooter::OnRecorder() {
-  ImportedProTest imported;
-  if (!tools_.importFromTossbook || !tools_.importFromTossbook(this, imported)) return;
+  if (!tools_.importFromTossbook) return;
+  const std::optional<ImportedProTest> chosen = tools_.importFromTossbook(this);
+  if (!chosen) return;
+  const ImportedProTest& imported = *chosen;
   Ui::ID_WinEditShooter& c = controls_;
   c.textb_Name->setText(Text(imported.name));
   c.textb_KTestNumRolls->setText(QString::number(imported.rolls));

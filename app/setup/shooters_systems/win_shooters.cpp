@@ -2,11 +2,12 @@
 
 #include "editor_dialogs.h"
 #include "list_dialogs.h"
-#include <session/session.h>
 #include "setup_arrays.h"
 #include "setup_names.h"
 #include "shell/modal_dialog.h"
 #include "win_edit_shooter.h"
+
+#include <session/session.h>
 
 #include <QHeaderView>
 

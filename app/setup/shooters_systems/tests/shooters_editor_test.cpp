@@ -263,10 +263,7 @@ TEST_F(ShootersEditor, TheToolsReceiveTheFormAndTheImportFillsIt) {
     EXPECT_EQ(record.shooter_k_num_rolls, 250);
     EXPECT_EQ(record.shooter_use_k1, 1);
   };
-  tools.importFromTossbook = [](QWidget*, ImportedProTest& imported) {
-    imported = {"Tossbook Tom", 250, 150, 30, 10};
-    return true;
-  };
+  tools.importFromTossbook = [](QWidget*) { return ImportedProTest{"Tossbook Tom", 250, 150, 30, 10}; };
   WinEditShooter editor(session, tools, &window);
   WhenShown<WinEditShooter>([](WinEditShooter& shown) {
     Ui::ID_WinEditShooter& c = shown.Controls();
