@@ -72,10 +72,16 @@ TEST(ScriptModuleRunTest, ErrorsInTheStartEndAndWalkupSubroutinesAreErrorsOfTheR
     run.Script().*c.name = "Fails";
     SCOPED_TRACE(run.Script().simStartFn + run.Script().walkupStartFn + run.Script().walkupEndFn +
                  run.Script().simEndFn);
-    run.RunThrows(100);
+    std::string report;
+    EXPECT_EQ(run.RunWithReportText(100, report), SIM_RESULT_ERRORS);
     const std::vector<std::string> expected = {"- Error in betting script on line 4, character position 3.",
                                                "Type mismatch\r\n  x = CLng(\"no number\")\r\n  ^"};
     EXPECT_EQ(run.Errors(), expected);
+    // Wherever the error falls in the report, it is its end.
+    const std::size_t heading = report.rfind("ERROR: - Error in betting script on line 4, character position 3.\n");
+    ASSERT_NE(heading, std::string::npos) << report;
+    EXPECT_TRUE(report.ends_with("ERROR: Type mismatch\n  x = CLng(\"no number\")\n  ^\n"))
+        << report.substr(heading);
     EXPECT_EQ(run.Setup().runDice.total > 0, c.anyThrow);
     EXPECT_EQ(run.System().runHandle, 0);
   }
