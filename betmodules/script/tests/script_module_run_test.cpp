@@ -29,6 +29,16 @@ TEST(ScriptModuleRunTest, AMissingScriptFileStopsTheRunAtItsStart) {
   EXPECT_EQ(run.System().runHandle, 0);
 }
 
+TEST(ScriptModuleRunTest, ASystemWithoutAScriptFileStopsTheRunNamingTheSystem) {
+  ScriptModuleRun run(kQuietBet);
+  run.Script().scriptFile.clear();
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  EXPECT_EQ(run.Errors(),
+            std::vector<std::string>{"Script bet error: no script file is chosen for the betting system 'script system'"});
+  EXPECT_EQ(run.Setup().runDice.total, 0);
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
 TEST(ScriptModuleRunTest, ABettingSubroutineThatIsNotInTheScriptStopsTheRun) {
   ScriptModuleRun run(kQuietBet, "bet");
   EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
