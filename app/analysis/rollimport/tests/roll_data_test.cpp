@@ -359,6 +359,19 @@ TEST_F(HandheldDatabase, ReadsShootersAndTheirRollSets) {
   EXPECT_EQ((*shooters)[1]->rollSets[0]->rolls[0].die2, 3);
 }
 
+// The handheld keeps its texts in the Windows code page, as the desktop's
+// files do; UTF-8 texts stand as they are.
+TEST_F(HandheldDatabase, TextsInTheWindowsCodePageAreReadAsSuch) {
+  std::optional<RecShooterList> shooters = ReadHandheldRollDatabase(Write(TossbookDatabase(
+      {{"Andr\xe9", "\x93steady\x94 \x80 5"}, {"Ren\xc3\xa9" "e", ""}}, {{0, 1, {{2, 5}}, "caf\xe9"}})));
+  ASSERT_TRUE(shooters);
+  ASSERT_EQ(shooters->size(), 2u);
+  EXPECT_EQ((*shooters)[0]->name, "Andr\u00e9");
+  EXPECT_EQ((*shooters)[0]->notes, "\u201csteady\u201d \u20ac 5");
+  EXPECT_EQ((*shooters)[0]->rollSets[0]->notes, "caf\u00e9");
+  EXPECT_EQ((*shooters)[1]->name, "Ren\u00e9e");
+}
+
 TEST_F(HandheldDatabase, NoShootersAndNoRollSetsGiveAnEmptyList) {
   std::optional<RecShooterList> shooters = ReadHandheldRollDatabase(Write(TossbookDatabase({}, {})));
   ASSERT_TRUE(shooters);
