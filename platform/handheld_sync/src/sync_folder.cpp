@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <string_view>
@@ -163,6 +164,16 @@ std::string SkippedSyncLinesText(const std::vector<std::string>& skipped) {
 }
 
 fs::path SyncUserFolder(const fs::path& root, const SyncUser& user) { return root / user.folder; }
+
+std::vector<std::string> UserChoiceLabels(const std::vector<SyncUser>& users) {
+  std::vector<std::string> labels;
+  for (const SyncUser& user : users) {
+    const auto sameName = [&user](const SyncUser& other) { return other.name == user.name; };
+    labels.push_back(std::count_if(users.begin(), users.end(), sameName) > 1 ? user.name + " (folder " + user.folder + ")"
+                                                                             : user.name);
+  }
+  return labels;
+}
 
 fs::path SyncUserBackupFolder(const fs::path& root, const SyncUser& user) {
   return SyncUserFolder(root, user) / "Backup";
