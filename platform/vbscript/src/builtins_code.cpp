@@ -16,6 +16,10 @@ bool Runtime::inGlobalScope() const {
 
 Value Runtime::runCode(std::string_view text, CodeKind kind, bool global) {
     checkStackRoom();
+    // Compiling is work like running: a loop that compiles long texts over
+    // and over meets the interrupt check as often as its size deserves.
+    constexpr size_t kBytesPerPoll = 16;
+    for (size_t done = 0; done < text.size(); done += kBytesPerPoll) poll();
     const ProcDecl* enclosing = global || inGlobalScope() ? nullptr : frame->proc;
     std::unique_ptr<Chunk> chunk = newChunk(text, 1);
     chunk->enclosing = enclosing;

@@ -70,6 +70,7 @@ const ErrorCase kRuntimeErrors[] = {
     {"Sub S(a) : End Sub\nSet f = GetRef(\"S\")\nf 1, 2", 450,
      "Wrong number of arguments or invalid property assignment: 'S'", 3, 1, "f 1, 2"},
     {"x = Filter(5, \"a\")", 13, "Type mismatch", 1, 1, "x = Filter(5, \"a\")"},
+    {"x = Execute(\"y = 1\")", 13, "Type mismatch", 1, 1, "x = Execute(\"y = 1\")"},
     {"Set o = GetObject(, \"Excel.Application\")", 429, "ActiveX component can't create object: 'GetObject'", 1, 1,
      "Set o = GetObject(, \"Excel.Application\")"},
     {"Set p = LoadPicture(\"dice.bmp\")", 429, "ActiveX component can't create object: 'LoadPicture'", 1, 1,
