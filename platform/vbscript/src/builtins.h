@@ -51,4 +51,17 @@ inline bool textCompare(Args a, size_t i, int32_t highestMode = 2) {
     return mode != 0;
 }
 
+// The arguments of InStr and InStrB: [start, ]string1, string2[, compare].
+struct SearchArgs {
+    int32_t start;
+    const Value& haystack;
+    const Value& word;
+    bool ignoreCase;
+};
+inline SearchArgs searchArgs(Args a) {
+    size_t first = a.size() >= 3 ? 1 : 0;
+    int32_t start = first ? position(a[0]) : 1;
+    return {start, a[first], a[first + 1], textCompare(a, first + 2)};
+}
+
 }  // namespace vbs::detail

@@ -85,15 +85,7 @@ Value midBFn(Runtime&, Args a) {
 
 // InStrB([start, ]string1, string2[, compare]): the UTF-16 byte position of the match.
 Value inStrBFn(Runtime&, Args a) {
-    size_t first = 0;
-    int32_t start = 1;
-    if (a.size() >= 3) {
-        start = position(a[0]);
-        first = 1;
-    }
-    const Value& hay = a[first];
-    const Value& needle = a[first + 1];
-    bool ignoreCase = textCompare(a, first + 2);
+    const auto [start, hay, needle, ignoreCase] = searchArgs(a);
     if (hay.isNull() || needle.isNull()) return Value::null();
     std::string h = text(hay), n = text(needle);
     if (ignoreCase) {
