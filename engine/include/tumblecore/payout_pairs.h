@@ -38,8 +38,8 @@ inline constexpr auto kPayoutPairs = std::to_array<PayoutPairField>({
 // The pairs close TableRules, two whole numbers each: the list has one entry
 // for every pair the struct holds, so a pair added to the struct alone does
 // not build.
-static_assert(kPayoutPairs.size() ==
-                  (sizeof(TableRules) - offsetof(TableRules, place_68_odds_from)) / (2 * sizeof(int32_t)),
+static_assert(sizeof(TableRules) - offsetof(TableRules, place_68_odds_from) ==
+                  kPayoutPairs.size() * 2 * sizeof(int32_t),
               "one entry for each payout pair of TableRules");
 
 // The pairs' fields one after the other (from, to, from, to ...) of the
