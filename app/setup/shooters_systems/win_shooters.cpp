@@ -45,6 +45,8 @@ WinShooters::WinShooters(Session& session, ShooterEditorTools tools, QWidget* pa
   // of their names.
   c.lv_Shooters->header()->setStretchLastSection(false);
   c.lv_Shooters->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // A betting system's name is read whole, like the shooter's.
+  c.lv_Shooters->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   c.lv_Shooters->sortByColumn(0, Qt::AscendingOrder);
   menu_ = SetUpCommandList(
       c.lv_Shooters, QStringLiteral("ID_WinShooters_popup_Shooters"),

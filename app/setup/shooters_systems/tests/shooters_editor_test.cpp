@@ -84,6 +84,25 @@ TEST_F(ShootersEditor, TheNameColumnTakesTheRoomOfTheWindow) {
   });
 }
 
+// The betting systems the setup wizard names ("Shooter 1 - any seven") are
+// shown whole beside the shooters.
+TEST_F(ShootersEditor, TheBetSystemColumnShowsEveryNameWhole) {
+  BuildThreeOfEach();
+  const char* const names[] = {"Shooter 1 - any seven", "Shooter 2 - hard way 10 bet", "Shooter 3 - don't pass line"};
+  for (int i = 0; i < 3; ++i) std::snprintf(Sim().betSystems[i].name, RV_NAME_SIZE, "%s", names[i]);
+  WithShooterList([](WinShooters& list) {
+    QTreeWidget& shooters = *list.Controls().lv_Shooters;
+    QApplication::processEvents();
+    ASSERT_EQ(shooters.topLevelItemCount(), 3);
+    for (int row = 0; row < shooters.topLevelItemCount(); ++row) {
+      const QModelIndex system = shooters.model()->index(row, 1);
+      EXPECT_GE(shooters.columnWidth(1), shooters.sizeHintForIndex(system).width()) << system.data().toString().toStdString();
+    }
+    // The name keeps the rest of the window.
+    EXPECT_GE(shooters.columnWidth(0), 100);
+  });
+}
+
 TEST_F(ShootersEditor, DeletingAShooterTakesItsWalkupsAndMovesTheLastShooterIn) {
   BuildThreeOfEach();
   WithShooterList([](WinShooters& list) {
