@@ -90,16 +90,19 @@ TEST_F(ShootersEditor, TheBetSystemColumnShowsEveryNameWhole) {
   BuildThreeOfEach();
   const char* const names[] = {"Shooter 1 - any seven", "Shooter 2 - hard way 10 bet", "Shooter 3 - don't pass line"};
   for (int i = 0; i < 3; ++i) std::snprintf(Sim().betSystems[i].name, RV_NAME_SIZE, "%s", names[i]);
+  std::snprintf(Sim().shooters[0].shooter_name, RV_NAME_SIZE, "Random shooter copy 2");
   WithShooterList([](WinShooters& list) {
     QTreeWidget& shooters = *list.Controls().lv_Shooters;
     QApplication::processEvents();
     ASSERT_EQ(shooters.topLevelItemCount(), 3);
+    // The shooters' names keep their room beside the systems' names.
     for (int row = 0; row < shooters.topLevelItemCount(); ++row) {
-      const QModelIndex system = shooters.model()->index(row, 1);
-      EXPECT_GE(shooters.columnWidth(1), shooters.sizeHintForIndex(system).width()) << system.data().toString().toStdString();
+      for (int column : {0, 1}) {
+        const QModelIndex cell = shooters.model()->index(row, column);
+        EXPECT_GE(shooters.columnWidth(column), shooters.sizeHintForIndex(cell).width())
+            << cell.data().toString().toStdString();
+      }
     }
-    // The name keeps the rest of the window.
-    EXPECT_GE(shooters.columnWidth(0), 100);
   });
 }
 
