@@ -16,9 +16,9 @@ QString TallyhandText() {
 
 QString DocumentationAndContactText() {
   return QStringLiteral(
-             "Further documentation is available from the Help menu in the software on your handheld. In addition, a "
-             "program group called 'Tallyhand and Handsage' has been created in your Windows Start menu which "
-             "contain useful documentation links.\r\n\r\nPlease visit our web site or e-mail us if you want more "
+             "Further documentation is available from the Help menu in the software on your handheld. Until the next "
+             "Hotsync, the programs wait in the chosen user's Install folder in your handheld-sync folder (the "
+             "value SyncFolder in ~/.config/Rolvane/HandheldSync.ini).\r\n\r\nPlease visit our web site or e-mail us if you want more "
              "information on our blackjack training products for Palm OS, Windows and Pocket PC:\r\n\r\n") +
          QStringLiteral("\tWeb: ") + QLatin1String(kProductWebAddress) + QStringLiteral("\r\n\tE-mail: ") +
          QLatin1String(kProductEmailAddress);

@@ -15,8 +15,8 @@ std::optional<QString> CompletionTextFor(const QString& argument);
 
 inline constexpr const char* kNoHandheldTitle = "Handheld not selected";
 inline constexpr const char* kNoHandheldText =
-    "You did not select a Palm device to install to. See the Start menu program\r\ngroup for this program to "
-    "install the software to your handheld device at a later time.";
+    "You did not select a Palm device to install to. Run this installer (handheld-installer in\r\nRolvane's bin "
+    "folder) again to install the software to your handheld device at a later time.";
 inline constexpr const char* kFailedTitle = "Installation error";
 inline constexpr const char* kFailedText =
     "The installation was not successful. Please correct the problems that\r\nwere noted and rerun the "

@@ -42,9 +42,9 @@ const QString kWinExitText = QStringLiteral(
     "once, prior to running Handsage. This saves the count system information so Handsage can find these "
     "settings.\n\n");
 const QString kPalmExitText = kWinExitText + QStringLiteral(
-    "Further documentation is available from the Help menu in the software on your handheld. In addition, a "
-    "program group called 'Tallyhand and Handsage' has been created in your Windows Start menu which "
-    "contain useful documentation links.\n\nPlease visit our web site or e-mail us if you want more "
+    "Further documentation is available from the Help menu in the software on your handheld. Until the next "
+    "Hotsync, the programs wait in the chosen user's Install folder in your handheld-sync folder (the "
+    "value SyncFolder in ~/.config/Rolvane/HandheldSync.ini).\n\nPlease visit our web site or e-mail us if you want more "
     "information on our blackjack training products for Palm OS, Windows and Pocket PC:\n\n"
     "\tWeb: " ROLVANE_WEB_ADDRESS "\n\tE-mail: " ROLVANE_EMAIL_ADDRESS);
 const QString kTossbookExitText = QStringLiteral(
@@ -177,6 +177,21 @@ TEST_F(HandheldInstaller, CompletionTextsCarryTheContactAddresses) {
   EXPECT_EQ(CompletionTextFor("/tossbookexit"), WithWindowsLineEnds(kTossbookExitText));
   EXPECT_FALSE(CompletionTextFor("/other"));
   EXPECT_EQ(ForDisplay(WithWindowsLineEnds(kPalmExitText)), kPalmExitText);
+}
+
+// There is no Start menu here: the texts say where the programs and the
+// installer are.
+TEST_F(HandheldInstaller, TextsSayWhereTheProgramsAreOnThisSystem) {
+  EXPECT_EQ(QString::fromLatin1(kNoHandheldText),
+            "You did not select a Palm device to install to. Run this installer (handheld-installer in\r\n"
+            "Rolvane's bin folder) again to install the software to your handheld device at a later time.");
+  QStringList texts{QString::fromLatin1(kNoHandheldText), QString::fromLatin1(kFailedText),
+                    QString::fromLatin1(kHotsyncText)};
+  for (const char* which : {"/palmexit", "/winexit", "/tossbookexit"}) texts << *CompletionTextFor(which);
+  for (const QString& text : texts) {
+    for (const char* untrue : {"Start menu", "Windows Start", "program group"})
+      EXPECT_FALSE(text.contains(QLatin1String(untrue), Qt::CaseInsensitive)) << text.toStdString();
+  }
 }
 
 TEST_F(HandheldInstaller, WithoutSwitchTimeToHotsyncAndWithAnotherNothing) {

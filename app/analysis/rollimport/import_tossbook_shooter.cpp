@@ -17,14 +17,14 @@ namespace rolvane {
 
 namespace {
 
-// Reads the Windows Tossbook's data file into data; false when the Tossbook
+// Reads the desktop Tossbook's data file into data; false when the Tossbook
 // is not installed, or its file failed to load (said in a message box).
 bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
   fs::path folder;
   if (!GetTossbookDir(folder)) return false;
   if (ReadRecorderFile(data, folder / kRecorderFileName)) return true;
   ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("Options failed to load"),
-              QStringLiteral("The Windows Tossbook options could not be loaded.\r\n"
+              QStringLiteral("The desktop Tossbook options could not be loaded.\r\n"
                              "Make sure you have run the Tossbook and created a\r\n"
                              "roll set for at least one shooter.\r\n"
                              "The error was:\r\n%1")
@@ -36,7 +36,7 @@ bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
 // with the file and value to mend, in the one message; the desktop's own
 // error codes keep their message first.
 void SayTossbookNotInstalled(QWidget* owner, const HotSyncLookupNotes& handheld) {
-  const QString notFound = QStringLiteral("The Tossbook program for Palm and/or Windows\r\nwas not found on your computer.");
+  const QString notFound = QStringLiteral("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.");
   QString text;
   if (!handheld.problem.isEmpty()) {
     text = notFound + QStringLiteral("\r\n\r\n") + handheld.problem;

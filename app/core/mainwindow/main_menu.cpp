@@ -63,7 +63,7 @@ const MenuPopup kMenu[] = {
          {kCmdProTestSolver, "Pro Test solver...", nullptr},
          {kSeparator, nullptr, nullptr},
          {kCmdTossbook, "Switch to Tossbook...", nullptr},
-         {kCmdRecordingSheetSpreadsheet, "Pro Test Recording Sheet (Excel)...", nullptr},
+         {kCmdRecordingSheetSpreadsheet, "Pro Test Recording Sheet (spreadsheet)...", nullptr},
          {kCmdRecordingSheetHtml, "Pro Test Recording Sheet (HTML)", nullptr},
          {kSeparator, nullptr, nullptr},
          {kCmdRiskCalculators, "ROR calculator...", nullptr},

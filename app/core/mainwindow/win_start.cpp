@@ -40,8 +40,9 @@ WinStart* TheMainWindow() { return gMainWindow; }
 WinStart::WinStart(QWidget* parent) : QMainWindow(parent) {
   controls_.setupUi(this);
   // The summary's values never widen the window (their labels ignore their
-  // text's width); from the start it is wide enough for every button and a
-  // shortened report path, and it keeps that size across runs.
+  // text's width) but take all the width the form has; from the start it is
+  // wide enough for every button and a shortened report path, and it keeps
+  // that size across runs.
   controls_.label_ReportFile->setMinimumWidth(
       controls_.label_ReportFile->fontMetrics().horizontalAdvance(QString(kShortenedPathLength, QLatin1Char('x'))));
   resize(sizeHint().expandedTo(minimumSizeHint()));

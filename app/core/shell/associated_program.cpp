@@ -23,6 +23,14 @@ QUrl TargetUrl(const QString& target) {
   return QUrl::fromLocalFile(target);
 }
 
+QString ProgramToInstallFor(const QString& mimeType) {
+  if (mimeType == QLatin1String(kTextMimeType)) return QStringLiteral("a text editor");
+  if (mimeType == QLatin1String(kSpreadsheetMimeType)) {
+    return QStringLiteral("a spreadsheet program that opens OpenDocument spreadsheets, such as LibreOffice Calc,");
+  }
+  return QStringLiteral("a web browser");
+}
+
 }  // namespace
 
 bool OpenWithAssociatedProgram(const QString& /*extension*/, const QString& target, bool /*quote*/) {
@@ -34,8 +42,7 @@ bool OpenWithAssociatedProgram(const QString& /*extension*/, const QString& targ
 
 bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType) {
   if (DesktopHasProgramFor(mimeType) && OpenWithAssociatedProgram(QString(), target)) return true;
-  const QString program = mimeType == QLatin1String(kTextMimeType) ? QStringLiteral("a text editor")
-                                                                   : QStringLiteral("a web browser");
+  const QString program = ProgramToInstallFor(mimeType);
   ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("No program to open the file"),
               QStringLiteral("There is no program on this desktop to open:\n%1\n\n"
                              "Install %2 and make it the desktop's program for this kind of file (%3).")

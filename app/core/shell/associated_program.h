@@ -22,10 +22,12 @@ bool OpenWithAssociatedProgram(const QString& extension, const QString& target, 
 // names the target and what to install; false then.
 bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType);
 
-// MIME types of what the program opens: text and HTML reports, and web
-// addresses (the documentation download and the web site).
+// MIME types of what the program opens: text and HTML reports, the
+// recording sheets, and web addresses (the documentation download and the
+// web site).
 inline constexpr const char* kTextMimeType = "text/plain";
 inline constexpr const char* kHtmlMimeType = "text/html";
+inline constexpr const char* kSpreadsheetMimeType = "application/vnd.oasis.opendocument.spreadsheet-flat-xml";
 inline constexpr const char* kWebAddressMimeType = "x-scheme-handler/https";
 
 // Replaces the desktop for every later call (tests); empty restores it.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -75,6 +76,32 @@ TEST(HelpTopics, LinksBetweenPagesLeadToShippedPages) {
       EXPECT_TRUE(fs::exists(fs::path(ROLVANE_HELP_SOURCE_DIR) / target.toStdString()))
           << entry.path().filename() << " -> " << target.toStdString();
     }
+  }
+}
+
+// Pages name the boxes as their dialogs do, and say what a setting does.
+TEST(HelpTopics, PagesNameTheDialogsBoxesAndSayWhatTheyDo) {
+  struct Case {
+    const char* page;
+    std::vector<const char*> said;
+    std::vector<const char*> notSaid;
+  };
+  const Case cases[] = {
+      {"idh_settings_sim.htm",
+       {"<b>Output file</b>", "<b>Overwrite file</b>", "<b>Output file type</b>"},
+       {"Report file", "Report format"}},
+      {"idh_betmod_flat.htm",
+       {"<b>Limit number of bets for this betting instance to</b>", "open at one time",
+        "a field bet with a limit of 1 is made on every throw"},
+       {"the number of\nbets the system makes"}},
+  };
+  for (const Case& c : cases) {
+    const std::string html = ReadWholeFile(fs::path(ROLVANE_HELP_SOURCE_DIR) / c.page);
+    // Line breaks in the page are spaces to the reader.
+    std::string text = html;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    for (const char* phrase : c.said) EXPECT_NE(text.find(phrase), std::string::npos) << c.page << ": " << phrase;
+    for (const char* phrase : c.notSaid) EXPECT_EQ(html.find(phrase), std::string::npos) << c.page << ": " << phrase;
   }
 }
 

@@ -48,7 +48,7 @@ TEST(MainMenu, EveryItemWithItsCaptionAndHelpText) {
       {kCmdDiceSetOptimizer, "Pro Test dice set optimizer...", ""},
       {kCmdProTestSolver, "Pro Test solver...", ""},
       {kCmdTossbook, "Switch to Tossbook...", ""},
-      {kCmdRecordingSheetSpreadsheet, "Pro Test Recording Sheet (Excel)...", ""},
+      {kCmdRecordingSheetSpreadsheet, "Pro Test Recording Sheet (spreadsheet)...", ""},
       {kCmdRecordingSheetHtml, "Pro Test Recording Sheet (HTML)", ""},
       {kCmdRiskCalculators, "ROR calculator...", ""},
       {kCmdHelpTopics, "Help &topics...", "Help on using the program"},
@@ -132,6 +132,33 @@ TEST(MainWindowCommands, RunButtonRunsShowsTheResultAndUpdatesTheSummary) {
   EXPECT_EQ(viewed.parent_path(), main.window.LastReportFile().parent_path());
   EXPECT_EQ(viewed.filename().string().substr(0, 4), "junk");
   EXPECT_EQ(ReadWholeFile(viewed), ReadWholeFile(main.window.LastReportFile()));
+}
+
+// What the user sees: after a run, and for every status that shows a run,
+// each value of the summary is on screen and as wide as its text.
+TEST(ReportSummary, EveryValueIsShownWholeAfterARun) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.session.CurrentSimSetup()->num_rounds = 2000;
+  main.window.show();
+  WhenShown<WinSimDone>([](WinSimDone& done) { done.Controls().cb_OK->click(); });
+  QTest::mouseClick(main.window.Controls().cb_RunSim, Qt::LeftButton);
+  ASSERT_EQ(main.window.Status(), SIM_RESULT_DONE);
+
+  const Ui::ID_WinStart& controls = main.window.Controls();
+  for (const int32_t status : {SIM_RESULT_DONE, SIM_RESULT_CANCELLED, SIM_RESULT_WARNINGS}) {
+    main.window.SetStatus(status);
+    main.window.UpdateReportSummary();
+    QCoreApplication::processEvents();
+    for (const QLabel* value : {controls.label_ReportFile, controls.label_Status, controls.label_Expectation,
+                                controls.label_EarningsHour, controls.label_RoundsDone}) {
+      const std::string name = value->objectName().toStdString();
+      ASSERT_FALSE(value->text().isEmpty()) << name << " " << status;
+      EXPECT_TRUE(value->isVisible()) << name;
+      EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text())) << name << " " << status;
+      EXPECT_GT(value->height(), 0) << name;
+    }
+  }
 }
 
 TEST(MainWindowCommands, ViewOtherReportOpensTheChosenFileByItsKind) {

@@ -6,6 +6,7 @@
 
 #include "dialog_script.h"
 #include "shell_test_support.h"
+#include "shown_texts.h"
 
 #include <rolvane_version.h>
 #include <settings/rolvane_options.h>
@@ -238,6 +239,19 @@ TEST(WinAbout, ShowsTheVersionAndTheBuildsAddresses) {
   for (const char* address : {kProductWebAddress, kProductEmailAddress, kDocumentationAddress}) {
     const QString text = QString::fromLatin1(address);
     EXPECT_TRUE(text.contains("example.com") || text.contains("example.org")) << address;
+  }
+}
+
+// The program runs on Linux: its first windows say so, and name nothing of
+// another system.
+TEST(ShellDialogTexts, SpeakOfThisPlatform) {
+  WinAbout about;
+  WinFirstTime firstTime;
+  for (const QWidget* window : std::initializer_list<const QWidget*>{&about, &firstTime}) {
+    const QStringList texts = ShownTexts(*window);
+    EXPECT_TRUE(texts.contains("Rolvane for Linux")) << window->objectName().toStdString();
+    EXPECT_EQ(FirstWordIn(texts, {"Windows", "Excel", "Start menu", ".dll"}), QString())
+        << window->objectName().toStdString();
   }
 }
 

@@ -127,17 +127,20 @@ TEST_F(TossbookInstall, MainWindowNamedAfterATossbookFileIsNotTakenForTheTossboo
   EXPECT_TRUE(window.isMinimized());
 }
 
+// The sheets open like every other file the program opens: without a
+// program, the user hears what to install on this system, never a program
+// of another one, nor a menu the wizard does not have.
 TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
   struct Case {
     bool (*open)(const fs::path&, QWidget*);
     const char* sheet;
     const char* mimeType;
-    const char* failureTitle;
+    const char* program;
   };
   const Case cases[] = {
       {OpenRecordingSheetExcel, "recording_sheet.fods", "application/vnd.oasis.opendocument.spreadsheet-flat-xml",
-       "Excel program not present"},
-      {OpenRecordingSheetHtml, "recording_sheet.html", "text/html", "Browser not installed"},
+       "a spreadsheet program that opens OpenDocument spreadsheets, such as LibreOffice Calc,"},
+      {OpenRecordingSheetHtml, "recording_sheet.html", "text/html", "a web browser"},
   };
   const fs::path programFolder = fs::path(ROLVANE_SHEETS_DIR);
   for (const Case& c : cases) {
@@ -158,9 +161,24 @@ TEST(RecordingSheets, OpenWithTheDesktopOrSayWhatIsMissing) {
         EXPECT_TRUE(boxes.Boxes().empty());
       } else {
         EXPECT_TRUE(opens.Urls().empty());
-        EXPECT_EQ(boxes.Titles(), QStringList{c.failureTitle});
+        ASSERT_EQ(boxes.Titles(), QStringList{"No program to open the file"});
+        EXPECT_EQ(boxes.Boxes()[0].text,
+                  QStringLiteral("There is no program on this desktop to open:\n%1\n\n"
+                                 "Install %2 and make it the desktop's program for this kind of file (%3).")
+                      .arg(QString::fromStdString((programFolder / c.sheet).string()), c.program, c.mimeType));
       }
     }
+  }
+  // A sheet missing from the program folder is named, whatever the desktop has.
+  const TestProgramFolder empty;
+  for (const Case& c : cases) {
+    ScriptedMessageBoxes boxes;
+    RecordedOpens opens;
+    EXPECT_FALSE(c.open(empty.Root(), nullptr));
+    EXPECT_TRUE(opens.Urls().empty());
+    ASSERT_EQ(boxes.Titles(), QStringList{"Recording sheet missing"});
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("The recording sheet is missing from the program folder:\n%1")
+                                         .arg(QString::fromStdString((empty.Root() / c.sheet).string())));
   }
 }
 

@@ -39,11 +39,13 @@ class DeleteKeyFilter : public QObject {
 
 void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths) {
   list->setHeaderLabels(titles);
+  for (int column = 0; column < widths.size(); ++column) list->setColumnWidth(column, widths[column]);
+  FitListToColumns(list);
+}
+
+void FitListToColumns(QTreeWidget* list) {
   int total = 0;
-  for (int column = 0; column < widths.size(); ++column) {
-    list->setColumnWidth(column, widths[column]);
-    total += widths[column];
-  }
+  for (int column = 0; column < list->columnCount(); ++column) total += list->columnWidth(column);
   list->setMinimumWidth(total + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
 }
 

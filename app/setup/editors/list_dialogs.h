@@ -25,6 +25,8 @@ struct ListCommands {
 // Titles and pixel widths of list's columns; the list is at least as wide
 // as its columns.
 void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths);
+// The list is at least as wide as its columns are now.
+void FitListToColumns(QTreeWidget* list);
 
 // Builds the pop-up menu of list, named menuName, whose items are
 // "menu_10000" to "menu_10002", and sends double click and Delete to the

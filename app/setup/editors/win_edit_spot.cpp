@@ -8,11 +8,14 @@
 
 #include <session/session.h>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
 
 constexpr int kHelpTopicSpot = 136;
+constexpr int kNumberColumnWidth = 80;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ WinEditSpot::WinEditSpot(Session& session, QWidget* parent)
   controls_.setupUi(this);
   Ui::ID_WinEditSpot& c = controls_;
   SetColumns(c.lv_Walkups, {QStringLiteral("Walkup #"), QStringLiteral("Shooter"), QStringLiteral("Betting")},
-             {80, 120, 100});
+             {kNumberColumnWidth, 120, 100});
   menu_ = SetUpCommandList(
       c.lv_Walkups, QStringLiteral("ID_WinEditSpot_popup_EditSpot"),
       {QStringLiteral("New walkup"), QStringLiteral("Edit walkup..."), QStringLiteral("Delete walkup...")},
@@ -40,6 +43,12 @@ void WinEditSpot::FillWalkupList(int row) {
     const WalkupRow described = DescribeWalkup(*setup_, spot_->walkups[j], j);
     auto* item = new QTreeWidgetItem(list, {described.number, described.shooter, described.betting});
     item->setData(0, Qt::UserRole, j);
+  }
+  // Numbers run up to four digits, the longest in the last row: the column
+  // widens to show it whole.
+  if (spot_->walkupCount > 0) {
+    const QModelIndex last = list->model()->index(spot_->walkupCount - 1, 0);
+    list->setColumnWidth(0, std::max(kNumberColumnWidth, list->sizeHintForIndex(last).width()));
   }
   SelectPosition(list, row);
 }

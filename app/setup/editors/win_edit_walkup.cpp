@@ -7,6 +7,8 @@
 #include <session/session.h>
 #include <settings/setup_records.h>
 
+#include <QFontMetrics>
+
 namespace rolvane {
 
 namespace {
@@ -14,9 +16,19 @@ namespace {
 constexpr int kHelpTopicWalkup = 137;
 constexpr int kFrequencyLargest = 100;
 
+// Names may be hundreds of characters long: a list shows at most this many
+// characters' width of each, keeping its start and its end (where copies
+// differ), and the whole name as the row's tip.
+constexpr int kShownNameCharacters = 40;
+
 void FillChoices(QComboBox* list, const std::vector<ListChoice>& choices, int selectedIndex) {
   list->clear();
-  for (const ListChoice& choice : choices) list->addItem(choice.text, choice.index);
+  const QFontMetrics metrics = list->fontMetrics();
+  const int shownWidth = metrics.averageCharWidth() * kShownNameCharacters;
+  for (const ListChoice& choice : choices) {
+    list->addItem(metrics.elidedText(choice.text, Qt::ElideMiddle, shownWidth), choice.index);
+    list->setItemData(list->count() - 1, choice.text, Qt::ToolTipRole);
+  }
   const int row = list->findData(selectedIndex);
   list->setCurrentIndex(row >= 0 ? row : 0);
 }
@@ -27,6 +39,9 @@ WinEditWalkup::WinEditWalkup(Session& session, QWidget* parent) : QDialog(parent
   controls_.setupUi(this);
   Ui::ID_WinEditWalkup& c = controls_;
   AcceptDigitsOnly(c.textb_Duration);
+  // The editor serves one walkup after another: its lists fit the names of each.
+  c.combo_Shooter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c.combo_BetAlt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   c.updown_Frequency->SetBuddy(c.textb_Frequency);
   c.updown_Frequency->SetRange(1, kFrequencyLargest);
   // A typed duration means the walkup leaves; a text set by the dialog does not.

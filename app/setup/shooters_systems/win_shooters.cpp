@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rolvane {
@@ -27,6 +28,9 @@ const char* ThrowStyleWord(int32_t style) {
   }
 }
 
+constexpr int kSystemColumnWidth = 105;
+constexpr int kWidestSystemColumn = 240;
+
 // The selected shooter's position, or -1 after telling the user none is.
 int SelectedShooterOrWarn(QWidget* owner, const QTreeWidget* list) {
   return SelectedPositionOrWarn(owner, list, QStringLiteral("No shooter selected"),
@@ -40,7 +44,7 @@ WinShooters::WinShooters(Session& session, ShooterEditorTools tools, QWidget* pa
   controls_.setupUi(this);
   Ui::ID_WinShooters& c = controls_;
   SetColumns(c.lv_Shooters, {QStringLiteral("Name"), QStringLiteral("Bet system"), QStringLiteral("Throw style")},
-             {160, 105, 90});
+             {160, kSystemColumnWidth, 90});
   // The name takes the room the window gives: copies differ only at the end
   // of their names.
   c.lv_Shooters->header()->setStretchLastSection(false);
@@ -76,6 +80,13 @@ void WinShooters::FillShooterList(int selection, bool byIndex) {
     row->setData(0, Qt::UserRole, i);
   }
   list->sortItems(0, Qt::AscendingOrder);
+  // Betting systems' names (the setup wizard's "Shooter 1 - any seven") are
+  // shown whole up to a widest column, which the window makes room for.
+  int systemWidth = kSystemColumnWidth;
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    systemWidth = std::max(systemWidth, list->sizeHintForIndex(list->model()->index(row, 1)).width());
+  list->setColumnWidth(1, std::min(systemWidth, kWidestSystemColumn));
+  FitListToColumns(list);
   if (byIndex) SelectCarrying(list, selection);
   else SelectPosition(list, selection);
 }

@@ -16,6 +16,8 @@
 #include "shell/tossbook.h"
 #include "test_program_folder.h"
 #include "wizard_page_script.h"
+#include "shown_texts.h"
+#include "rollimport/win_choose_tossbook.h"
 
 #include <settings/rolvane_options.h>
 
@@ -385,7 +387,7 @@ TEST_F(ProTestWizardWindow, ARecordingSheetThatCannotBeOpenedEndsTheWizardAsCanc
   RunFromTheMenu();
   EXPECT_EQ(html.Left(), 0u);
   EXPECT_EQ(html.Titles().size(), 3u);
-  EXPECT_EQ(boxes.Titles(), (QStringList{"Excel program not present", "Browser not installed"}));
+  EXPECT_EQ(boxes.Titles(), (QStringList{"Recording sheet missing", "Recording sheet missing"}));
   ExpectSettingsUnchanged(simBefore, "sheet not opened");
 }
 
@@ -398,6 +400,35 @@ TEST_F(ProTestWizardWindow, EveryPageButTheTossbookPageHasHelpOnF1) {
   const auto keys = record.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
   ASSERT_EQ(keys.size(), 1);
   EXPECT_EQ(keys[0]->key(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// The recording spreadsheet is an OpenDocument file opened by the desktop's
+// spreadsheet program, and the Tossbook is the desktop's or the handheld's:
+// no page names another system's programs, and the sheet has no score.
+TEST_F(ProTestWizardWindow, PagesSpeakOfThisPlatform) {
+  ProTestWizardData data;
+  WinWizardPTRecord record(&window, data);
+  WinWizardPTRecordExcel recordSheet(&window, data, folder.Root());
+  WinWizardPTResultExcel resultSheet(&window, data);
+  WinWizardPTRecordTossbook tossbook(&window, data, session);
+  WinChooseTossbook chooseTossbook;
+  for (const QWidget* page : std::initializer_list<const QWidget*>{&record, &recordSheet, &resultSheet, &tossbook,
+                                                                   &chooseTossbook}) {
+    EXPECT_EQ(FirstWordIn(ShownTexts(*page), {"Windows", "Excel", "Start menu", ".dll", "'score'"}),
+              QString())
+        << page->objectName().toStdString();
+  }
+  EXPECT_EQ(record.Controls().optb_RecordExcel->text(), "Enter the dice rolls into a special recording spreadsheet");
+  EXPECT_TRUE(record.Controls().label_3->text().startsWith(
+      "- You need a spreadsheet program that opens OpenDocument spreadsheets, such as LibreOffice Calc, installed "
+      "on this computer"));
+  EXPECT_EQ(recordSheet.windowTitle(), "Pro Test Wizard - record in a spreadsheet");
+  EXPECT_EQ(recordSheet.Controls().cb_Excel->text(), "Open Recording Spreadsheet");
+  EXPECT_TRUE(recordSheet.Controls().label_2->text().contains("'Open Recording Spreadsheet'"));
+  EXPECT_EQ(resultSheet.windowTitle(), "Pro Test Wizard - spreadsheet results");
+  EXPECT_EQ(tossbook.Controls().optb_TossbookWin->text(), "Use the desktop Tossbook:");
+  EXPECT_EQ(tossbook.Controls().cb_TossbookWin->text(), "Desktop Tossbook");
+  EXPECT_EQ(chooseTossbook.windowTitle(), "Desktop or Palm Tossbook?");
 }
 
 TEST_F(ProTestWizardWindow, TheFirstRunChooserOpensTheWizard) {

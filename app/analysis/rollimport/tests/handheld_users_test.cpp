@@ -77,13 +77,31 @@ TEST_F(HotSyncLookup, MissingOrWrongLibrariesAndAnUnsetSyncFolderGiveTheirCodes)
 }
 
 TEST(HandheldDesktopErrorText, CodesHaveTheirTexts) {
-  EXPECT_EQ(HandheldDesktopErrorText(0), QString());
-  EXPECT_EQ(HandheldDesktopErrorText(-1201), "Error: CondMgr.dll not included with installer!\n");
-  EXPECT_EQ(HandheldDesktopErrorText(-1206), "Error: UserData.dll not found!\n");
-  EXPECT_EQ(HandheldDesktopErrorText(-1010), "Error: Conduit Manager, buffer too small!\n");
-  EXPECT_EQ(HandheldDesktopErrorText(-1000), "Error: Unknown Conduit Manager error!\n");
-  EXPECT_EQ(HandheldDesktopErrorText(-999), "Unknown error occurred!\n");
-  EXPECT_EQ(HandheldDesktopErrorText(5), "Unknown error occurred!\n");
+  const std::pair<int, const char*> cases[] = {
+      {0, ""},
+      {-1201, "Error: the handheld desktop library CondMgr.so was not found in the program folder!\n"},
+      {-1202, "Error: the handheld desktop library CondMgr.so in the program folder lacks its entry "
+              "CmGetHotSyncExecPath!\n"},
+      {-1203, "Error: the HotSync library of the handheld desktop was not found!\n"},
+      {-1206, "Error: the handheld user library UserData.so was not found in the program folder!\n"},
+      {-1006, "Error: Conduit Manager, unable to read the handheld-sync settings "
+              "(~/.config/Rolvane/HandheldSync.ini)!\n"},
+      {-1010, "Error: Conduit Manager, buffer too small!\n"},
+      {-1000, "Error: Unknown Conduit Manager error!\n"},
+      {-999, "Unknown error occurred!\n"},
+      {5, "Unknown error occurred!\n"},
+  };
+  for (const auto& [code, text] : cases) EXPECT_EQ(HandheldDesktopErrorText(code), text) << code;
+}
+
+// The libraries here are the program's own .so stand-ins, and there is no
+// registry: no code's text names what a Linux user cannot find.
+TEST(HandheldDesktopErrorText, NoTextNamesWindowsLibrariesOrTheRegistry) {
+  for (int code = -1210; code <= -1000; ++code) {
+    const QString text = HandheldDesktopErrorText(code);
+    for (const char* word : {"dll", "registry", "Windows"})
+      EXPECT_FALSE(text.contains(QLatin1String(word), Qt::CaseInsensitive)) << code << " " << text.toStdString();
+  }
 }
 
 TEST(ShowHandheldDesktopError, ShowsTheCodesMessageAndNothingFor0) {

@@ -277,7 +277,7 @@ TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
     ASSERT_EQ(boxes.Titles(), QStringList{"Tossbook not installed"}) << c.what;
     EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
     const std::string text = boxes.Boxes()[0].text.toStdString();
-    std::size_t at = text.find("The Tossbook program for Palm and/or Windows\r\nwas not found on your computer.\r\n\r\n");
+    std::size_t at = text.find("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.\r\n\r\n");
     EXPECT_EQ(at, 0u) << text;
     for (const std::string& piece : c.said) {
       at = text.find(piece, at);
@@ -292,9 +292,9 @@ TEST_F(RollImport, WithoutTheDesktopsLibrariesTheirCodeIsShownFirst) {
   sync.AddUser("hana", "Hana");
   EXPECT_FALSE(Import(true, true));
   ASSERT_EQ(boxes.Titles(), (QStringList{"Palm Installer", "Tossbook not installed"}));
-  EXPECT_EQ(boxes.Boxes()[0].text, "Error: CondMgr.dll not included with installer!\n");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Error: the handheld desktop library CondMgr.so was not found in the program folder!\n");
   EXPECT_EQ(boxes.Boxes()[1].text,
-            "The Tossbook program for Palm and/or Windows\r\nwas not found on your computer. Re-run the Rolvane\r\n"
+            "The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer. Re-run the Rolvane\r\n"
             "installation program and install and run the Tossbook.");
 }
 
@@ -336,7 +336,7 @@ TEST_F(RollImport, InstallFolderWithoutTheDataFileIsAnErrorWithItsPath) {
   ASSERT_EQ(boxes.Titles(), (QStringList{"Options failed to load", "Tossbook not installed"}));
   const fs::path file = main.folder.Root() / "Tossbook" / "recorder.dat";
   EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Exclamation);
-  EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The Windows Tossbook options could not be loaded.\r\n"));
+  EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The desktop Tossbook options could not be loaded.\r\n"));
   EXPECT_TRUE(boxes.Boxes()[0].text.endsWith(
       QString::fromStdString("The error was:\r\nCould not open options file: " + file.string())));
 }

@@ -5,6 +5,7 @@
 #include "screenshot_file.h"
 #include "shell_test_support.h"
 #include "shell/modal_dialog.h"
+#include "spot_records.h"
 #include "tool_windows.h"
 #include "win_edit_spot.h"
 #include "win_edit_walkup.h"
@@ -20,6 +21,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace rolvane;
@@ -69,10 +71,19 @@ int main(int argc, char** argv) {
   });
   commands.Trigger(kCmdCrapsSetup);
 
+  // A spot of 120 walkups (three-digit numbers) whose first shooter has a
+  // name of the longest length allowed.
+  SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
+  while (setup.spots[0].walkupCount < 120) AppendWalkup(setup, setup.spots[0], 0);
+  std::snprintf(setup.spots[0].walkups[0].walkup_shooter->shooter_name, RV_NAME_SIZE, "%s",
+                ("Shooter with a long name " + std::string(RV_NAME_SIZE - 1 - 25 - 6, 'n') + " - end").c_str());
   GrabWhenShown<WinSpots>("spots", [](WinSpots& spots) {
     GrabWhenShown<WinEditSpot>("edit_spot", [](WinEditSpot& spot) {
       GrabWhenShown<WinEditWalkup>("edit_walkup", [](WinEditWalkup& walkup) { walkup.Controls().cb_Cancel->click(); });
       spot.Controls().cb_EditWalkup->click();
+      spot.Controls().lv_Walkups->scrollToBottom();
+      QTest::qWait(150);
+      rolvane::testing::SaveScreenshot(spot, gFolder, QStringLiteral("edit_spot_last_walkups"));
       spot.Controls().cb_Close->click();
     });
     spots.Controls().cb_EditSpot->click();

@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include <settings/setup_limits.h>
+
+#include <cstdio>
 #include <cstring>
 
 using namespace rolvane;
@@ -203,6 +206,22 @@ TEST_F(SpotEditors, WalkupListNewCopiesTheSelectedWalkupOrAddsADefaultOne) {
   EXPECT_EQ(spot.walkups[1].walkup_freq, 7);
 }
 
+// Every walkup number is shown whole, up to the most walkups a spot holds.
+TEST_F(SpotEditors, WalkupListShowsEveryNumberWhole) {
+  for (const int count : {9, 100, kMostSetupRecords}) {
+    TableSpot& spot = Sim().spots[0];
+    while (spot.walkupCount < count) AppendWalkup(Sim(), spot, 0);
+    OpenSpot(0, [count](WinEditSpot& editor) {
+      QTreeWidget* list = editor.Controls().lv_Walkups;
+      ASSERT_EQ(list->topLevelItemCount(), count);
+      const QModelIndex last = list->model()->index(count - 1, 0);
+      EXPECT_EQ(last.data().toString(), QStringLiteral("Walkup #%1").arg(count));
+      EXPECT_GE(list->columnWidth(0), list->sizeHintForIndex(last).width()) << count;
+      editor.Controls().cb_Close->click();
+    });
+  }
+}
+
 TEST_F(SpotEditors, DeletingAWalkupMovesTheOthersDownIntact) {
   // Three walkups: Random, Pro Test (freq 5), a copy of Random with freq 8.
   AppendWalkup(Sim(), Sim().spots[0], 0);
@@ -391,6 +410,35 @@ TEST_F(WalkupEditor, ADurationBeyond32BitsIsRefused) {
     c.cb_Cancel->click();
   });
   EXPECT_EQ(Sim().spots[0].walkups[0].walkup_duration, 50);
+}
+
+// A name up to the longest allowed keeps the editor's size: the list shows
+// the name's start and end, and the whole name as its tip.
+TEST_F(WalkupEditor, LongShooterNamesAreShortenedNotWidened) {
+  const auto widthWithName = [this](const std::string& name) {
+    std::snprintf(RandomShooter()->shooter_name, RV_NAME_SIZE, "%s", name.c_str());
+    int width = 0;
+    EditWalkup(0, [&width, name](WinEditWalkup& editor) {
+      const QComboBox* list = editor.Controls().combo_Shooter;
+      const QString shown = list->currentText();
+      EXPECT_TRUE(shown.startsWith(QString::fromStdString(name.substr(0, 10)))) << shown.toStdString();
+      EXPECT_TRUE(shown.endsWith(QString::fromStdString(name.substr(name.size() - 5)))) << shown.toStdString();
+      EXPECT_EQ(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString(), QString::fromStdString(name));
+      EXPECT_GE(list->width(), list->sizeHint().width());
+      width = editor.width();
+      editor.Controls().cb_Cancel->click();
+    });
+    return width;
+  };
+  // Longer than a list shows: shortened as much as the longest. Shortened
+  // texts differ in width by less than a character.
+  const int usual = widthWithName("Shooter 1 - random, the first of the table at the casino");
+  const int character = main.window.fontMetrics().maxWidth();
+  for (const size_t length : {size_t{149}, size_t{RV_NAME_SIZE - 1}}) {
+    const std::string name = "Shooter " + std::string(length - 14, 'w') + " - end";
+    ASSERT_EQ(name.size(), length);
+    EXPECT_LE(widthWithName(name), usual + character) << length;
+  }
 }
 
 TEST_F(WalkupEditor, WithoutShootersTheWalkupKeepsNoShooter) {

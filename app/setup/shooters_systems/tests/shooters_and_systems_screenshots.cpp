@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   WinStart& window = main.window;
   SimSetup& setup = *window.CurrentSession().CurrentSimSetup();
 
+  // A betting system named as the setup wizard names them.
+  std::snprintf(setup.betSystems[0].name, RV_NAME_SIZE, "Shooter 1 - any seven");
   WinShooters shooters(window.CurrentSession(), {}, &window);
   WhenShown<WinShooters>([&setup](WinShooters& list) {
     // Two copies of the random shooter: names that differ only at the end.

@@ -84,6 +84,28 @@ TEST_F(ShootersEditor, TheNameColumnTakesTheRoomOfTheWindow) {
   });
 }
 
+// The betting systems the setup wizard names ("Shooter 1 - any seven") are
+// shown whole beside the shooters.
+TEST_F(ShootersEditor, TheBetSystemColumnShowsEveryNameWhole) {
+  BuildThreeOfEach();
+  const char* const names[] = {"Shooter 1 - any seven", "Shooter 2 - hard way 10 bet", "Shooter 3 - don't pass line"};
+  for (int i = 0; i < 3; ++i) std::snprintf(Sim().betSystems[i].name, RV_NAME_SIZE, "%s", names[i]);
+  std::snprintf(Sim().shooters[0].shooter_name, RV_NAME_SIZE, "Random shooter copy 2");
+  WithShooterList([](WinShooters& list) {
+    QTreeWidget& shooters = *list.Controls().lv_Shooters;
+    QApplication::processEvents();
+    ASSERT_EQ(shooters.topLevelItemCount(), 3);
+    // The shooters' names keep their room beside the systems' names.
+    for (int row = 0; row < shooters.topLevelItemCount(); ++row) {
+      for (int column : {0, 1}) {
+        const QModelIndex cell = shooters.model()->index(row, column);
+        EXPECT_GE(shooters.columnWidth(column), shooters.sizeHintForIndex(cell).width())
+            << cell.data().toString().toStdString();
+      }
+    }
+  });
+}
+
 TEST_F(ShootersEditor, DeletingAShooterTakesItsWalkupsAndMovesTheLastShooterIn) {
   BuildThreeOfEach();
   WithShooterList([](WinShooters& list) {
