@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     Save(run, "ror_run_window");
     run.Controls().cb_Cancel->click();
   });
+  GrabWhenShown<WinSimDone>("ror_result_cancelled", [](WinSimDone& done) { done.Controls().cb_OK->click(); });
   commands.Trigger(kCmdRunRiskOfRuin);
 
   GrabWhenShown<WinWarning>("warning", [](WinWarning& open) { open.reject(); });
