@@ -174,10 +174,9 @@ void MainWindowCommands::RunRiskOfRuin() {
   RunRORSimulationAndReport(*rorSim_, window_, true);
 }
 
-bool MainWindowCommands::RunRiskOfRuinUnattended() {
-  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSession().CurrentSimSetup())) return false;
-  RunRORSimulationAndReport(*rorSim_, window_, false);
-  return true;
+std::optional<int32_t> MainWindowCommands::RunRiskOfRuinUnattended() {
+  if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSession().CurrentSimSetup())) return std::nullopt;
+  return RunRORSimulationAndReport(*rorSim_, window_, false);
 }
 
 void MainWindowCommands::ViewOtherReport() {

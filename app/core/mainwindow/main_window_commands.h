@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPushButton;
@@ -50,7 +51,7 @@ class MainWindowCommands : public QObject {
   void RunRiskOfRuin();
   // The risk-of-ruin setup and, when confirmed, the run without the
   // result dialog (autorun_ror); true when confirmed.
-  bool RunRiskOfRuinUnattended();
+  std::optional<int32_t> RunRiskOfRuinUnattended();
   void ViewOtherReport();
   void SaveDefaultOptions();
   // Exit: asks about unsaved changes of a settings file, then closes.

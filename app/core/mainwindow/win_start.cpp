@@ -3,6 +3,7 @@
 #include "mainwindow/module_host_services.h"
 
 #include "run/run_simulation.h"
+#include "run/run_window.h"
 #include "run/stop_signals.h"
 #include "run/unattended_result.h"
 #include "run/win_simulation.h"
@@ -156,29 +157,39 @@ void WinStart::KeepCopyOfFailedDefaultFile(const fs::path& file, QString& note) 
 }
 
 int WinStart::RunAutorun() {
+  return RunUnattended([this] { return std::optional<int32_t>(RunSimulationAndReport(*simulationWindow_, *this, false)); });
+}
+
+int WinStart::RunAutorunRiskOfRuin() {
+  return RunUnattended([this] { return autorunRiskOfRuin_ ? autorunRiskOfRuin_() : std::nullopt; });
+}
+
+// Both unattended runs alike: a stop asked for by a signal is a cancel (the
+// run ends through the engine and counts as failed), and the result, its
+// errors, the first warnings and what became of the report are told to the
+// script that started the run.
+int WinStart::RunUnattended(const UnattendedRun& run) {
   showMinimized();
-  // A stop asked for by a signal is a cancel: the report is finished as
-  // a cancelled run, and the run counts as failed.
-  StopSignals stopSignals([this] { simulationWindow_->RequestCancel(); });
-  const int32_t result = RunSimulationAndReport(*simulationWindow_, *this, false);
-  status_ = result;
-  std::error_code error;
-  const bool reportWritten = !lastReportFile_.empty() && fs::exists(lastReportFile_, error);
+  StopSignals stopSignals([this] { CancelRuns(); });
+  const std::optional<int32_t> result = run();
+  if (!result) return 0;  // nothing ran
+  status_ = *result;
+  CrapsSim* sim = session_.Simulation();
+  const bool hasReport = !lastReportFile_.empty() && session_.CurrentSimSetup()->output_type != OUTPUT_NONE;
+  const bool reportWritten = hasReport && RVReportWritten(sim) != 0;
   const std::string text =
-      UnattendedResultText(result, session_.Simulation(), reportWritten ? lastReportFile_.string() : std::string());
+      UnattendedResultText(*result, sim, hasReport ? lastReportFile_.string() : std::string(), reportWritten);
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
   if (reportWritten) {
     std::printf("Report written to: %s\n", lastReportFile_.c_str());
     std::fflush(stdout);
   }
-  return result == SIM_RESULT_ERRORS || stopSignals.Received() ? 0 : 1;
+  return *result == SIM_RESULT_ERRORS || stopSignals.Received() ? 0 : 1;
 }
 
-int WinStart::RunAutorunRiskOfRuin() {
-  showMinimized();
-  const bool confirmed = autorunRiskOfRuin_ && autorunRiskOfRuin_();
-  return confirmed ? 1 : 0;
+void WinStart::CancelRuns() {
+  for (RunWindow* window : findChildren<RunWindow*>()) window->RequestCancel();
 }
 
 void WinStart::showEvent(QShowEvent* event) {

@@ -70,9 +70,11 @@ class WinStart : public QMainWindow {
   // The clear-settings confirmation: false on Cancel; resetWarnings tells
   // whether the warning flags are to be set again.
   std::function<bool(bool& resetWarnings)>& ConfirmClearSettingsHook() { return confirmClearSettings_; }
-  // The risk-of-ruin setup dialog and run of autorun_ror: true when the
-  // user confirmed the setup (the run then follows without result dialog).
-  std::function<bool()>& AutorunRiskOfRuinHook() { return autorunRiskOfRuin_; }
+  // The risk-of-ruin setup dialog and run of autorun_ror: the run's
+  // SimResult when the user confirmed the setup (the run then follows
+  // without result dialog), none when not.
+  using UnattendedRun = std::function<std::optional<int32_t>()>;
+  UnattendedRun& AutorunRiskOfRuinHook() { return autorunRiskOfRuin_; }
 
   // --- Main-window commands (their own file).
   void UpdateReportSummary();
@@ -92,6 +94,8 @@ class WinStart : public QMainWindow {
   void KeepCopyOfFailedDefaultFile(const std::filesystem::path& file, QString& note);
   int RunAutorun();
   int RunAutorunRiskOfRuin();
+  int RunUnattended(const UnattendedRun& run);
+  void CancelRuns();
   void ShutDown();
 
   Ui::ID_WinStart controls_;
@@ -111,7 +115,7 @@ class WinStart : public QMainWindow {
 
   FirstActivationWindows firstActivation_;
   std::function<bool(bool&)> confirmClearSettings_;
-  std::function<bool()> autorunRiskOfRuin_;
+  UnattendedRun autorunRiskOfRuin_;
 };
 
 // The main window, set during start-up; null before and after its life.

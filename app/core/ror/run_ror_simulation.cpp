@@ -16,6 +16,8 @@ const RunResultTexts kRorDoneTexts = {
     "- \"Overwrite if outfile file exists\": The ROR simulation results have been added to the bottom of the "
     "report file, after what it held before (a report file that did not exist yet holds only them). Scroll to "
     "the bottom of the report to see the ROR simulation results.",
+    "The ROR simulation was cancelled before all its sessions were played.\n"
+    "No ROR simulation results were added to the report file.",
     "The ROR simulation was stopped due to errors, which are shown below.\n"
     "\n"
     "Errors:\n"

@@ -29,11 +29,16 @@ std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const Run
     case SIM_RESULT_DONE: return QString::fromLatin1(texts.done);
     case SIM_RESULT_ERRORS: return HeaderAndLines(texts.errorsHeader, sim, RVGetError);
     case SIM_RESULT_WARNINGS: return HeaderAndLines(texts.warningsHeader, sim, RVGetWarning);
-    // A cancel the user asked for needs no word, but its warnings do: they
-    // are not seen anywhere else.
-    case SIM_RESULT_CANCELLED:
-      if (sim == nullptr || RVGetWarning(sim, 0) == nullptr) return std::nullopt;
-      return HeaderAndLines(texts.warningsHeader, sim, RVGetWarning);
+    // A run can end by a press the user did not mean (a key held down when
+    // the run started): it must not end without a word. Its warnings are
+    // not seen anywhere else.
+    case SIM_RESULT_CANCELLED: {
+      QString text = QString::fromLatin1(texts.cancelled);
+      if (sim != nullptr && RVGetWarning(sim, 0) != nullptr) {
+        text += QStringLiteral("\n\n") + HeaderAndLines(texts.warningsHeader, sim, RVGetWarning);
+      }
+      return text;
+    }
     default: return std::nullopt;
   }
 }

@@ -9,6 +9,8 @@ namespace {
 
 const RunResultTexts kSimDoneTexts = {
     "The simulation finished successfully without error/warnings.",
+    "The simulation was cancelled before all its rounds were run.\n"
+    "The report holds the rounds run until then.",
     "The simulation was stopped due to errors, which are shown below.\n"
     "Click 'View report' to view the complete report and errors.\n"
     "\n"

@@ -5,6 +5,7 @@
 #include "shell/thread_apartment.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -35,6 +36,8 @@ RunWindow::~RunWindow() {
 
 void RunWindow::ConnectRunButtons(QPushButton* cancel, QPushButton* pause) {
   pauseButton_ = pause;
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
   connect(cancel, &QPushButton::clicked, this, &RunWindow::OnCancelPressed);
   connect(pause, &QPushButton::clicked, this, &RunWindow::OnPausePressed);
 }
@@ -89,6 +92,15 @@ void RunWindow::reject() {
     return;
   }
   QDialog::reject();
+}
+
+// A key held down on the window that started the run (Enter on its Run
+// button) goes on repeating here, where Enter presses Cancel: only a key
+// pressed anew acts on a run window.
+bool RunWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (keyEvent && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+  return QDialog::eventFilter(watched, event);
 }
 
 void RunWindow::OnCancelPressed() {

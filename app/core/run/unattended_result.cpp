@@ -16,7 +16,7 @@ const char* ResultInWords(int32_t result) {
 
 }  // namespace
 
-std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath) {
+std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath, bool reportWritten) {
   std::string text = ResultInWords(result);
   text += '\n';
   for (uint32_t i = 0; const char* error = RVGetError(sim, i); ++i) text.append(error).append("\n");
@@ -27,7 +27,7 @@ std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::strin
   if (warnings > static_cast<uint32_t>(kUnattendedWarningsShown)) {
     text += "... and " + std::to_string(warnings - kUnattendedWarningsShown) + " more warnings (see the report)\n";
   }
-  if (!reportPath.empty()) text += "Report: " + reportPath + "\n";
+  if (!reportPath.empty()) text += (reportWritten ? "Report: " : "Report not written: ") + reportPath + "\n";
   return text;
 }
 

@@ -14,7 +14,8 @@ namespace rolvane {
 inline constexpr int kUnattendedWarningsShown = 10;
 
 // The result in words, every error, the first warnings and, when reportPath
-// is not empty, the report path; one item a line.
-std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath);
+// is not empty, the report path and whether the report was written; one
+// item a line.
+std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath, bool reportWritten);
 
 }  // namespace rolvane

@@ -143,6 +143,26 @@ TEST(AutorunProgram, ReportOnAFullDiskIsAnErrorOfTheRun) {
   EXPECT_TRUE(run.err.contains(QString::fromStdString("Cannot write the report file '" + report +
                                                       "': No space left on device")))
       << run.err.toStdString();
+  // The cut file is no report to point a script at.
+  EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report + "\n"))) << run.err.toStdString();
+}
+
+// A report name taken by something that cannot be written, even by root (a
+// folder): the old thing stays, and the run does not point at it.
+TEST(AutorunProgram, ReportThatCannotBeOpenedIsNotAnnouncedAsWritten) {
+  TestProgramFolder folder;
+  const fs::path taken = folder.CurrentFolder() / "taken.txt";
+  fs::create_directory(taken);
+  const ProgramRun run = RunRolvane(
+      folder, {QString::fromStdString("load_file: " + Shipped(folder) + "#num_rounds: 2000#replace_file: 1#output_file: " +
+                                      taken.string() + "#autorun:")});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromStdString("Cannot open the report file '" + taken.string() + "'")))
+      << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + taken.string() + "\n")))
+      << run.err.toStdString();
 }
 
 // Runs that cannot do their work end with the failure code and say why on
@@ -192,6 +212,57 @@ TEST(AutorunProgram, TerminateSignalCancelsTheRunCleanly) {
   const std::string text = rolvane::testing::ReadWholeFile(report);
   EXPECT_NE(text.find("***NOTE: simulation ended prematurely by user."), std::string::npos);
   EXPECT_NE(text.find("Win/loss rates:"), std::string::npos) << "the results were written";
+}
+
+// autorun_ror does what autorun does: it tells the result and the report,
+// counts a failure as one, and a stop signal cancels its run.
+std::string RiskOfRuinArguments(const TestProgramFolder& folder, const std::string& sessions, const std::string& report) {
+  return "load_file: " + Shipped(folder) + "#ror_sessions: " + sessions +
+         "#ror_max_rounds: 100#ror_upper_limit: -1#ror_lower_limit: -1#replace_file: 1#output_file: " + report +
+         "#autorun_ror:";
+}
+
+TEST(AutorunRiskOfRuinProgram, TellsTheResultAndTheReportLikeAutorun) {
+  TestProgramFolder folder;
+  const std::string report = (folder.CurrentFolder() / "ror.txt").string();
+  const ProgramRun run = RunRolvane(folder, {QString::fromStdString(RiskOfRuinArguments(folder, "200", report))});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_EQ(ReportPathFrom(run.out).toStdString(), report) << run.out.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QString::fromStdString(
+      "The simulation finished without errors or warnings.\nReport: " + report + "\n")))
+      << run.err.toStdString();
+  EXPECT_NE(rolvane::testing::ReadWholeFile(report).find("- # of ROR sessions completed: 200"), std::string::npos);
+}
+
+TEST(AutorunRiskOfRuinProgram, ReportInAMissingFolderIsAnErrorTold) {
+  TestProgramFolder folder;
+  const std::string report = "/nonexistent-folder/ror.txt";
+  const ProgramRun run = RunRolvane(folder, {QString::fromStdString(RiskOfRuinArguments(folder, "200", report))});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("The simulation was stopped by errors.\n")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromStdString("Cannot open the report file '" + report + "'")))
+      << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
+}
+
+TEST(AutorunRiskOfRuinProgram, TerminateSignalCancelsTheRunCleanly) {
+  TestProgramFolder folder;
+  const fs::path report = folder.CurrentFolder() / "stopped.txt";
+  QProcess process;
+  StartRolvane(process, folder, {QString::fromStdString(RiskOfRuinArguments(folder, "2000000000000", report.string()))});
+  ASSERT_TRUE(process.waitForStarted(60000));
+  // The run opens its report for the results before its first session.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < deadline && !fs::exists(report, error)) QThread::msleep(20);
+  ASSERT_EQ(process.state(), QProcess::Running) << "the run should still be going";
+  process.terminate();
+  const ProgramRun run = Finish(process, 60000);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("The simulation was cancelled")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report.string() + "\n")))
+      << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
 }
 
 }  // namespace

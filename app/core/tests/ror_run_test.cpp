@@ -78,8 +78,12 @@ TEST(RiskOfRuinCommand, CancelledSetupRunsNothing) {
   EXPECT_TRUE(main.window.LastReportFile().empty());
 }
 
+constexpr const char* kRorCancelled =
+    "The ROR simulation was cancelled before all its sessions were played.\n"
+    "No ROR simulation results were added to the report file.";
+
 TEST(RorDoneMessage, TextsByResult) {
-  EXPECT_FALSE(RorDoneMessage(SIM_RESULT_CANCELLED, nullptr).has_value());
+  EXPECT_EQ(*RorDoneMessage(SIM_RESULT_CANCELLED, nullptr), kRorCancelled);
   EXPECT_FALSE(RorDoneMessage(42, nullptr).has_value());
   CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
   RVAddError(sim, "first %s", "error");
@@ -92,10 +96,11 @@ TEST(RorDoneMessage, TextsByResult) {
             "The ROR simulation had warnings, which are shown below.\nWhile the simulation completed, you should "
             "read and fix\nthe warnings.\nWarnings:\n=============\nWarning: a warning\n");
   // Cancelled sessions answer 1 whatever was listed; their warnings are
-  // still shown.
-  EXPECT_EQ(RorDoneMessage(SIM_RESULT_CANCELLED, sim), RorDoneMessage(SIM_RESULT_WARNINGS, sim));
+  // still shown, after the word that the run was cancelled.
+  EXPECT_EQ(*RorDoneMessage(SIM_RESULT_CANCELLED, sim),
+            QString(kRorCancelled) + "\n\n" + *RorDoneMessage(SIM_RESULT_WARNINGS, sim));
   CrapsSim* quiet = RVNewCrapsSim(RV_INTERFACE_VERSION);
-  EXPECT_FALSE(RorDoneMessage(SIM_RESULT_CANCELLED, quiet).has_value());
+  EXPECT_EQ(*RorDoneMessage(SIM_RESULT_CANCELLED, quiet), kRorCancelled);
   RVDeleteCrapsSim(quiet);
   RVDeleteCrapsSim(sim);
 }
@@ -137,8 +142,14 @@ TEST_F(RorRunWindow, ShowsSessionsPausesContinuesAndCancelEndsTheRun) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return LoadShared(setup.rorAll.count) > heldAt; }, kRunDeadlineMs));
     QTest::keyClick(&open, Qt::Key_Escape);  // Esc is Cancel
   });
+  QString told;
+  WhenShown<WinSimDone>([&told](WinSimDone& done) {
+    told = done.Controls().textb_Info->toPlainText();
+    QTest::mouseClick(done.Controls().cb_OK, Qt::LeftButton);
+  });
   const int32_t result = RunRORSimulationAndReport(window, main.window, true);
   EXPECT_EQ(result, SIM_RESULT_CANCELLED);
+  EXPECT_EQ(told, kRorCancelled);
   EXPECT_TRUE(closeRefused);
   EXPECT_TRUE(pausedHeld);
   EXPECT_FALSE(sessions.isEmpty());

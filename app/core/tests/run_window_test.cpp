@@ -1,4 +1,5 @@
 #include "run/win_simulation.h"
+#include "ror/win_ror_sim.h"
 
 #include "dialog_script.h"
 #include "run_waits.h"
@@ -8,6 +9,8 @@
 #include <modules/bet_module_loader.h>
 #include <settings/rolvane_options.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,5 +223,42 @@ TEST(WinSimulationRun, NewRunStartsWithFreshCaptionsAndBoxes) {
   EXPECT_EQ(window.Run(nullptr, simulation.Sim(), simulation.ReportPath()), SIM_RESULT_CANCELLED);
   EXPECT_TRUE(checked);
 }
+
+// A key held down on the window that started the run (Enter on its Run
+// button) goes on repeating into the run window, where Enter and Esc
+// cancel: only a key pressed anew acts, in both kinds of run window.
+template <typename Window>
+void HeldKeysLeaveTheRunGoing() {
+  TestProgramFolder folder;
+  ShippedSimulation simulation(folder);
+  Window window;
+  window.SetRunFunction(FakeRunUntilCancelled);
+  bool runGoesOn = false;
+  WhenShown<Window>([&](Window& shown) {
+    const CancelAtExit endless(simulation.Setup());
+    EXPECT_TRUE(WaitFor([&] { return LoadShared(simulation.Setup().running) == 1; }));
+    QPushButton* cancel = shown.Controls().cb_Cancel;
+    for (QWidget* target : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(&shown)}) {
+      for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+        // Repeats, then the key let go.
+        for (const bool repeated : {true, true, false}) {
+          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+          QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
+          if (repeated) QApplication::sendEvent(target, &press);
+          QApplication::sendEvent(target, &release);
+        }
+      }
+    }
+    QApplication::processEvents();
+    runGoesOn = LoadShared(simulation.Setup().cancel) == 0 && shown.isVisible();
+    QTest::keyClick(cancel, Qt::Key_Return);  // pressed anew: Cancel
+  });
+  EXPECT_EQ(window.Run(nullptr, simulation.Sim(), simulation.ReportPath()), SIM_RESULT_CANCELLED);
+  EXPECT_TRUE(runGoesOn);
+}
+
+TEST(WinSimulationRun, HeldKeysLeaveTheRunGoing) { HeldKeysLeaveTheRunGoing<WinSimulation>(); }
+
+TEST(WinRORSimRun, HeldKeysLeaveTheRunGoing) { HeldKeysLeaveTheRunGoing<rolvane::WinRORSim>(); }
 
 }  // namespace

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     WinSimDone done(&window);
     GrabWhenShown<WinSimDone>("result_dialog_errors", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
     OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_ERRORS, sim));
+    GrabWhenShown<WinSimDone>("result_dialog_cancelled", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
+    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_CANCELLED, sim));
     GrabWhenShown<WinSimDone>("ror_result_dialog", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
     OpenWinSimDone(done, &window, *RorDoneMessage(SIM_RESULT_DONE, sim));
   }
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     Save(run, "ror_run_window");
     run.Controls().cb_Cancel->click();
   });
+  GrabWhenShown<WinSimDone>("ror_result_cancelled", [](WinSimDone& done) { done.Controls().cb_OK->click(); });
   commands.Trigger(kCmdRunRiskOfRuin);
 
   GrabWhenShown<WinWarning>("warning", [](WinWarning& open) { open.reject(); });

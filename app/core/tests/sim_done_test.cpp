@@ -135,7 +135,10 @@ TEST(ResultDialogText, ListsEveryErrorInOrderUnderTheHeader) {
   EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_WARNINGS, sim)->toStdString(), kWarningsHeader);
   EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_DONE, sim)->toStdString(),
             "The simulation finished successfully without error/warnings.");
-  EXPECT_FALSE(rolvane::SimDoneMessage(SIM_RESULT_CANCELLED, sim).has_value());
+  // A cancelled run says so: the press may not have been meant.
+  EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_CANCELLED, sim)->toStdString(),
+            "The simulation was cancelled before all its rounds were run.\n"
+            "The report holds the rounds run until then.");
   EXPECT_FALSE(rolvane::SimDoneMessage(99, sim).has_value());
   RVDeleteCrapsSim(sim);
 }

@@ -276,7 +276,7 @@ TEST(WinStartStartUp, AutorunRiskOfRuinConfirmedEndsWithExitCodeOne) {
   MessageBoxRecorder boxes;
   WinStart window;
   bool asked = false;
-  window.AutorunRiskOfRuinHook() = [&asked] { return asked = true; };
+  window.AutorunRiskOfRuinHook() = [&asked] { asked = true; return std::optional<int32_t>(SIM_RESULT_DONE); };
   const WinStart::StartUpResult confirmed = window.StartUp("autorun_ror:", folder.ExecutablePath());
   EXPECT_TRUE(asked);
   EXPECT_EQ(confirmed.exitCode, 1);

@@ -348,6 +348,10 @@ TUMBLECORE_API SimSetup* RVGetSimSetup(CrapsSim* sim);
 TUMBLECORE_API const char* RVGetError(CrapsSim* sim, uint32_t index);
 TUMBLECORE_API const char* RVGetWarning(CrapsSim* sim, uint32_t index);
 TUMBLECORE_API int32_t RVRunSim(CrapsSim* sim);
+/* 1 when the last run wrote its report into the file whole: opened, every
+   line written and the file closed (a risk-of-ruin run: its results
+   appended); 0 otherwise, also with no output. */
+TUMBLECORE_API int32_t RVReportWritten(CrapsSim* sim);
 TUMBLECORE_API void RVAddWarning(CrapsSim* sim, const char* format, ...) TUMBLECORE_PRINTF(2, 3);
 TUMBLECORE_API void RVAddWarningUnique(CrapsSim* sim, const char* format, ...) TUMBLECORE_PRINTF(2, 3);
 TUMBLECORE_API void RVAddError(CrapsSim* sim, const char* format, ...) TUMBLECORE_PRINTF(2, 3);

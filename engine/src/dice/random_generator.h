@@ -8,10 +8,24 @@ namespace tumblecore {
 
 class RandomGenerator {
 public:
-  void SeedRandom(uint32_t seed) { state_ = seed; }
+  // Draws after which the sequence repeats: the state runs through every
+  // 32-bit value once.
+  static constexpr uint64_t kPeriod = uint64_t{1} << 32;
+
+  void SeedRandom(uint32_t seed) {
+    state_ = seed;
+    draws_ = 0;
+  }
+
+  // Draws since the seeding: a run that draws more than kPeriod replays its
+  // own throws.
+  uint64_t Draws() const { return draws_; }
+  // Tests start the count near the period instead of drawing 2^32 numbers.
+  void SetDraws(uint64_t draws) { draws_ = draws; }
 
   // Next value 0..32767: bits 16 to 30 of the new state.
   int32_t RandomBits15() {
+    ++draws_;
     state_ = state_ * 214013u + 2531011u;
     return static_cast<int32_t>((state_ >> 16) & 32767u);
   }
@@ -101,6 +115,7 @@ private:
   int32_t RandomInWideRange(int32_t low, int32_t high);
 
   uint32_t state_ = 0;
+  uint64_t draws_ = 0;
 };
 
 }  // namespace tumblecore

@@ -1,5 +1,7 @@
 #include "report/report_writer.h"
 
+#include "report/html_escape.h"
+
 #include <cerrno>
 
 #include <algorithm>
@@ -137,11 +139,6 @@ void ReportWriter::Cell(const char* format, ...) {
   va_end(args);
 }
 
-void ReportWriter::DebugLineV(const char* format, va_list args) {
-  if (!debugOn_) return;
-  PrintLineV(format, args);
-}
-
 void ReportWriter::DebugLine(const char* format, ...) {
   if (!debugOn_) return;
   va_list args;
@@ -175,6 +172,17 @@ void ReportWriter::WriteText(std::string_view text) {
   EmitLine(text);
 }
 
+void ReportWriter::PrintPlainTextV(const char* format, va_list args) {
+  if (!WritesLines()) return;
+  FormatLine(format, args);
+  const std::string_view text = lineBuffer_.data();
+  if (mode_ == OUTPUT_HTML && text.find_first_of("&<>") != std::string_view::npos) {
+    EmitLine(HtmlEscapeText(text));
+  } else {
+    EmitLine(text);
+  }
+}
+
 void ReportWriter::EmitLine(std::string_view text) {
   if (inTable_) {
     AddCell(text);
@@ -183,12 +191,24 @@ void ReportWriter::EmitLine(std::string_view text) {
   WriteIndentation();
   // Texts from elsewhere (a script's error description) may hold CR LF or
   // CR line breaks: the report keeps one kind of line end.
+  std::string lineFeedsOnly;
   if (text.find('\r') != std::string_view::npos) {
-    Write(WithLineFeedsOnly(text));
-  } else {
-    Write(text);
+    lineFeedsOnly = WithLineFeedsOnly(text);
+    text = lineFeedsOnly;
   }
-  Write(mode_ == OUTPUT_HTML ? "<br>\n" : "\n");
+  if (mode_ != OUTPUT_HTML) {
+    Write(text);
+    Write("\n");
+  } else if (text.find('\n') == std::string_view::npos) {
+    Write(text);
+    Write("<br>\n");
+  } else {
+    // Lines of one text (a script error's message, source line and caret)
+    // stay lines, with their blanks: the caret stands under its column.
+    Write("<pre>");
+    Write(text);
+    Write("</pre>\n");
+  }
   Flush();
 }
 

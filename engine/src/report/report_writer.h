@@ -68,12 +68,15 @@ public:
   void PrintLineV(const char* format, va_list args);
   // PrintLine only while the debug switch is on (dropped before formatting).
   void DebugLine(const char* format, ...) TUMBLECORE_PRINTF(2, 3);
-  void DebugLineV(const char* format, va_list args);
   // One line one level deeper.
   void PrintIndented(const char* format, ...) TUMBLECORE_PRINTF(2, 3);
   void DebugIndented(const char* format, ...) TUMBLECORE_PRINTF(2, 3);
   // A ready text as one line (or cell), without printf formatting.
   void WriteText(std::string_view text);
+  // A line from outside the engine (a betting module's report or debug
+  // line): plain text, which an HTML report escapes, so that it reads the
+  // same as in a text report.
+  void PrintPlainTextV(const char* format, va_list args);
 
   // One level deeper; returns the old level. Without output the level stays
   // (the hand indents every come-out, so that case is inline).

@@ -2,6 +2,7 @@
 
 #include "report/report_open_error.h"
 #include "report/report_sections.h"
+#include "run/generator_period.h"
 #include "run/main_loop.h"
 #include "run/run_state.h"
 #include "sim/sim_messages.h"
@@ -62,6 +63,8 @@ int32_t RunRiskOfRuinSessions(RunState& run) {
   for (RunningStats* statistic : SessionStatistics(setup)) FinishStats(*statistic);
 
   report.SetMode(setup.output_type);
+  // Now that lines reach the file, just above the results it concerns.
+  WarnWhenDrawsPassPeriod(sim);
   WriteRiskOfRuinResults(sim);
   return HasWarnings(sim) ? SIM_RESULT_WARNINGS : SIM_RESULT_DONE;
 }

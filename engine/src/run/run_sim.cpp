@@ -6,6 +6,7 @@
 #include "report/report_open_error.h"
 #include "report/report_sections.h"
 #include "report/setup_in_use.h"
+#include "run/generator_period.h"
 #include "run/main_loop.h"
 #include "run/risk_of_ruin.h"
 #include "run/run_checks.h"
@@ -139,9 +140,11 @@ int32_t RunNormal(RunState& run) {
   CrapsSim& sim = run.sim;
   SimSetup& setup = run.setup;
   WriteSetupReport(sim);
-  const int32_t code = RunMainLoop(run);
+  int32_t code = RunMainLoop(run);
   setup.endTime = CalendarSeconds();
   if (code == SIM_RESULT_ERRORS) return code;
+  // As the main loop answers a cancelled run with warnings.
+  if (WarnWhenDrawsPassPeriod(sim)) code = SIM_RESULT_WARNINGS;
   FinalSnapshot(run);
   WriteResultsReport(sim);
   return code;
@@ -167,6 +170,7 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   SimSetup& setup = sim.setup;
   StartClocks(setup);
   ClearMessages(sim);
+  sim.reportWritten = false;
   setup.handTally = CreateTally();
 
   RunState run(sim);
@@ -180,7 +184,11 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   // the results are written, and is still an error of the run.
   if (HasErrors(sim)) result = SIM_RESULT_ERRORS;
   DetachContexts(sim);
+  // A risk-of-ruin run switches from no output to its report's only when
+  // it writes its results.
+  const bool filled = sim.report.IsOpen() && sim.report.Mode() != OUTPUT_NONE;
   sim.report.CloseReport();
+  sim.reportWritten = filled && sim.report.WriteError() == 0;
   if (sim.report.WriteError() != 0) {
     AddReportWriteError(sim, setup.reportPath, sim.report.WriteError());
     result = SIM_RESULT_ERRORS;

@@ -33,6 +33,7 @@ struct CrapsSim {
   uint8_t insideBetCall = 0; // 1 only while a betting system's InstBet runs
   tumblecore::BetBook shooterBook;
   tumblecore::RandomGenerator random;
+  bool reportWritten = false; // RVReportWritten of the last run
 
   // Even payouts already worked out, by wager and odds (see PayoutFor).
   struct PayoutMemo {

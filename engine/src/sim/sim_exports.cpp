@@ -30,6 +30,10 @@ TUMBLECORE_API int32_t ZAZoviCrapsSim(CrapsSim* sim) {
   return 1;
 }
 
+TUMBLECORE_API int32_t RVReportWritten(CrapsSim* sim) {
+  return sim != nullptr && FromHandle(sim)->reportWritten ? 1 : 0;
+}
+
 } // extern "C"
 
 }  // namespace tumblecore

@@ -125,7 +125,8 @@ TUMBLECORE_API void RVPrintDebugLine(CrapsSim* sim, const char* format, ...) {
   if (sim == nullptr || format == nullptr) return;
   va_list args;
   va_start(args, format);
-  FromHandle(sim)->report.DebugLineV(format, args);
+  ReportWriter& report = FromHandle(sim)->report;
+  if (report.DebugOn()) report.PrintPlainTextV(format, args);
   va_end(args);
 }
 
@@ -133,7 +134,7 @@ TUMBLECORE_API void RVPrintReportLine(CrapsSim* sim, const char* format, ...) {
   if (sim == nullptr || format == nullptr) return;
   va_list args;
   va_start(args, format);
-  FromHandle(sim)->report.PrintLineV(format, args);
+  FromHandle(sim)->report.PrintPlainTextV(format, args);
   va_end(args);
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,113 @@ TEST(ReportWholeRun, HtmlReportEscapesNamesInListedMessages) {
   const std::string report = run.ReportText();
   EXPECT_NE(Find(report, "shooter &#39;&lt;i&gt;Sly&lt;/i&gt;&#39; has an SRR ratio"), std::string::npos) << report;
   EXPECT_EQ(Find(report, "<i>"), std::string::npos);
+}
+
+// What a betting module writes, with characters that are markup in HTML.
+constexpr const char* kModuleLine = "Rule A: if bankroll<lastBankroll then stake=unit & <b>bold</b> <tr><td>";
+constexpr const char* kScriptError = "Type mismatch\r\n  If bankroll<lastBankroll Then\r\n     ^";
+
+int32_t ReportModuleLines(BetSystem*, CrapsSim* sim) {
+  RVPrintReportLine(sim, "%s", kModuleLine);
+  RVPrintDebugLine(sim, "debug: %s", kModuleLine);
+  return 1;
+}
+
+int32_t EndWithScriptError(BetSystem*, CrapsSim* sim) {
+  RVAddError(sim, "%s", kScriptError);
+  return 1;
+}
+
+std::string ReportOfModuleRun(int32_t outputType) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.module.InstReport = ReportModuleLines;
+  run.module.EndSim = EndWithScriptError;
+  run.setup->num_rounds = 200;
+  run.setup->debug_output = DEBUG_FIRST_10000;
+  run.setup->output_type = outputType;
+  run.Run();
+  return WithoutTimeLines(run.ReportText());
+}
+
+// The words a reader sees in a text report; the rules of "=" are no words.
+std::vector<std::string> TextReportWords(const std::string& report) {
+  std::vector<std::string> words;
+  std::istringstream in(report);
+  for (std::string word; in >> word;) {
+    if (word.find_first_not_of('=') != std::string::npos) words.push_back(word);
+  }
+  return words;
+}
+
+// Checks the HTML report's markup the way a strict reader would: every tag
+// is one the report writer makes, lists, tables, rows, cells and blocks
+// close in the order they opened, and every & starts an entity. Returns
+// the words a reader sees.
+std::vector<std::string> HtmlReportWords(const std::string& report) {
+  static const std::regex kTag("<(/?)([a-z]+)( align=(left|center|right))?>");
+  static const std::vector<std::string> kVoid = {"br", "hr"};
+  static const std::vector<std::string> kContainers = {"ul", "table", "tr", "td", "pre"};
+  std::vector<std::string> open;
+  std::string visible;
+  size_t at = 0;
+  while (at < report.size()) {
+    const size_t tag = report.find('<', at);
+    visible += report.substr(at, tag == std::string::npos ? std::string::npos : tag - at);
+    if (tag == std::string::npos) break;
+    std::smatch match;
+    const std::string rest = report.substr(tag, report.find('>', tag) + 1 - tag);
+    EXPECT_TRUE(std::regex_match(rest, match, kTag)) << "not a tag of the report: " << rest;
+    if (match.empty()) return {};
+    const std::string name = match[2];
+    const bool closing = match[1] == "/";
+    if (std::find(kVoid.begin(), kVoid.end(), name) == kVoid.end()) {
+      EXPECT_NE(std::find(kContainers.begin(), kContainers.end(), name), kContainers.end()) << rest;
+      if (closing) {
+        EXPECT_FALSE(open.empty()) << "stray " << rest;
+        if (open.empty()) return {};
+        EXPECT_EQ(open.back(), name) << "closes out of order: " << rest;
+        open.pop_back();
+      } else {
+        open.push_back(name);
+      }
+    }
+    visible += ' ';
+    at = tag + rest.size();
+  }
+  EXPECT_TRUE(open.empty()) << open.size() << " elements left open";
+  const std::vector<std::pair<std::string, std::string>> entities = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  std::string text;
+  for (size_t i = 0; i < visible.size();) {
+    if (visible[i] != '&') {
+      text += visible[i++];
+      continue;
+    }
+    const auto entity = std::find_if(entities.begin(), entities.end(),
+                                     [&](const auto& e) { return visible.compare(i, e.first.size(), e.first) == 0; });
+    EXPECT_NE(entity, entities.end()) << "a bare &: " << visible.substr(i, 20);
+    if (entity == entities.end()) return {};
+    text += entity->second;
+    i += entity->first.size();
+  }
+  return TextReportWords(text);
+}
+
+// A module writes the same lines into either kind of report and cannot know
+// which one it is: an HTML report escapes them, so that they read as in a
+// text report instead of turning into markup.
+TEST(ReportWholeRun, HtmlReportReadsAsTheTextReportWithModuleLines) {
+  const std::string text = ReportOfModuleRun(OUTPUT_TEXT);
+  const std::string html = ReportOfModuleRun(OUTPUT_HTML);
+  ASSERT_NE(Find(text, kModuleLine), std::string::npos);
+  ASSERT_NE(Find(text, "If bankroll<lastBankroll Then\n     ^\n"), std::string::npos);
+  const std::vector<std::string> htmlWords = HtmlReportWords(html);
+  ASSERT_FALSE(htmlWords.empty());
+  EXPECT_EQ(htmlWords, TextReportWords(text));
+  // The script error's lines stay lines, with the caret under its column.
+  EXPECT_NE(Find(html, "<pre>ERROR: Type mismatch\n  If bankroll&lt;lastBankroll Then\n     ^</pre>\n"),
+            std::string::npos);
 }
 
 }  // namespace

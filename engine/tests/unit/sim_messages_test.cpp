@@ -68,6 +68,23 @@ TEST_F(SimMessagesTest, HtmlLinesEndInBreaks) {
   EXPECT_EQ(FileText(), "Warning: w<br>\nx<br>\n");
 }
 
+// A module's lines are plain text, as in a text report: an HTML report
+// escapes them (quotes need nothing between tags, and stay as typed). A
+// message of several lines (a script error: message, source line, caret)
+// keeps its lines and blanks, so the caret stands under its column.
+TEST_F(SimMessagesTest, HtmlReportEscapesModuleLinesAndKeepsTheLinesOfAMessage) {
+  Open(OUTPUT_HTML);
+  sim_.report.SetDebugOutput(true);
+  RVPrintReportLine(&sim_, "Rule A: if bankroll<%s then stake=unit & <b>more</b> 'a' \"b\"", "lastBankroll");
+  RVPrintDebugLine(&sim_, "<tr><td>%d", 1);
+  RVAddError(&sim_, "%s", "Type mismatch\r\n  If a<b Then\r\n     ^");
+  EXPECT_EQ(FileText(),
+            "Starting debug simulation output<br>\n"
+            "Rule A: if bankroll&lt;lastBankroll then stake=unit &amp; &lt;b&gt;more&lt;/b&gt; 'a' \"b\"<br>\n"
+            "&lt;tr&gt;&lt;td&gt;1<br>\n"
+            "<pre>ERROR: Type mismatch\n  If a&lt;b Then\n     ^</pre>\n");
+}
+
 TEST_F(SimMessagesTest, ModeNoneListsButWritesNothing) {
   sim_.report.SetMode(OUTPUT_NONE);
   ASSERT_TRUE(sim_.report.OpenReportNew(path_.c_str()));
