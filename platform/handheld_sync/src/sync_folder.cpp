@@ -5,8 +5,9 @@
 #include <QSettings>
 #include <QString>
 
-#include <fstream>
-#include <istream>
+#include <regular_file/regular_file.h>
+
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -31,11 +32,12 @@ bool IsPlainFolderName(const std::string& folder) {
 
 // Reads the next line, keeping no more of it than a user line may hold, so
 // that no list can size the reader; tooLong tells that the rest was dropped.
-bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+bool ReadBoundedLine(std::FILE* in, std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
-  if (in.peek() == std::char_traits<char>::eof()) return false;
-  for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\n'; c = in.get()) {
+  int c = std::getc(in);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::getc(in)) {
     if (line.size() <= kMaxSyncUserLine) {
       line.push_back(static_cast<char>(c));
     } else {
@@ -73,14 +75,10 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   }
   const fs::path listPath = root / kSyncUsersFileName;
   // A pipe or device would never end (or never start): only a file is read.
-  std::error_code kind;
-  if (fs::exists(listPath, kind) && !fs::is_regular_file(listPath, kind)) {
-    error = "The handheld user list " + listPath.string() + " is not a file.";
-    return false;
-  }
-  std::ifstream list(listPath, std::ios::binary);
-  if (!list) {
-    error = "The handheld user list " + listPath.string() + " could not be opened.";
+  const OpenedRegularFile list = OpenRegularFile(listPath.c_str());
+  if (list.result != RegularFileOpen::kOpened) {
+    error = "The handheld user list " + listPath.string() +
+            (list.result == RegularFileOpen::kNotOpened ? " could not be opened." : " is not a file.");
     return false;
   }
   const auto passOver = [&](int lineNumber, const char* why) {
@@ -92,7 +90,7 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   std::string line;
   int lineNumber = 0;
   bool tooLong = false;
-  while (ReadBoundedLine(list, line, tooLong)) {
+  while (ReadBoundedLine(list.file.get(), line, tooLong)) {
     ++lineNumber;
     if (tooLong || line.size() > kMaxSyncUserLine) {
       passOver(lineNumber, "the line is too long.");
