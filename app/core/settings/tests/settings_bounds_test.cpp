@@ -165,10 +165,17 @@ TEST_F(SettingsTest, SelectionsAreCheckedAfterTheWholeFile) {
 }
 
 TEST_F(SettingsTest, EndlessLineInANestedFileFailsNamingTheLine) {
-  const std::filesystem::path path = folder_ / "zero.rvs";
+  const std::filesystem::path nested = folder_ / "long.rvs";
+  WriteFile(nested, std::string(1048577, 'x'));
+  const std::filesystem::path path = folder_ / "outer.rvs";
+  WriteFile(path, "rolvane_v_1_0:\nload_file: long.rvs\nrolvane_end:\n");
+  EXPECT_FALSE(options.Load(&path));
+  EXPECT_EQ(options.LastError(), "Invalid Rolvane file: " + nested.string() + "\nLine 1 is longer than 1048576 bytes");
+  // A device whose line would never end is not read at all.
   WriteFile(path, "rolvane_v_1_0:\nload_file: /dev/zero\nrolvane_end:\n");
   EXPECT_FALSE(options.Load(&path));
-  EXPECT_EQ(options.LastError(), "Invalid Rolvane file: /dev/zero\nLine 1 is longer than 1048576 bytes");
+  EXPECT_EQ(options.LastError(),
+            "Could not open options file: /dev/zero\nThe file '/dev/zero' is not a regular file");
 }
 
 TEST_F(SettingsTest, LoadFileIsTakenFromTheFolderOfTheFileThatNamesIt) {
