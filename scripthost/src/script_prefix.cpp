@@ -1,5 +1,8 @@
 #include "script_prefix.h"
 
+#include <tumblecore/tumblecore.h>
+
+#include <iterator>
 #include <string>
 
 namespace orvalin {
@@ -30,6 +33,16 @@ constexpr const char* kDieSetsByFront[] = {
 constexpr const char* kSrrRollTypes[] = {"SRR_ROLL_TYPE_MIN", "SRR_ROLL_TYPE_MAX", "SRR_ROLL_TYPE_RANDOM"};
 
 constexpr const char* kThrowStyles[] = {"ROLL_RANDOM", "ROLL_PROTEST", "ROLL_SRR"};
+
+// A script numbers these constants by position: each list names every value
+// of its engine enumeration, so a value added there without its name here
+// does not build.
+constexpr std::size_t kDieOrientations = 24;
+static_assert(std::size(kBetTypes) == BET_TYPE_COUNT, "one constant for each bet type");
+static_assert(std::size(kDieSetsByLeft) == kDieOrientations && std::size(kDieSetsByFront) == kDieOrientations,
+              "one constant for each die orientation");
+static_assert(std::size(kSrrRollTypes) == SRR_ROLL_RANDOM + 1, "one constant for each SRR roll type");
+static_assert(std::size(kThrowStyles) == THROW_SRR + 1, "one constant for each throw style");
 
 template <std::size_t N>
 void AppendNumbered(std::string& text, const char* const (&names)[N]) {

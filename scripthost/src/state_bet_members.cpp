@@ -26,7 +26,9 @@ void CheckHopDice(vbs::Args args) {
 }
 
 // AddBet betType, amount, [number], [oddsRequest], [working], [leaveUp], [hopDie1], [hopDie2]
-// answers the new bet's id, or 0 when the engine refused the bet.
+// answers the new bet's id. A bet the table refuses is a script error at
+// the call, so that the run's errors name the line that asked for it; the
+// table has listed its reason just before.
 vbs::Value AddBet(vbs::HostObject& self, vbs::Args args) {
   const int32_t betType = LongInRange(args, 0, "AddBet", BET_PASS, kLastBetType);
   const int32_t amount = LongArgument(args, 1, "AddBet");
@@ -40,7 +42,7 @@ vbs::Value AddBet(vbs::HostObject& self, vbs::Args args) {
   uint32_t betId = 0;
   if (RVAddBet(State(self).Sim(), betType, amount, number, oddsRequest, working, &betId, leaveUp, hopDie1,
                hopDie2) == 0) {
-    return vbs::Value(int32_t{0});
+    RaiseInvalidArgument("AddBet", "asked for a bet the table refuses, for the reason in the error above");
   }
   return vbs::Value(static_cast<int32_t>(betId));
 }

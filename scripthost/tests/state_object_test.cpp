@@ -90,7 +90,7 @@ TEST(StateObjectTest, OddsGoOnAPassBetOnceItHasAPoint) {
   }
 }
 
-TEST(StateObjectTest, ARefusedBetAnswersZeroAndTheEngineSaysWhy) {
+TEST(StateObjectTest, ARefusedBetIsAScriptErrorAfterTheEnginesReason) {
   ScriptTable table(
       "Sub Bet()\n"
       "  If Not RVState.ComeOut Then RVState.AddWarning \"id \" & RVState.AddBet(BET_TYPE_PASS, 10)\n"
@@ -98,8 +98,12 @@ TEST(StateObjectTest, ARefusedBetAnswersZeroAndTheEngineSaysWhy) {
       "End Sub\n");
   table.Setup().tableRules.table_min = 5;
   EXPECT_EQ(table.RunThrows(200), SIM_RESULT_ERRORS);
-  EXPECT_EQ(table.Warnings(), std::vector<std::string>{"id 0"});
-  EXPECT_EQ(table.Errors(), std::vector<std::string>{"'pass' bets can only be placed on the shooter's come out (first) roll"});
+  EXPECT_EQ(table.Warnings(), std::vector<std::string>{}) << "the call never answers";
+  ASSERT_EQ(table.Errors().size(), 2u) << testing::PrintToString(table.Errors());
+  EXPECT_EQ(table.Errors()[0], "'pass' bets can only be placed on the shooter's come out (first) roll");
+  EXPECT_TRUE(table.Errors()[1].starts_with("Invalid procedure call or argument: 'AddBet' asked for a bet the table "
+                                            "refuses"))
+      << table.Errors()[1];
 }
 
 TEST(StateObjectTest, TheScriptChoosesTheDiceSetAndRollTypeOfTheThrow) {

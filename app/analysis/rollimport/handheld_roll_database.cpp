@@ -1,5 +1,7 @@
 #include "rollimport/handheld_roll_database.h"
 
+#include <handheld_sync/windows_text.h>
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -43,11 +45,12 @@ T At(const std::vector<uint8_t>& bytes, std::size_t offset) {
   return value;
 }
 
-// The text at offset: up to its zero, or to the end of the bytes.
+// The text at offset: up to its zero, or to the end of the bytes. The
+// handheld writes its texts in the desktop's Windows code page.
 std::string TextAt(const std::vector<uint8_t>& bytes, std::size_t offset, std::size_t limit) {
   if (offset >= bytes.size()) return {};
   const auto* start = reinterpret_cast<const char*>(bytes.data() + offset);
-  return std::string(start, strnlen(start, std::min(limit, bytes.size() - offset)));
+  return handheld::TextFromWindows(std::string_view(start, strnlen(start, std::min(limit, bytes.size() - offset))));
 }
 
 bool ReadUnpacked(PDBFile* file, int32_t index, std::vector<uint8_t>& out) {

@@ -5,6 +5,7 @@
 #include "shell/message_box.h"
 #include "shell/modal_dialog.h"
 
+#include <handheld_sync/sync_folder.h>
 
 #include <filesystem>
 #include <system_error>
@@ -47,8 +48,15 @@ int32_t OpenPalmUser(PalmUser& form, QWidget* owner, const std::vector<std::stri
   if (owner != form.parentWidget()) form.setParent(owner, form.windowFlags());
   const auto count = static_cast<int32_t>(std::min(names.size(), folders.size()));
   form.controls_.lb_users->clear();
+  // Two users of one name are told apart by their folders, whose Backup
+  // folders these are.
+  std::vector<handheld::SyncUser> users;
   for (int32_t i = 0; i < count; ++i) {
-    form.controls_.lb_users->addItem(QString::fromStdString(names[static_cast<std::size_t>(i)]));
+    const auto at = static_cast<std::size_t>(i);
+    users.push_back({fs::path(folders[at]).parent_path().filename().string(), names[at]});
+  }
+  for (const std::string& label : handheld::UserChoiceLabels(users)) {
+    form.controls_.lb_users->addItem(QString::fromStdString(label));
   }
   form.controls_.lb_users->setCurrentRow(preselected >= 0 && preselected < count ? preselected : 0);
   ExecModal(form);

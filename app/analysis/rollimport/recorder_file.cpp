@@ -269,6 +269,11 @@ bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, c
     reader.FailForMemory();
   }
   data.errorText = !reader.Error().empty() ? reader.Error() : std::string(tags.ErrorText());
+  // Many lines of a recording look alike: the number tells which one. A
+  // file that ended early, or a line too long, says so by itself.
+  if (!tags.IsExhausted() && !tags.LineTooLong()) {
+    data.errorText = file.string() + ", line " + std::to_string(tags.LineNumber()) + ": " + data.errorText;
+  }
   return false;
 }
 

@@ -12,27 +12,54 @@ namespace {
 
 constexpr int kHelpTopicOdds = 121;
 
+// The boxes and up-downs of each payout pair, in the order of the pairs. One
+// row a pair, so that a pair without its controls does not build.
+using Form = Ui::ID_WinOdds;
+struct PairControls {
+  QLineEdit* Form::*fromBox;
+  QLineEdit* Form::*toBox;
+  UpDown* Form::*fromUpDown;
+  UpDown* Form::*toUpDown;
+};
+constexpr auto kPairControls = std::to_array<PairControls>({
+    {&Form::textb_Place68From, &Form::textb_Place68To, &Form::updown_Place68From, &Form::updown_Place68To},
+    {&Form::textb_Place59From, &Form::textb_Place59To, &Form::updown_Place59From, &Form::updown_Place59To},
+    {&Form::textb_Place410From, &Form::textb_Place410To, &Form::updown_Place410From, &Form::updown_Place410To},
+    {&Form::textb_Field2From, &Form::textb_Field2To, &Form::updown_Frield2From, &Form::updown_Field2To},
+    {&Form::textb_Field12From, &Form::textb_Field12To, &Form::updown_Field12From, &Form::updown_Field12To},
+    {&Form::textb_Big68From, &Form::textb_Big68To, &Form::updown_Big68From, &Form::updown_Big68To},
+    {&Form::textb_Hard410From, &Form::textb_Hard410To, &Form::updown_Hard410From, &Form::updown_Hard410To},
+    {&Form::textb_Hard68From, &Form::textb_Hard68To, &Form::updown_Hard68From, &Form::updown_Hard68To},
+    {&Form::textb_Any7From, &Form::textb_Any7To, &Form::updown_Any7From, &Form::updown_Any7To},
+    {&Form::textb_AnyCrapsFrom, &Form::textb_AnyCrapsTo, &Form::updown_AnyCrapsFrom, &Form::updown_ANyCrapsTo},
+    {&Form::textb_Craps2From, &Form::textb_Craps2To, &Form::updown_Craps2From, &Form::updown_Craps2To},
+    {&Form::textb_Craps3From, &Form::textb_Craps3To, &Form::updown_Craps3From, &Form::updown_Craps3To},
+    {&Form::textb_Craps12From, &Form::textb_Craps12To, &Form::updown_Craps12From, &Form::updown_Craps12To},
+    {&Form::textb_Yo11From, &Form::textb_Yo11To, &Form::updown_Yo11From, &Form::updown_Yo11To},
+    {&Form::textb_HopNonpairFrom, &Form::textb_HopNonpairTo, &Form::updown_HopNonpairFrom, &Form::updown_HopNonpairTo},
+    {&Form::textb_HopPairFrom, &Form::textb_HopPairTo, &Form::updown_HopPairFrom, &Form::updown_HopPairTo},
+});
+constexpr bool EveryRowNamesFourControls() {
+  for (const PairControls& row : kPairControls) {
+    if (!row.fromBox || !row.toBox || !row.fromUpDown || !row.toUpDown) return false;
+  }
+  return true;
+}
+static_assert(kPairControls.size() == kPayoutPairs.size(), "the boxes and up-downs of every payout pair");
+static_assert(EveryRowNamesFourControls(), "two boxes and two up-downs in each row");
+
 }  // namespace
 
 WinOdds::WinOdds(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   controls_.setupUi(this);
   Ui::ID_WinOdds& c = controls_;
-  boxes_ = {c.textb_Place68From,    c.textb_Place68To,     c.textb_Place59From,  c.textb_Place59To,
-            c.textb_Place410From,   c.textb_Place410To,    c.textb_Field2From,   c.textb_Field2To,
-            c.textb_Field12From,    c.textb_Field12To,     c.textb_Big68From,    c.textb_Big68To,
-            c.textb_Hard410From,    c.textb_Hard410To,     c.textb_Hard68From,   c.textb_Hard68To,
-            c.textb_Any7From,       c.textb_Any7To,        c.textb_AnyCrapsFrom, c.textb_AnyCrapsTo,
-            c.textb_Craps2From,     c.textb_Craps2To,      c.textb_Craps3From,   c.textb_Craps3To,
-            c.textb_Craps12From,    c.textb_Craps12To,     c.textb_Yo11From,     c.textb_Yo11To,
-            c.textb_HopNonpairFrom, c.textb_HopNonpairTo,  c.textb_HopPairFrom,  c.textb_HopPairTo};
-  upDowns_ = {c.updown_Place68From,    c.updown_Place68To,    c.updown_Place59From,   c.updown_Place59To,
-              c.updown_Place410From,   c.updown_Place410To,   c.updown_Frield2From,   c.updown_Field2To,
-              c.updown_Field12From,    c.updown_Field12To,    c.updown_Big68From,     c.updown_Big68To,
-              c.updown_Hard410From,    c.updown_Hard410To,    c.updown_Hard68From,    c.updown_Hard68To,
-              c.updown_Any7From,       c.updown_Any7To,       c.updown_AnyCrapsFrom,  c.updown_ANyCrapsTo,
-              c.updown_Craps2From,     c.updown_Craps2To,     c.updown_Craps3From,    c.updown_Craps3To,
-              c.updown_Craps12From,    c.updown_Craps12To,    c.updown_Yo11From,      c.updown_Yo11To,
-              c.updown_HopNonpairFrom, c.updown_HopNonpairTo, c.updown_HopPairFrom,   c.updown_HopPairTo};
+  for (std::size_t pair = 0; pair < kPairControls.size(); ++pair) {
+    const PairControls& controls = kPairControls[pair];
+    boxes_[2 * pair] = c.*controls.fromBox;
+    boxes_[2 * pair + 1] = c.*controls.toBox;
+    upDowns_[2 * pair] = c.*controls.fromUpDown;
+    upDowns_[2 * pair + 1] = c.*controls.toUpDown;
+  }
   for (int i = 0; i < kPayoutValues; ++i) {
     upDowns_[i]->SetBuddy(boxes_[i]);
     upDowns_[i]->SetRange(1, kPayoutLargest);

@@ -24,7 +24,14 @@ char FoldAtoZ(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A
 
 }  // namespace
 
-std::string StoredName(std::string_view name) { return std::string(CutToFit(name, kMaxStoredName)); }
+std::string StoredName(std::string_view name) {
+  // Blanks at either end cannot be seen in a list: "A " beside "A" would
+  // look like one name twice.
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  return std::string(CutToFit(name, kMaxStoredName));
+}
 
 std::string NameRefusal(std::string_view name) {
   const std::string stored = StoredName(name);

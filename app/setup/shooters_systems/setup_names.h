@@ -12,8 +12,8 @@
 
 namespace rolvane {
 
-// The name as a record stores it: at most RV_NAME_SIZE - 1 bytes, never
-// cutting a UTF-8 character in two.
+// The name as a record stores it: without blanks at either end, at most
+// RV_NAME_SIZE - 1 bytes, never cutting a UTF-8 character in two.
 std::string StoredName(std::string_view name);
 
 // Why name cannot be used at all; empty when it can.

@@ -23,6 +23,12 @@ extern "C" int32_t RVBetSystemStartSim(BetSystem* system, CrapsSim* sim) {
     RVAddError(sim, "Script bet error: the betting system '%s' has no settings", system->name);
     return 0;
   }
+  // New system, Script module, Cancel leaves a system without a file: an
+  // empty path would name nothing the user could find.
+  if (InstanceOf(system)->scriptFile.empty()) {
+    RVAddError(sim, "Script bet error: no script file is chosen for the betting system '%s'", system->name);
+    return 0;
+  }
   return InstanceOf(system)->StartSim(*system, sim);
 }
 

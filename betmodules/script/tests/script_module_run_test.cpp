@@ -29,6 +29,16 @@ TEST(ScriptModuleRunTest, AMissingScriptFileStopsTheRunAtItsStart) {
   EXPECT_EQ(run.System().runHandle, 0);
 }
 
+TEST(ScriptModuleRunTest, ASystemWithoutAScriptFileStopsTheRunNamingTheSystem) {
+  ScriptModuleRun run(kQuietBet);
+  run.Script().scriptFile.clear();
+  EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+  EXPECT_EQ(run.Errors(),
+            std::vector<std::string>{"Script bet error: no script file is chosen for the betting system 'script system'"});
+  EXPECT_EQ(run.Setup().runDice.total, 0);
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
 TEST(ScriptModuleRunTest, ABettingSubroutineThatIsNotInTheScriptStopsTheRun) {
   ScriptModuleRun run(kQuietBet, "bet");
   EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
@@ -55,11 +65,38 @@ TEST(ScriptModuleRunTest, AnErrorTextWithPercentSignsStandsInTheErrorListUnchang
   EXPECT_EQ(run.Errors(), expected);
 }
 
+// A bet the table refuses stops the run like any error of the script: the
+// table's reason, then the line of the call.
+TEST(ScriptModuleRunTest, ABetTheTableRefusesIsAnErrorAtTheLineOfTheCall) {
+  struct Case {
+    std::string call;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"RVState.AddBet(BET_TYPE_PASS, 10)", "'pass' bets can only be placed on the shooter's come out (first) roll"},
+      {"RVState.AddBet(BET_TYPE_PLACE, 10, 7)", "place bets can only be placed on 4, 5, 6, 8, 9 and 10"},
+      {"RVState.AddBet(BET_TYPE_BUY, 10, 7)", "buy bets can only be placed on 2, 3, 4, 5, 6, 8, 9, 10, 11 and 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    ScriptModuleRun run("Dim id\nSub Bet()\n  If RVState.ComeOut Then Exit Sub\n  id = " + c.call + "\nEnd Sub\n");
+    EXPECT_EQ(run.RunThrows(100), SIM_RESULT_ERRORS);
+    const std::vector<std::string> expected = {
+        c.reason, "- Error in betting script on line 4, character position 3.",
+        "Invalid procedure call or argument: 'AddBet' asked for a bet the table refuses, for the reason in the "
+        "error above\r\n  id = " + c.call + "\r\n  ^"};
+    EXPECT_EQ(run.Errors(), expected);
+    EXPECT_EQ(run.System().runHandle, 0);
+  }
+}
+
 struct SubroutineCase {
   std::string BetScript::*name;
   bool anyThrow;  // whether the run got as far as throwing
 };
 
+// Whichever subroutine fails, the run answers errors and its report ends
+// with the error's lines, each a whole line.
 TEST(ScriptModuleRunTest, ErrorsInTheStartEndAndWalkupSubroutinesAreErrorsOfTheRun) {
   const SubroutineCase cases[] = {
       {&BetScript::simStartFn, false},
@@ -72,10 +109,16 @@ TEST(ScriptModuleRunTest, ErrorsInTheStartEndAndWalkupSubroutinesAreErrorsOfTheR
     run.Script().*c.name = "Fails";
     SCOPED_TRACE(run.Script().simStartFn + run.Script().walkupStartFn + run.Script().walkupEndFn +
                  run.Script().simEndFn);
-    run.RunThrows(100);
+    std::string report;
+    EXPECT_EQ(run.RunWithReportText(100, report), SIM_RESULT_ERRORS);
     const std::vector<std::string> expected = {"- Error in betting script on line 4, character position 3.",
                                                "Type mismatch\r\n  x = CLng(\"no number\")\r\n  ^"};
     EXPECT_EQ(run.Errors(), expected);
+    // Wherever the error falls in the report, it is its end.
+    const std::size_t heading = report.rfind("ERROR: - Error in betting script on line 4, character position 3.\n");
+    ASSERT_NE(heading, std::string::npos) << report;
+    EXPECT_TRUE(report.ends_with("ERROR: Type mismatch\n  x = CLng(\"no number\")\n  ^\n"))
+        << report.substr(heading);
     EXPECT_EQ(run.Setup().runDice.total > 0, c.anyThrow);
     EXPECT_EQ(run.System().runHandle, 0);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace velmora {
 
@@ -48,6 +49,21 @@ int32_t ScriptModuleRun::RunThrows(int64_t throws) { return table_.RunThrows(thr
 int32_t ScriptModuleRun::RunWithReport(int64_t throws, std::vector<std::string>& lines) {
   Setup().num_rounds = throws;
   return table_.RunWithTextReport(TestTempPath("velmora_", ".txt"), lines);
+}
+
+int32_t ScriptModuleRun::RunWithReportText(int64_t throws, std::string& report) {
+  const std::string path = TestTempPath("velmora_", ".txt");
+  Setup().num_rounds = throws;
+  Setup().output_type = OUTPUT_TEXT;
+  Setup().reportPath = path.c_str();
+  const int32_t result = RVRunSim(Sim());
+  Setup().output_type = OUTPUT_NONE;
+  Setup().reportPath = nullptr;
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  report = text.str();
+  std::remove(path.c_str());
+  return result;
 }
 
 }  // namespace velmora

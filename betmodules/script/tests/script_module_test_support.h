@@ -38,6 +38,8 @@ class ScriptModuleRun {
   int32_t RunThrows(int64_t throws);
   // A normal run that writes a text report; answers the result and the lines.
   int32_t RunWithReport(int64_t throws, std::vector<std::string>& lines);
+  // The same, answering the report as it stands in its file.
+  int32_t RunWithReportText(int64_t throws, std::string& report);
   std::vector<std::string> Errors() const { return RunErrors(Sim()); }
   std::vector<std::string> Warnings() const { return RunWarnings(Sim()); }
 

@@ -69,8 +69,10 @@ public:
     bool LineTooLong() const { return lineTooLong_; }
     // The last OpenRead refused its path as no regular file.
     bool NoRegularFile() const { return noRegularFile_; }
-    // The current line, decoded when it was scrambled.
+    // The current line, decoded when it was scrambled, and its number in
+    // the source (from 1).
     const char* Line() const { return lineBuffer_.data(); }
+    int LineNumber() const { return lineNumber_; }
     // Capacity of the line buffer in bytes: 500 at construction, grows by 500.
     int BufferSize() const { return static_cast<int>(lineBuffer_.size()); }
 

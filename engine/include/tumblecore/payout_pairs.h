@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 struct PayoutPairField {
   const char* name;  // as the engine's stop message names the pair
@@ -15,7 +16,7 @@ struct PayoutPairField {
   int32_t TableRules::*to;
 };
 
-inline constexpr std::array<PayoutPairField, 16> kPayoutPairs = {{
+inline constexpr auto kPayoutPairs = std::to_array<PayoutPairField>({
     {"place 6 or 8 (place_68_odds_from, place_68_odds_to)", &TableRules::place_68_odds_from, &TableRules::place_68_odds_to},
     {"place 5 or 9 (place_59_odds_from, place_59_odds_to)", &TableRules::place_59_odds_from, &TableRules::place_59_odds_to},
     {"place 4 or 10 (place_410_odds_from, place_410_odds_to)", &TableRules::place_410_odds_from, &TableRules::place_410_odds_to},
@@ -32,7 +33,14 @@ inline constexpr std::array<PayoutPairField, 16> kPayoutPairs = {{
     {"yo 11 (yo_11_odds_from, yo_11_odds_to)", &TableRules::yo_11_odds_from, &TableRules::yo_11_odds_to},
     {"hop on two different faces", &TableRules::hop_odds_from, &TableRules::hop_odds_to},
     {"hop on a pair", &TableRules::hop_pair_odds_from, &TableRules::hop_pair_odds_to},
-}};
+});
+
+// The pairs close TableRules, two whole numbers each: the list has one entry
+// for every pair the struct holds, so a pair added to the struct alone does
+// not build.
+static_assert(sizeof(TableRules) - offsetof(TableRules, place_68_odds_from) ==
+                  kPayoutPairs.size() * 2 * sizeof(int32_t),
+              "one entry for each payout pair of TableRules");
 
 // The pairs' fields one after the other (from, to, from, to ...) of the
 // first `Count` pairs; Field is int32_t* or const int32_t*.

@@ -56,7 +56,12 @@ bool CheckTypeRules(CrapsSim& sim, int32_t betType, int32_t& number) {
       return true;
     case BET_BUY:
     case BET_LAY:
-      // Resolution pays what it can and reports a number without true odds.
+      // Paid at the true odds of the number: 7 has none, and no roll makes
+      // a number outside 2 to 12.
+      if (OddsPair odds{}; !TrueOdds(requested, odds)) {
+        AddError(sim, "%s bets can only be placed on 2, 3, 4, 5, 6, 8, 9, 10, 11 and 12", RVGetBetTypeStr(betType));
+        return false;
+      }
       number = requested;
       return true;
     case BET_BIG_6_8:

@@ -2,6 +2,11 @@
 
 #include "report/report_writer.h"
 
+#include <tumblecore/payout_pairs.h>
+
+#include <array>
+#include <cstdint>
+
 namespace tumblecore {
 
 namespace {
@@ -46,21 +51,63 @@ void WriteVigLines(ReportWriter& report, const TableRules& rules) {
   report.Outdent();
 }
 
-void WritePayoutLines(ReportWriter& report, const TableRules& r) {
-  report.PrintLine("Place bet odds for 6 and 8 are: %d to %d", r.place_68_odds_from, r.place_68_odds_to);
-  report.PrintLine("Place bet odds for 5 and 9 are: %d to %d", r.place_59_odds_from, r.place_59_odds_to);
-  report.PrintLine("Place bet odds for 4 and 10 are: %d to %d", r.place_410_odds_from, r.place_410_odds_to);
-  report.PrintLine("Field bet odds for a 2 point are: %d to %d", r.field_2_odds_from, r.field_2_odds_to);
-  report.PrintLine("Field bet odds for a 12 point are: %d to %d", r.field_12_odds_from, r.field_12_odds_to);
-  report.PrintLine("Big 6 and 8 bets odds are: %d to %d", r.big_68_odds_from, r.big_68_odds_to);
-  report.PrintLine("Any 7 bet odds are: %d to %d", r.any_7_odds_from, r.any_7_odds_to);
-  report.PrintLine("Any craps bet odds are: %d to %d", r.any_craps_odds_from, r.any_craps_odds_to);
-  report.PrintLine("Craps 2 bet odds are: %d to %d", r.craps_2_odds_from, r.craps_2_odds_to);
-  report.PrintLine("Craps 3 bet odds are: %d to %d", r.craps_3_odds_from, r.craps_3_odds_to);
-  report.PrintLine("Craps 12 bet odds are: %d to %d", r.craps_12_odds_from, r.craps_12_odds_to);
-  report.PrintLine("Yo 11 bet odds are: %d to %d", r.yo_11_odds_from, r.yo_11_odds_to);
-  report.PrintLine("hardway 4 and 10 odds are: %d to %d", r.hard_410_odds_from, r.hard_410_odds_to);
-  report.PrintLine("hardway 6 and 8 odds are: %d to %d", r.hard_68_odds_from, r.hard_68_odds_to);
+// The report's payout lines, in the report's order; a line names its pair by
+// the pair's `from` field and takes both figures from the pair table.
+struct PayoutLine {
+  const char* label;
+  int32_t TableRules::*pairFrom;
+};
+
+constexpr auto kPayoutLines = std::to_array<PayoutLine>({
+    {"Place bet odds for 6 and 8 are", &TableRules::place_68_odds_from},
+    {"Place bet odds for 5 and 9 are", &TableRules::place_59_odds_from},
+    {"Place bet odds for 4 and 10 are", &TableRules::place_410_odds_from},
+    {"Field bet odds for a 2 point are", &TableRules::field_2_odds_from},
+    {"Field bet odds for a 12 point are", &TableRules::field_12_odds_from},
+    {"Big 6 and 8 bets odds are", &TableRules::big_68_odds_from},
+    {"Any 7 bet odds are", &TableRules::any_7_odds_from},
+    {"Any craps bet odds are", &TableRules::any_craps_odds_from},
+    {"Craps 2 bet odds are", &TableRules::craps_2_odds_from},
+    {"Craps 3 bet odds are", &TableRules::craps_3_odds_from},
+    {"Craps 12 bet odds are", &TableRules::craps_12_odds_from},
+    {"Yo 11 bet odds are", &TableRules::yo_11_odds_from},
+    {"hardway 4 and 10 odds are", &TableRules::hard_410_odds_from},
+    {"hardway 6 and 8 odds are", &TableRules::hard_68_odds_from},
+});
+
+// The report leaves out only the two hop pairs, which settings files do not
+// store either.
+constexpr bool IsHopPair(const PayoutPairField& pair) {
+  return pair.from == &TableRules::hop_odds_from || pair.from == &TableRules::hop_pair_odds_from;
+}
+
+constexpr int LinesOfPair(const PayoutPairField& pair) {
+  int lines = 0;
+  for (const PayoutLine& line : kPayoutLines) lines += line.pairFrom == pair.from && line.label != nullptr ? 1 : 0;
+  return lines;
+}
+
+// A pair added to the table without its line here does not build.
+constexpr bool EveryReportedPairHasOneLine() {
+  for (const PayoutPairField& pair : kPayoutPairs) {
+    if (LinesOfPair(pair) != (IsHopPair(pair) ? 0 : 1)) return false;
+  }
+  return kPayoutLines.size() == kPayoutPairs.size() - 2;
+}
+static_assert(EveryReportedPairHasOneLine(), "one report line for each payout pair but the hop pairs");
+
+const PayoutPairField& PairOf(const PayoutLine& line) {
+  for (const PayoutPairField& pair : kPayoutPairs) {
+    if (pair.from == line.pairFrom) return pair;
+  }
+  return kPayoutPairs.front();  // not reached: every line names a pair
+}
+
+void WritePayoutLines(ReportWriter& report, const TableRules& rules) {
+  for (const PayoutLine& line : kPayoutLines) {
+    const PayoutPairField& pair = PairOf(line);
+    report.PrintLine("%s: %d to %d", line.label, rules.*pair.from, rules.*pair.to);
+  }
 }
 
 }  // namespace

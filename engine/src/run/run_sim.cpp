@@ -176,6 +176,9 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   ReleaseTally(setup.handTally);
   setup.handTally = nullptr;
   EndBettingSystems(run);
+  // An error of a system's end (a script's end subroutine, say) comes after
+  // the results are written, and is still an error of the run.
+  if (HasErrors(sim)) result = SIM_RESULT_ERRORS;
   DetachContexts(sim);
   sim.report.CloseReport();
   if (sim.report.WriteError() != 0) {

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                      r.scripts[0].cancelAtCall = 5;
                    },
                    SIM_RESULT_WARNINGS, ""},
+        // The results are written by then, but the run still had an error.
+        ResultCase{"ErrorInEndSim", [](RunHarness& r) { r.scripts[0].errorAtEndSim = true; }, SIM_RESULT_ERRORS,
+                   "scripted error at the end of the run"},
         ResultCase{"StartSimRefused", [](RunHarness& r) { r.scripts[0].failStartSim = true; },
                    SIM_RESULT_ERRORS, ""},
         // A run that ends only by its bets, with systems that bet no more,

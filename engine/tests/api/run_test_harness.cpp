@@ -20,8 +20,9 @@ int32_t ScriptedStartSim(BetSystem* system, CrapsSim*) {
   return script.failStartSim ? 0 : 1;
 }
 
-int32_t ScriptedEndSim(BetSystem* system, CrapsSim*) {
+int32_t ScriptedEndSim(BetSystem* system, CrapsSim* sim) {
   ++ScriptOf(system).endSims;
+  if (ScriptOf(system).errorAtEndSim) RVAddError(sim, "scripted error at the end of the run");
   return 1;
 }
 

@@ -28,6 +28,7 @@ struct ScriptedSystem {
   int64_t pauseAtCall = -1;   // sets pause itself on this call
   int64_t errorAtEndWalkup = -1; // RVAddError in this EndWalkup call (from 1)
   bool failStartSim = false;
+  bool errorAtEndSim = false; // RVAddError in EndSim
   int32_t writesLeftDie = -1; // written into the context when not -1
   int32_t writesRightDie = -1;
   int32_t writesSrrRollType = -1;

@@ -279,13 +279,7 @@ TEST(ResolutionHouseEdge, LineAndComeBets) {
 
 TEST(ResolutionHouseEdge, PlaceBuyAndLayBets) {
   std::vector<EdgeCase> cases;
-  // Place pays 9 to 5 on 4 and 10, 7 to 5 on 5 and 9, 7 to 6 on 6 and 8.
-  const PointOdds place30[] = {{4, 30, 54}, {5, 30, 42}, {6, 30, 35}, {8, 30, 35}, {9, 30, 42}, {10, 30, 54}};
-  for (const PointOdds& o : place30) {
-    cases.push_back({"place $30, off on the come-out",
-                     [o](ResolutionTable& t) { t.Add({.type = BET_PLACE, .amount = 30, .number = o.point}); },
-                     [o] { return Expectation{Net(BeforeSeven(o.point), o.payout, 30), Rational(30)}; }});
-  }
+  // Place bets at $30 are with the other bets of the payout pairs below.
   cases.push_back({"place 6 for $10 pays $11, working",
                    [](ResolutionTable& t) { t.Add({.type = BET_PLACE, .amount = 10, .number = 6, .working = 1}); },
                    [] { return Expectation{Net(BeforeSeven(6), 11, 10), Rational(10)}; }});
@@ -354,8 +348,61 @@ TEST(ResolutionHouseEdge, TextbookPlaceBuyAndLayFigures) {
   }
 }
 
-TEST(ResolutionHouseEdge, FieldPropositionAndHopBets) {
-  const auto oneRoll = [](Rational p, int64_t payout) { return Expectation{Net(p, payout, 30), Rational(30)}; };
+// What a layout pays for each payout pair: `from` for every `to` wagered.
+struct Odds {
+  int64_t from;
+  int64_t to;
+};
+
+struct LayoutPayouts {
+  const char* name;
+  bool setOnTable;  // false: the payouts a new simulation starts with
+  Odds place68, place59, place410, field2, field12, big68, hard410, hard68, any7, anyCraps, craps2, craps3, craps12,
+      yo11, hop, hopPair;
+};
+
+// A new table's payouts. Some pairs pay alike here (field 2 and 12, craps 2
+// and 12, craps 3 and yo 11), so a bet paid at its neighbour's figure would
+// pass on these alone.
+constexpr LayoutPayouts kDefaultPayouts{
+    "default payouts", false, {7, 6}, {7, 5},  {9, 5},   {2, 1},  {2, 1},  {1, 1},  {7, 1},  {9, 1},
+    {4, 1},            {7, 1},  {30, 1}, {15, 1}, {30, 1}, {15, 1}, {15, 1}, {30, 1}};
+
+// Every pair at a figure no other pair pays and unlike its default (6/5,
+// 3/2, 11/6, 5/2, 3, 7/6, 6, 10, 5, 8, 31, 16, 29, 14, 17, 32), field 12 at
+// the common 3 to 1.
+constexpr LayoutPayouts kDistinctPayouts{
+    "distinct payouts", true, {6, 5}, {3, 2},  {11, 6},  {5, 2},  {3, 1},  {7, 6},  {6, 1},  {10, 1},
+    {5, 1},             {8, 1}, {31, 1}, {16, 1}, {29, 1}, {14, 1}, {17, 1}, {32, 1}};
+
+void SetPayouts(TableRules& r, const LayoutPayouts& p) {
+  const auto set = [](int32_t& from, int32_t& to, Odds odds) {
+    from = static_cast<int32_t>(odds.from);
+    to = static_cast<int32_t>(odds.to);
+  };
+  set(r.place_68_odds_from, r.place_68_odds_to, p.place68);
+  set(r.place_59_odds_from, r.place_59_odds_to, p.place59);
+  set(r.place_410_odds_from, r.place_410_odds_to, p.place410);
+  set(r.field_2_odds_from, r.field_2_odds_to, p.field2);
+  set(r.field_12_odds_from, r.field_12_odds_to, p.field12);
+  set(r.big_68_odds_from, r.big_68_odds_to, p.big68);
+  set(r.hard_410_odds_from, r.hard_410_odds_to, p.hard410);
+  set(r.hard_68_odds_from, r.hard_68_odds_to, p.hard68);
+  set(r.any_7_odds_from, r.any_7_odds_to, p.any7);
+  set(r.any_craps_odds_from, r.any_craps_odds_to, p.anyCraps);
+  set(r.craps_2_odds_from, r.craps_2_odds_to, p.craps2);
+  set(r.craps_3_odds_from, r.craps_3_odds_to, p.craps3);
+  set(r.craps_12_odds_from, r.craps_12_odds_to, p.craps12);
+  set(r.yo_11_odds_from, r.yo_11_odds_to, p.yo11);
+  set(r.hop_odds_from, r.hop_odds_to, p.hop);
+  set(r.hop_pair_odds_from, r.hop_pair_odds_to, p.hopPair);
+}
+
+// Every bet a payout pair pays, for $30, which each pair's `to` divides.
+std::vector<EdgeCase> PayoutPairBets(const LayoutPayouts& payouts) {
+  constexpr int64_t kWager = 30;
+  const auto pays = [](Odds odds) { return kWager * odds.from / odds.to; };
+  const auto oneRoll = [](Rational p, int64_t payout) { return Expectation{Net(p, payout, kWager), Rational(kWager)}; };
   const auto hopChance = [](int32_t a, int32_t b) {
     int64_t ways = 0;
     for (int32_t die1 = 1; die1 <= 6; ++die1) {
@@ -367,45 +414,63 @@ TEST(ResolutionHouseEdge, FieldPropositionAndHopBets) {
   // the easy ways of its number.
   const auto hardway = [](int32_t number, int64_t payout) {
     const Rational p(1, Ways(number) + Ways(7));
-    return Expectation{Net(p, payout, 30), Rational(30)};
+    return Expectation{Net(p, payout, kWager), Rational(kWager)};
   };
+  const auto on = [&payouts](BetSpec bet) {
+    return [&payouts, bet](ResolutionTable& t) {
+      if (payouts.setOnTable) SetPayouts(t.rules(), payouts);
+      t.Add(bet);
+    };
+  };
+  const LayoutPayouts& p = payouts;
 
-  ExpectExactEdges({
-      {"field, 2 to 1 on 2 and 12", [](ResolutionTable& t) { t.Add({.type = BET_FIELD}); },
-       [] {
-         const Rational net = Rational(30) * (ChanceOf({3, 4, 9, 10, 11}) + Rational(2) * ChanceOf({2}) +
-                                               Rational(2) * ChanceOf({12}) - ChanceOf({5, 6, 7, 8}));
-         return Expectation{net, Rational(30)};
+  std::vector<EdgeCase> cases;
+  const struct {
+    int32_t point;
+    Odds odds;
+  } places[] = {{4, p.place410}, {5, p.place59}, {6, p.place68}, {8, p.place68}, {9, p.place59}, {10, p.place410}};
+  for (const auto& place : places) {
+    cases.push_back({"place $30, off on the come-out", on({.type = BET_PLACE, .amount = 30, .number = place.point}),
+                     [=] { return Expectation{Net(BeforeSeven(place.point), pays(place.odds), kWager), Rational(kWager)}; }});
+  }
+  const std::vector<EdgeCase> others = {
+      {"field, even money but on 2 and 12", on({.type = BET_FIELD}),
+       [=] {
+         const Rational net = Rational(kWager) * (ChanceOf({3, 4, 9, 10, 11}) - ChanceOf({5, 6, 7, 8})) +
+                              ChanceOf({2}) * Rational(pays(p.field2)) + ChanceOf({12}) * Rational(pays(p.field12));
+         return Expectation{net, Rational(kWager)};
        }},
-      {"big 6", [](ResolutionTable& t) { t.Add({.type = BET_BIG_6_8, .number = 6}); },
-       [] { return Expectation{Net(BeforeSeven(6), 30, 30), Rational(30)}; }},
-      {"big 8", [](ResolutionTable& t) { t.Add({.type = BET_BIG_6_8, .number = 8}); },
-       [] { return Expectation{Net(BeforeSeven(8), 30, 30), Rational(30)}; }},
-      {"hard 4 at 7 to 1", [](ResolutionTable& t) { t.Add({.type = BET_HARDWAY, .number = 4}); },
-       [&] { return hardway(4, 210); }},
-      {"hard 6 at 9 to 1", [](ResolutionTable& t) { t.Add({.type = BET_HARDWAY, .number = 6}); },
-       [&] { return hardway(6, 270); }},
-      {"hard 8 at 9 to 1, working", [](ResolutionTable& t) { t.Add({.type = BET_HARDWAY, .number = 8, .working = 1}); },
-       [&] { return hardway(8, 270); }},
-      {"hard 10 at 7 to 1", [](ResolutionTable& t) { t.Add({.type = BET_HARDWAY, .number = 10}); },
-       [&] { return hardway(10, 210); }},
-      {"any seven at 4 to 1", [](ResolutionTable& t) { t.Add({.type = BET_ANY_SEVEN}); },
-       [&] { return oneRoll(ChanceOf({7}), 120); }},
-      {"any craps at 7 to 1", [](ResolutionTable& t) { t.Add({.type = BET_ANY_CRAPS}); },
-       [&] { return oneRoll(ChanceOf({2, 3, 12}), 210); }},
-      {"craps 2 at 30 to 1", [](ResolutionTable& t) { t.Add({.type = BET_CRAPS_2}); },
-       [&] { return oneRoll(ChanceOf({2}), 900); }},
-      {"craps 3 at 15 to 1", [](ResolutionTable& t) { t.Add({.type = BET_CRAPS_3}); },
-       [&] { return oneRoll(ChanceOf({3}), 450); }},
-      {"craps 12 at 30 to 1", [](ResolutionTable& t) { t.Add({.type = BET_CRAPS_12}); },
-       [&] { return oneRoll(ChanceOf({12}), 900); }},
-      {"yo 11 at 15 to 1", [](ResolutionTable& t) { t.Add({.type = BET_YO_11}); },
-       [&] { return oneRoll(ChanceOf({11}), 450); }},
-      {"hop 2-5 at 15 to 1", [](ResolutionTable& t) { t.Add({.type = BET_HOP, .hopDie1 = 2, .hopDie2 = 5}); },
-       [&] { return oneRoll(hopChance(2, 5), 450); }},
-      {"hop 3-3 at 30 to 1", [](ResolutionTable& t) { t.Add({.type = BET_HOP, .hopDie1 = 3, .hopDie2 = 3}); },
-       [&] { return oneRoll(hopChance(3, 3), 900); }},
-  });
+      {"big 6", on({.type = BET_BIG_6_8, .number = 6}),
+       [=] { return Expectation{Net(BeforeSeven(6), pays(p.big68), kWager), Rational(kWager)}; }},
+      {"big 8", on({.type = BET_BIG_6_8, .number = 8}),
+       [=] { return Expectation{Net(BeforeSeven(8), pays(p.big68), kWager), Rational(kWager)}; }},
+      {"hard 4", on({.type = BET_HARDWAY, .number = 4}), [=] { return hardway(4, pays(p.hard410)); }},
+      {"hard 6", on({.type = BET_HARDWAY, .number = 6}), [=] { return hardway(6, pays(p.hard68)); }},
+      {"hard 8, working", on({.type = BET_HARDWAY, .number = 8, .working = 1}),
+       [=] { return hardway(8, pays(p.hard68)); }},
+      {"hard 10", on({.type = BET_HARDWAY, .number = 10}), [=] { return hardway(10, pays(p.hard410)); }},
+      {"any seven", on({.type = BET_ANY_SEVEN}), [=] { return oneRoll(ChanceOf({7}), pays(p.any7)); }},
+      {"any craps", on({.type = BET_ANY_CRAPS}), [=] { return oneRoll(ChanceOf({2, 3, 12}), pays(p.anyCraps)); }},
+      {"craps 2", on({.type = BET_CRAPS_2}), [=] { return oneRoll(ChanceOf({2}), pays(p.craps2)); }},
+      {"craps 3", on({.type = BET_CRAPS_3}), [=] { return oneRoll(ChanceOf({3}), pays(p.craps3)); }},
+      {"craps 12", on({.type = BET_CRAPS_12}), [=] { return oneRoll(ChanceOf({12}), pays(p.craps12)); }},
+      {"yo 11", on({.type = BET_YO_11}), [=] { return oneRoll(ChanceOf({11}), pays(p.yo11)); }},
+      {"hop 2-5", on({.type = BET_HOP, .hopDie1 = 2, .hopDie2 = 5}),
+       [=] { return oneRoll(hopChance(2, 5), pays(p.hop)); }},
+      {"hop 3-3", on({.type = BET_HOP, .hopDie1 = 3, .hopDie2 = 3}),
+       [=] { return oneRoll(hopChance(3, 3), pays(p.hopPair)); }},
+  };
+  cases.insert(cases.end(), others.begin(), others.end());
+  return cases;
+}
+
+// The same bets at the default payouts and at payouts that tell every pair
+// from every other.
+TEST(ResolutionHouseEdge, PlaceFieldPropositionAndHopBets) {
+  for (const LayoutPayouts* payouts : {&kDefaultPayouts, &kDistinctPayouts}) {
+    SCOPED_TRACE(payouts->name);
+    ExpectExactEdges(PayoutPairBets(*payouts));
+  }
 }
 
 } // namespace

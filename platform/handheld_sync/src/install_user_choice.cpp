@@ -3,20 +3,11 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace rolvane::handheld {
 
 InstallUserChoice::InstallUserChoice(const std::vector<SyncUser>& users, const std::string& skippedLines) {
   controls_.setupUi(this);
-  for (const SyncUser& user : users) {
-    const auto sameName = [&user](const SyncUser& other) { return other.name == user.name; };
-    QString label = QString::fromStdString(user.name);
-    if (std::count_if(users.begin(), users.end(), sameName) > 1) {
-      label += QStringLiteral(" (folder %1)").arg(QString::fromStdString(user.folder));
-    }
-    controls_.lb_users->addItem(label);
-  }
+  for (const std::string& label : UserChoiceLabels(users)) controls_.lb_users->addItem(QString::fromStdString(label));
   controls_.lb_users->setCurrentRow(0);
   controls_.label_Skipped->setText(QString::fromStdString(skippedLines));
   controls_.label_Skipped->setVisible(!skippedLines.empty());

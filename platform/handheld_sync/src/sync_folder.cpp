@@ -7,6 +7,7 @@
 
 #include <regular_file/regular_file.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -191,6 +192,16 @@ std::string SkippedSyncLinesText(const std::vector<std::string>& skipped) {
 }
 
 fs::path SyncUserFolder(const fs::path& root, const SyncUser& user) { return root / user.folder; }
+
+std::vector<std::string> UserChoiceLabels(const std::vector<SyncUser>& users) {
+  std::vector<std::string> labels;
+  for (const SyncUser& user : users) {
+    const auto sameName = [&user](const SyncUser& other) { return other.name == user.name; };
+    labels.push_back(std::count_if(users.begin(), users.end(), sameName) > 1 ? user.name + " (folder " + user.folder + ")"
+                                                                             : user.name);
+  }
+  return labels;
+}
 
 fs::path SyncUserBackupFolder(const fs::path& root, const SyncUser& user) {
   return SyncUserFolder(root, user) / "Backup";

@@ -140,6 +140,10 @@ struct ProcDecl {
     std::unordered_map<std::string, Value> constants;  // local Const
     int id = -1;                        // index among the script's procedures
     struct Chunk* chunk = nullptr;
+    // Code that Execute or Eval runs inside a Function: the Function's name
+    // (lower case) stands for its result, held in slot `resultSlot`.
+    std::string resultName;
+    int resultSlot = 0;
 };
 
 struct FieldDecl {
@@ -191,6 +195,10 @@ struct Chunk {
     };
     std::vector<Declared> constants;  // top-level Const, in order
     std::vector<Declared> globals;    // top-level Dim, Public and Private names
+    // Text of Execute or Eval run inside a procedure: the procedure whose
+    // variables it sees (its frame starts with references to them).
+    const ProcDecl* enclosing = nullptr;
+    ExprPtr value;  // Eval's expression, evaluated in topLevel's frame
 };
 
 }  // namespace vbs::detail

@@ -22,6 +22,8 @@ std::unordered_map<std::string, Builtin> buildBuiltins() {
     addStringBuiltins(all);
     addMiscBuiltins(all);
     addDateBuiltins(all);
+    addCodeBuiltins(all);
+    addEncodingBuiltins(all);
     std::unordered_map<std::string, Builtin> table;
     for (const Builtin& b : all) {
         std::string lower(b.name);

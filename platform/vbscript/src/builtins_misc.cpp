@@ -1,8 +1,10 @@
 // Arrays, time, dialogs that write to the host's output, objects and Err.
 
 #include <algorithm>
+#include <utility>
 
 #include "builtins.h"
+#include "conversions.h"
 #include "err_object.h"
 
 namespace vbs::detail {
@@ -38,6 +40,39 @@ Value inputBoxFn(Runtime& rt, Args a) {
 
 Value createObjectFn(Runtime& rt, Args a) { return Value(rt.createObject(a[0].toString())); }
 
+// GetObject and LoadPicture reach files and running programs of Windows,
+// which are not there: they fail as VBScript does when it cannot make the object.
+Value getObjectFn(Runtime&, Args) { throw ScriptError::naming(err::CannotCreateObject, "GetObject"); }
+Value loadPictureFn(Runtime&, Args) { throw ScriptError::naming(err::CannotCreateObject, "LoadPicture"); }
+
+// A locale given to SetLocale: an identifier, a tag such as "en-gb", or 0
+// or "" for the system's own (US English here).
+int32_t localeId(const Value& v) {
+    static constexpr std::pair<std::string_view, int32_t> kTags[] = {
+        {"en-us", 1033}, {"en-gb", 2057}, {"de-de", 1031}, {"fr-fr", 1036}, {"es-es", 3082},
+        {"it-it", 1040}, {"nl-nl", 1043}, {"pt-br", 1046}, {"sv-se", 1053}, {"ja-jp", 1041},
+    };
+    if (v.isString()) {
+        std::string tag = toLower(v.rawString());
+        if (tag.empty()) return Runtime::kDefaultLocale;
+        for (const auto& [name, id] : kTags)
+            if (name == tag) return id;
+        if (!parseNumber(tag)) throw ScriptError(err::InvalidCall);
+    }
+    int32_t id = v.toLong();
+    if (id == 0) return Runtime::kDefaultLocale;
+    if (id < 0 || id > 0xFFFF) throw ScriptError(err::InvalidCall);
+    return id;
+}
+
+Value getLocaleFn(Runtime& rt, Args) { return Value(rt.locale); }
+
+Value setLocaleFn(Runtime& rt, Args a) {
+    int32_t previous = rt.locale;
+    rt.locale = localeId(a[0]);
+    return Value(previous);
+}
+
 Value errFn(Runtime& rt, Args) { return Value(Ref<Object>(rt.err.get())); }
 
 // RGB(red, green, blue): each part 0 to 255 (larger ones count as 255).
@@ -68,6 +103,8 @@ void addMiscBuiltins(std::vector<Builtin>& t) {
         {"RGB", 3, 3, rgbFn}, {"ScriptEngine", 0, 0, scriptEngineFn, Builtin::KeepsObjects},
         {"ScriptEngineMajorVersion", 0, 0, engineMajorFn}, {"ScriptEngineMinorVersion", 0, 0, engineMinorFn},
         {"ScriptEngineBuildVersion", 0, 0, engineBuildFn},
+        {"GetObject", 0, 2, getObjectFn}, {"LoadPicture", 1, 1, loadPictureFn},
+        {"GetLocale", 0, 0, getLocaleFn}, {"SetLocale", 1, 1, setLocaleFn},
     });
 }
 

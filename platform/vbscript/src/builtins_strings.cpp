@@ -10,32 +10,6 @@ namespace vbs::detail {
 
 namespace {
 
-std::string text(const Value& v) { return v.isString() ? v.rawString() : v.toString(); }
-
-// A length or count argument: Null is "Invalid use of Null", below 0 "Invalid procedure call".
-int32_t nonNegative(const Value& v) {
-    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
-    int32_t n = v.toLong();
-    if (n < 0) throw ScriptError(err::InvalidCall);
-    return n;
-}
-
-// A 1-based position argument.
-int32_t position(const Value& v) {
-    if (v.isNull()) throw ScriptError(err::InvalidUseOfNull);
-    int32_t n = v.toLong();
-    if (n < 1) throw ScriptError(err::InvalidCall);
-    return n;
-}
-
-// Compare argument: 0 binary, 1 text; some functions also take 2, database.
-bool textCompare(Args a, size_t i, int32_t highestMode = 2) {
-    if (i < a.size() && a[i].isNull()) throw ScriptError(err::InvalidUseOfNull);
-    int32_t mode = optionalLong(a, i, 0);
-    if (mode < 0 || mode > highestMode) throw ScriptError(err::InvalidCall);
-    return mode != 0;
-}
-
 // A text searched again and again for one word, with or without regard to
 // case: both are lowered once, not at every search.
 class TextSearch {
@@ -101,15 +75,7 @@ Value midFn(Runtime&, Args a) {
 
 // InStr([start, ]string1, string2[, compare])
 Value inStrFn(Runtime&, Args a) {
-    size_t first = 0;
-    int32_t start = 1;
-    if (a.size() >= 3) {
-        start = position(a[0]);
-        first = 1;
-    }
-    const Value& hay = a[first];
-    const Value& needle = a[first + 1];
-    bool ignoreCase = textCompare(a, first + 2);
+    const auto [start, hay, needle, ignoreCase] = searchArgs(a);
     if (hay.isNull() || needle.isNull()) return Value::null();
     std::string h = text(hay), n = text(needle);
     if (static_cast<size_t>(start) > charCount(h)) return Value(0);
@@ -260,6 +226,27 @@ Value joinFn(Runtime& rt, Args a) {
     return Value(out);
 }
 
+// Filter(list, match[, include[, compare]]): the items of a one-dimensional
+// array that hold `match` (or, with include False, those that do not), as
+// strings in a new array from 0.
+Value filterFn(Runtime& rt, Args a) {
+    if (!a[0].isArray() || a[0].rawArray()->upper.size() != 1) throw ScriptError(err::TypeMismatch);
+    if (a[1].isNull()) throw ScriptError(err::InvalidUseOfNull);
+    std::string match = text(a[1]);
+    bool include = a.size() < 3 || a[2].isEmpty() || a[2].toBool();
+    bool ignoreCase = textCompare(a, 3);
+    const std::string lowerMatch = ignoreCase ? toLower(match) : match;
+    std::vector<Value> kept;
+    for (const Value& item : a[0].rawArray()->items) {
+        if (item.isNull()) throw ScriptError(err::TypeMismatch);
+        std::string piece = item.isObject() ? rt.defaultValue(item).toString() : text(item);
+        bool holds = (ignoreCase ? toLower(piece) : piece).find(lowerMatch) != std::string::npos;
+        if (holds == include) kept.emplace_back(std::move(piece));
+        rt.poll();
+    }
+    return makeArray(std::move(kept));
+}
+
 Value strCompFn(Runtime&, Args a) {
     if (a[0].isNull() || a[1].isNull()) return Value::null();
     bool ignoreCase = textCompare(a, 2);
@@ -400,7 +387,8 @@ void addStringBuiltins(std::vector<Builtin>& t) {
         {"InStr", 2, 4, inStrFn}, {"InStrRev", 2, 4, inStrRevFn}, {"UCase", 1, 1, uCaseFn},
         {"LCase", 1, 1, lCaseFn}, {"Trim", 1, 1, trimFn}, {"LTrim", 1, 1, lTrimFn}, {"RTrim", 1, 1, rTrimFn},
         {"Space", 1, 1, spaceFn}, {"String", 2, 2, stringFn}, {"Replace", 3, 6, replaceFn},
-        {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn, Builtin::KeepsObjects}, {"StrComp", 2, 3, strCompFn},
+        {"Split", 1, 4, splitFn}, {"Join", 1, 2, joinFn, Builtin::KeepsObjects},
+        {"Filter", 2, 4, filterFn, Builtin::KeepsObjects}, {"StrComp", 2, 3, strCompFn},
         {"StrReverse", 1, 1, strReverseFn}, {"Chr", 1, 1, chrFn}, {"Asc", 1, 1, ascFn},
         {"ChrW", 1, 1, chrWFn}, {"AscW", 1, 1, ascWFn}, {"ChrB", 1, 1, chrFn}, {"AscB", 1, 1, ascFn},
         {"FormatNumber", 1, 5, formatNumberFn}, {"FormatCurrency", 1, 5, formatCurrencyFn},

@@ -45,7 +45,7 @@ void Runtime::checkStackRoom() const {
     if (stackTop && static_cast<size_t>(stackTop - &here) > kMaxStackBytes) throw ScriptError(err::OutOfStackSpace);
 }
 
-Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
+Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value) {
     if (depth >= kMaxDepth) throw ScriptError(err::OutOfStackSpace);
     checkStackRoom();
     size_t end = base + static_cast<size_t>(proc.frameSize);
@@ -65,7 +65,8 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base) {
     frame = &f;
     ++depth;
     poll();
-    execBlock(proc.body);
+    if (value) stack[base] = eval(*value);
+    else execBlock(proc.body);
     return std::move(stack[base]);
 }
 
@@ -325,10 +326,11 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
 Value Runtime::newInstance(const Expr& e) {
     // New RegExp is VBScript's own, whatever classes the script declares.
     if (e.lowerName == "regexp") return Value(newRegExp());
-    if (!e.cls) throw ScriptError::naming(err::ClassNotDefined, e.name);
-    Ref<ClassInstance> obj(new ClassInstance(*this, *e.cls, alive));
-    for (size_t i = 0; i < e.cls->fields.size(); ++i) {
-        const FieldDecl& f = e.cls->fields[i];
+    const ClassDecl* cls = e.cls ? e.cls : classNamed(e.lowerName);
+    if (!cls) throw ScriptError::naming(err::ClassNotDefined, e.name);
+    Ref<ClassInstance> obj(new ClassInstance(*this, *cls, alive));
+    for (size_t i = 0; i < cls->fields.size(); ++i) {
+        const FieldDecl& f = cls->fields[i];
         if (f.dynamic) obj->fields()[i] = Value::array(new ArrayData);  // Dim a(): no elements yet
         if (f.bounds.empty()) continue;
         auto* a = new ArrayData;
@@ -337,7 +339,7 @@ Value Runtime::newInstance(const Expr& e) {
         a->fixedSize = true;
         obj->fields()[i] = std::move(arr);
     }
-    if (e.cls->initialize) callWithValues(*e.cls->initialize, obj.get(), {});
+    if (cls->initialize) callWithValues(*cls->initialize, obj.get(), {});
     return Value(Ref<Object>(obj));
 }
 

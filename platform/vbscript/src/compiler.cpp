@@ -27,8 +27,11 @@ public:
                 Scope scope{proc.get(), false, nullptr, {}};
                 compileProcedure(*proc, scope);
             }
-            Scope top{&chunk_.topLevel, true, nullptr, {}};
+            // Execute or Eval inside a procedure: the text's code is local to it.
+            bool local = chunk_.enclosing != nullptr;
+            Scope top{&chunk_.topLevel, !local, local ? chunk_.topLevel.owner : nullptr, {}};
             block(chunk_.topLevel.body, top);
+            if (chunk_.value) expr(*chunk_.value, top);
         } catch (...) {
             rollback();
             throw;
@@ -47,7 +50,8 @@ private:
     }
 
     void declare() {
-        chunk_.topLevel.frameSize = 1;
+        if (chunk_.enclosing) seeEnclosingProcedure();
+        else chunk_.topLevel.frameSize = 1;
         for (auto& cls : chunk_.classes) {
             if (rt_.globalNames.count(cls->lowerName)) fail(1041, cls->line, cls->column);
             addName(cls->lowerName, {GlobalEntry::Class, static_cast<int>(rt_.classes.size()), {}});
@@ -72,7 +76,31 @@ private:
             addName(proc->lowerName, {GlobalEntry::Procedure, proc->id, {}});
         }
         for (auto& g : chunk_.globals) declareGlobal(g.lowerName, g.line, g.column);
-        if (!chunk_.optionExplicit) implicitGlobals(chunk_.topLevel.body);
+        if (!chunk_.optionExplicit && !chunk_.enclosing) implicitGlobals(chunk_.topLevel.body);
+    }
+
+    // Code run by Execute or Eval inside a procedure sees the procedure's
+    // variables and constants: its frame holds, after its own result slot,
+    // references to the procedure's slots. What the text declares with Dim or
+    // Const, or assigns without declaring, is its own and goes when it ends.
+    void seeEnclosingProcedure() {
+        const ProcDecl& outer = *chunk_.enclosing;
+        ProcDecl& code = chunk_.topLevel;
+        constexpr int kOuterStart = 1;  // slot of the procedure's slot 0
+        code.owner = outer.owner;
+        code.constants = outer.constants;
+        for (size_t i = 0; i < outer.params.size(); ++i)
+            code.locals[toLower(outer.params[i].name)] = kOuterStart + 1 + static_cast<int>(i);
+        for (const auto& [name, slot] : outer.locals) code.locals[name] = kOuterStart + slot;
+        bool returnsValue = outer.kind == ProcKind::Function || outer.kind == ProcKind::PropertyGet;
+        code.resultName = returnsValue ? outer.lowerName : outer.resultName;
+        code.resultSlot = kOuterStart + (returnsValue ? 0 : outer.resultSlot);
+        code.frameSize = kOuterStart + outer.frameSize;
+        for (const auto& g : chunk_.globals)
+            if (code.locals.emplace(g.lowerName, code.frameSize).second) ++code.frameSize;
+        chunk_.globals.clear();
+        for (const auto& c : chunk_.constants) code.constants[c.lowerName] = c.value;
+        chunk_.constants.clear();
     }
 
     void declareGlobal(const std::string& lower, int line, int column) {
@@ -340,9 +368,10 @@ private:
         if (!scope.topLevel) {
             ProcDecl& proc = *scope.proc;
             bool returnsValue = proc.kind == ProcKind::Function || proc.kind == ProcKind::PropertyGet;
-            if (returnsValue && lower == proc.lowerName && (isTarget || !e.hasParens)) {
+            const std::string& resultName = returnsValue ? proc.lowerName : proc.resultName;
+            if (lower == resultName && (isTarget || !e.hasParens)) {
                 e.kind = ExprKind::Local;
-                e.slot = 0;
+                e.slot = returnsValue ? 0 : proc.resultSlot;
                 return;
             }
             for (size_t i = 0; i < proc.params.size(); ++i) {

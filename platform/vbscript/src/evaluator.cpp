@@ -152,8 +152,11 @@ Value Runtime::eval(const Expr& e) {
         return Value(Ref<Object>(frame->me));
     case ExprKind::Undefined:
         throw ScriptError::naming(err::VariableUndefined, e.name);
-    case ExprKind::UnknownCall:
+    case ExprKind::UnknownCall: {
+        // A Sub or Function that ExecuteGlobal declared after this code was compiled.
+        if (const ProcDecl* proc = procedureNamed(e.lowerName)) return callProcedure(*proc, nullptr, e.args);
         throw ScriptError::naming(err::TypeMismatch, e.name);
+    }
     case ExprKind::Name:
         break;
     }

@@ -25,15 +25,12 @@ bool isWhole(const Value& v) { return v.type() == VarType::Integer || v.type() =
 
 void Runtime::recordError(const ScriptError& e) { err->set(e); }
 
-namespace {
-
 ScriptError asScriptError(const RaisedError& e) {
-    ScriptError s(e.code, e.description, e.source);
+    // A named error keeps its name for the host's message.
+    ScriptError s = e.name.empty() ? ScriptError(e.code, e.description, e.source) : ScriptError::naming(e.code, e.name);
     s.withHelp(e.helpFile, e.helpContext);
     return s;
 }
-
-}  // namespace
 
 template <class F>
 bool Runtime::resumable(F&& f) {
@@ -99,6 +96,11 @@ Flow Runtime::exec(const Stmt& s) {
             if (t.args.empty()) {
                 Value* var = variable(t);
                 if (var->isObject()) defaultValue(*var);
+                return Flow::Normal;
+            }
+            // `f 1, 2`: the object's default member called with the arguments (a GetRef).
+            if (!t.hasParens) {
+                indexWithExprs(*variable(t), t.args);
                 return Flow::Normal;
             }
         }

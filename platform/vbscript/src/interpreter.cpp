@@ -55,13 +55,26 @@ void Runtime::pollInterrupt() {
     }
 }
 
-bool Runtime::load(std::string_view text, int firstLine) {
-    lastError.reset();
+std::unique_ptr<Chunk> Runtime::newChunk(std::string_view text, int firstLine) const {
     auto chunk = std::make_unique<Chunk>();
     chunk->firstLine = firstLine;
     for (std::string_view line : splitLines(text)) chunk->lines.emplace_back(line);
     chunk->topLevel.chunk = chunk.get();
     chunk->topLevel.name = "<global>";
+    return chunk;
+}
+
+Chunk& Runtime::keepChunk(std::unique_ptr<Chunk> chunk) {
+    Chunk& c = *chunks.emplace_back(std::move(chunk));
+    for (auto& proc : c.procs)
+        procInfos.push_back({proc->id, proc->name, proc->kind == ProcKind::Function,
+                             static_cast<int>(proc->params.size())});
+    return c;
+}
+
+bool Runtime::load(std::string_view text, int firstLine) {
+    lastError.reset();
+    std::unique_ptr<Chunk> chunk = newChunk(text, firstLine);
     try {
         parseChunk(tokenize(text), *chunk);
         compileChunk(*this, *chunk);
@@ -76,10 +89,7 @@ bool Runtime::load(std::string_view text, int firstLine) {
         report(std::move(info));
         return false;
     }
-    Chunk& c = *chunks.emplace_back(std::move(chunk));
-    for (auto& proc : c.procs)
-        procInfos.push_back({proc->id, proc->name, proc->kind == ProcKind::Function,
-                             static_cast<int>(proc->params.size())});
+    Chunk& c = keepChunk(std::move(chunk));
     size_t base = sp;
     char top;
     if (depth == 0) stackTop = &top;
@@ -130,6 +140,18 @@ bool Runtime::callFromHost(int id, std::span<const Value> args, Value* result) {
         return false;
     }
     return true;
+}
+
+const ProcDecl* Runtime::procedureNamed(const std::string& lowerName) const {
+    auto it = globalNames.find(lowerName);
+    if (it == globalNames.end() || it->second.kind != GlobalEntry::Procedure) return nullptr;
+    return procs[static_cast<size_t>(it->second.index)];
+}
+
+const ClassDecl* Runtime::classNamed(const std::string& lowerName) const {
+    auto it = globalNames.find(lowerName);
+    if (it == globalNames.end() || it->second.kind != GlobalEntry::Class) return nullptr;
+    return classes[static_cast<size_t>(it->second.index)];
 }
 
 Ref<Object> Runtime::createObject(std::string_view progId) {

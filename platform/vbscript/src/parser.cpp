@@ -23,6 +23,12 @@ void Parser::program() {
     }
 }
 
+void Parser::expressionText() {
+    chunk_.value = expression();
+    skipSeparators();
+    if (peek().kind != Tok::End) fail(1025, peek());
+}
+
 void Parser::topLevelStatement(Context& ctx) {
     const Token& first = peek();
     bool isPublic = true, hasScope = false, isDefault = false;
@@ -181,6 +187,10 @@ bool Parser::arrayBounds(std::vector<ExprPtr>& bounds) {
 
 void parseChunk(std::vector<Token> tokens, Chunk& chunk) {
     Parser(std::move(tokens), chunk).program();
+}
+
+void parseExpressionChunk(std::vector<Token> tokens, Chunk& chunk) {
+    Parser(std::move(tokens), chunk).expressionText();
 }
 
 }  // namespace vbs::detail

@@ -47,6 +47,7 @@ public:
     Parser(std::vector<Token> tokens, Chunk& chunk) : t_(std::move(tokens)), chunk_(chunk) {}
 
     void program();
+    void expressionText();
 
 private:
     // --- Token access --------------------------------------------------------

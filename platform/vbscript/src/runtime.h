@@ -36,6 +36,9 @@ struct RaisedError {
     std::string name = {};  // named variable or member, shown after the description
 };
 
+// The error as the script's Err sees it, to raise again elsewhere.
+ScriptError asScriptError(const RaisedError& e);
+
 // The host's interrupt check answered stop: not catchable by the script.
 struct Interrupted {
     RaisedError error;
@@ -105,10 +108,26 @@ public:
     Frame* frame = nullptr;
     Ref<ErrObject> err;
     RndState rnd;
+    // GetLocale and SetLocale: US English unless the script sets another.
+    static constexpr int32_t kDefaultLocale = 1033;
+    int32_t locale = kDefaultLocale;
     // Script objects check it before running Class_Terminate.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     bool load(std::string_view text, int firstLine);
+    // A text's chunk before it is parsed, and one the runtime keeps for good.
+    std::unique_ptr<Chunk> newChunk(std::string_view text, int firstLine) const;
+    Chunk& keepChunk(std::unique_ptr<Chunk> chunk);
+    // Execute, ExecuteGlobal and Eval: compiles `text` and runs it in the
+    // current procedure's scope, or in the global one when `global` (or when
+    // no procedure runs). An expression gives its value.
+    enum class CodeKind : uint8_t { Statements, Expression };
+    Value runCode(std::string_view text, CodeKind kind, bool global);
+    bool inGlobalScope() const;
+    // The procedure or class a global name stands for now (ExecuteGlobal may
+    // have declared it after the code asking was compiled); null when none.
+    const ProcDecl* procedureNamed(const std::string& lowerName) const;
+    const ClassDecl* classNamed(const std::string& lowerName) const;
     void checkStackRoom() const;
     bool callFromHost(int id, std::span<const Value> args, Value* result);
 
@@ -142,7 +161,9 @@ public:
     Value callWithElements(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args);
     // Missing arguments are Empty when `padMissing`, else an error.
     Value callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing = false);
-    Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base);
+    // Runs `proc`'s body in a frame at `base`; given `value`, evaluates it
+    // into the result slot instead (Eval).
+    Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value = nullptr);
     Value callBuiltin(const Expr& e);
     Value invokeMember(const Value& objectValue, const Expr& site, Access access, const Value* assigned);
     int memberId(Object* obj, const Expr& site);

@@ -167,6 +167,63 @@ const Case kStrings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Strings, BuiltinTest, ::testing::ValuesIn(kStrings));
 
+// Filter, the byte functions (bytes of the UTF-16 form), Escape and Unescape.
+const Case kFilterBytesAndEscapes[] = {
+    {"Join(Filter(Array(\"apple\", \"Banana\", \"cherry\"), \"an\"), \",\")", "String:Banana"},
+    {"Join(Filter(Array(\"Ant\", \"bat\", \"cow\"), \"A\"), \",\")", "String:Ant"},
+    {"Join(Filter(Array(\"Ant\", \"bat\", \"cow\"), \"A\", True, vbTextCompare), \",\")", "String:Ant,bat"},
+    {"Join(Filter(Array(\"Ant\", \"bat\", \"cow\"), \"a\", False), \",\")", "String:Ant,cow"},
+    {"Join(Filter(Array(1, 22, 3), 2), \",\")", "String:22"},
+    {"TypeName(Filter(Array(1, 22), 2)(0))", "String:String"},
+    {"UBound(Filter(Array(\"x\", \"y\"), \"z\"))", "Long:-1"},
+    {"Filter(Array(\"a\"), \"a\", True, 3)", "error 5"},
+    {"LenB(\"abc\")", "Long:6"},
+    {"LenB(\"\")", "Long:0"},
+    {"LenB(ChrW(233))", "Long:2"},
+    {"LenB(Null)", "Null:"},
+    {"LeftB(\"abcd\", 4)", "String:ab"},
+    {"LeftB(\"abcd\", 3)", "String:a"},
+    {"LeftB(\"abcd\", -1)", "error 5"},
+    {"RightB(\"abcd\", 2)", "String:d"},
+    {"RightB(\"abcd\", 20)", "String:abcd"},
+    {"MidB(\"abcd\", 3, 4)", "String:bc"},
+    {"MidB(\"abcd\", 3)", "String:bcd"},
+    {"MidB(\"abcd\", 0)", "error 5"},
+    {"InStrB(\"abcd\", \"c\")", "Long:5"},
+    {"InStrB(3, \"abcabc\", \"a\")", "Long:7"},
+    {"InStrB(\"abc\", \"z\")", "Long:0"},
+    {"InStrB(1, \"ABC\", \"b\", 1)", "Long:3"},
+    {"InStrB(Null, \"a\")", "Null:"},
+    {"Escape(\"a b+c/d@e*f_g-h.i\")", "String:a%20b+c/d@e*f_g-h.i"},
+    {"Escape(\"100%\" & ChrW(233) & ChrW(8364))", "String:100%25%E9%u20AC"},
+    {"Escape(Null)", "Null:"},
+    {"Unescape(\"a%20b%u20AC\") = \"a b\" & ChrW(8364)", "Boolean:True"},
+    {"Unescape(\"%E9\") = ChrW(233)", "Boolean:True"},
+    {"Unescape(\"50%zz%4\")", "String:50%zz%4"},
+    {"LenB(Unescape(\"%uD83D%uDE00\"))", "Long:4"},
+    {"Escape(Unescape(\"%uD83D%uDE00\"))", "String:%uD83D%uDE00"},
+};
+INSTANTIATE_TEST_SUITE_P(FilterBytesAndEscapes, BuiltinTest, ::testing::ValuesIn(kFilterBytesAndEscapes));
+
+// Eval, GetRef, the locale and the objects that cannot be made here.
+const Case kCodeAndEnvironment[] = {
+    {"Eval(\"1 + 2 * 3\")", "Integer:7"},
+    {"Eval(\"2 = 2\")", "Boolean:True"},
+    {"Eval(\"\"\"a\"\" & 1\")", "String:a1"},
+    {"Eval(\"1 +\")", "error 1023"},
+    {"Eval(\"1 2\")", "error 1025"},
+    {"TypeName(GetRef(\"Print\"))", "String:Object"},
+    {"GetRef(\"NoSuchProcedure\")", "error 5"},
+    {"GetRef(\"vbCrLf\")", "error 5"},
+    {"GetLocale()", "Long:1033"},
+    {"SetLocale(2057)", "Long:1033"},
+    {"SetLocale(\"xx-yy\")", "error 5"},
+    {"SetLocale(-1)", "error 5"},
+    {"GetObject(\"winmgmts:\")", "error 429"},
+    {"LoadPicture(\"dice.bmp\")", "error 429"},
+};
+INSTANTIATE_TEST_SUITE_P(CodeAndEnvironment, BuiltinTest, ::testing::ValuesIn(kCodeAndEnvironment));
+
 const Case kArrays[] = {
     {"UBound(Array(1, 2, 3))", "Long:2"},
     {"LBound(Array(1, 2, 3))", "Long:0"},

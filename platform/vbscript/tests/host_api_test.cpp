@@ -79,6 +79,16 @@ TEST(Procedures, AreListedInDeclarationOrderWithDeclaredCase) {
     for (size_t i = 0; i < procs.size(); ++i) EXPECT_EQ(procs[i].id, static_cast<int>(i));
 }
 
+TEST(Procedures, DeclaredByExecuteGlobalAreListedAndCallable) {
+    Host h;
+    ASSERT_TRUE(h.load("ExecuteGlobal \"Function Later(n) : Later = n + 1 : End Function\""));
+    ASSERT_EQ(h.vb.procedures().size(), 2u);
+    EXPECT_EQ(h.vb.procedures()[1].name, "Later");
+    Value result;
+    ASSERT_TRUE(h.vb.call(h.id("Later"), std::vector<Value>{Value(41)}, &result));
+    EXPECT_EQ(result.toLong(), 42);
+}
+
 TEST(Calls, PassArgumentsAndReturnResults) {
     Host h;
     ASSERT_TRUE(h.load("Function Add(a, b)\nAdd = a + b\nEnd Function"));

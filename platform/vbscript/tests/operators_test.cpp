@@ -57,6 +57,23 @@ const Case kPrecedence[] = {
     {"1 = 1 And 2 = 2", "Boolean:True"},
     {"Not 1 = 2", "Boolean:True"},
     {"True Or False And False", "Boolean:True"},
+    // Each pair of neighbouring levels, in both orders where the order can
+    // tell them apart. Negation and * give the same value either way, and
+    // so do Xor and Eqv.
+    {"2 * 7 \\ 2", "Integer:7"},                  // * before integer division
+    {"9 Mod 4 \\ 2", "Integer:1"},                // integer division before Mod
+    {"8 \\ 3 Mod 2", "Integer:0"},
+    {"1 + 7 Mod 4", "Integer:4"},                  // Mod before +
+    {"7 Mod 4 + 1", "Integer:4"},
+    {"2 + 3 & 1", "String:51"},                    // + before &
+    {"\"a\" & \"b\" = \"ab\"", "Boolean:True"},    // & before =
+    {"\"ab\" = \"a\" & \"b\"", "Boolean:True"},
+    {"Not True And False", "Boolean:False"},       // Not before And
+    {"False And False Or True", "Boolean:True"},   // And before Or
+    {"True Xor True Or True", "Boolean:False"},    // Or before Xor
+    {"True Or True Xor True", "Boolean:False"},
+    {"False Imp False Eqv False", "Boolean:True"},  // Eqv before Imp
+    {"False Eqv False Imp True", "Boolean:True"},
 };
 INSTANTIATE_TEST_SUITE_P(Precedence, OperatorTest, ::testing::ValuesIn(kPrecedence));
 

@@ -57,6 +57,24 @@ const ErrorCase kRuntimeErrors[] = {
     {"x = Space(-1)", 5, "Invalid procedure call or argument", 1, 1, "x = Space(-1)"},
     {"Function F(n) : F = F(n + 1) : End Function\nx = F(1)", 28, "Out of stack space", 1, 17,
      "Function F(n) : F = F(n + 1) : End Function"},
+    // Errors in a text run by Execute or Eval count at the statement that runs it...
+    {"x = 1\n  Execute \"y = 1 / 0\"", 11, "Division by zero", 2, 3, "  Execute \"y = 1 / 0\""},
+    {"Sub S : Execute \"If x Then\" : End Sub\nS", 1014, "Expected 'End'", 1, 9, "Sub S : Execute \"If x Then\" : End Sub"},
+    {"Execute \"Option Explicit\" & vbCrLf & \"zz = 1\"", 500, "Variable is undefined: 'zz'", 1, 1,
+     "Execute \"Option Explicit\" & vbCrLf & \"zz = 1\""},
+    {"Function F(n) : F = Eval(\"F(n + 1)\") : End Function\nx = F(1)", 28, "Out of stack space", 1, 17,
+     "Function F(n) : F = Eval(\"F(n + 1)\") : End Function"},
+    // ... those of a procedure it calls at that procedure's line.
+    {"Sub Bad : x = 1 / 0 : End Sub\nExecute \"Bad\"", 11, "Division by zero", 1, 11, "Sub Bad : x = 1 / 0 : End Sub"},
+    {"Set f = GetRef(\"Nothing\")", 5, "Invalid procedure call or argument", 1, 1, "Set f = GetRef(\"Nothing\")"},
+    {"Sub S(a) : End Sub\nSet f = GetRef(\"S\")\nf 1, 2", 450,
+     "Wrong number of arguments or invalid property assignment: 'S'", 3, 1, "f 1, 2"},
+    {"x = Filter(5, \"a\")", 13, "Type mismatch", 1, 1, "x = Filter(5, \"a\")"},
+    {"x = Execute(\"y = 1\")", 13, "Type mismatch", 1, 1, "x = Execute(\"y = 1\")"},
+    {"Set o = GetObject(, \"Excel.Application\")", 429, "ActiveX component can't create object: 'GetObject'", 1, 1,
+     "Set o = GetObject(, \"Excel.Application\")"},
+    {"Set p = LoadPicture(\"dice.bmp\")", 429, "ActiveX component can't create object: 'LoadPicture'", 1, 1,
+     "Set p = LoadPicture(\"dice.bmp\")"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RuntimeErrorTest, ::testing::ValuesIn(kRuntimeErrors));
 
@@ -171,6 +189,27 @@ TEST(Interrupt, StopsEndlessRecursionThroughCalls) {
     ASSERT_TRUE(vb.load("Sub Spin(n)\nIf n > 0 Then Spin n - 1\nEnd Sub"));
     EXPECT_FALSE(vb.call(*vb.findProcedure("Spin"), std::vector<vbs::Value>{vbs::Value(500)}));
     EXPECT_EQ(vb.lastError()->code, vbs::err::Interrupted);
+}
+
+TEST(Interrupt, StopsEndlessLoopsInCodeRunByExecuteAndEval) {
+    struct Case {
+        const char* script;
+        int line;  // a line of the script, not of the text it ran
+    };
+    const Case cases[] = {
+        {"x = 1\nExecute \"Do : Loop\"", 2},
+        {"Function Spin() : Do : Loop : End Function\nx = 1\ny = Eval(\"Spin()\")", 1},
+        {"x = 1\nSub S : ExecuteGlobal \"While True : Wend\" : End Sub\nS", 2},
+    };
+    for (const Case& c : cases) {
+        Interpreter vb;
+        int polls = 0;
+        vb.setInterruptCheck([&] { return ++polls >= 3; }, 10);
+        EXPECT_FALSE(vb.load(c.script)) << c.script;
+        ASSERT_TRUE(vb.lastError()) << c.script;
+        EXPECT_EQ(vb.lastError()->code, vbs::err::Interrupted) << c.script;
+        EXPECT_EQ(vb.lastError()->line, c.line) << c.script;
+    }
 }
 
 TEST(Interrupt, InterpreterStaysUsableAfterAStop) {

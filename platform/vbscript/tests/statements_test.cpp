@@ -129,6 +129,48 @@ const ScriptCase kProcedures[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Procedures, StatementTest, ::testing::ValuesIn(kProcedures), caseName<ScriptCase>);
 
+// Code compiled while the script runs: Execute, ExecuteGlobal, Eval and GetRef.
+const ScriptCase kRunTimeCode[] = {
+    {"ExecuteChangesTheProceduresVariables",
+     "Sub S(a) : Dim n : n = 1 : Execute \"n = n + a : a = 0\" : Print n : End Sub\nb = 41\nS b\nPrint b", "42\n0"},
+    {"ExecuteSeesLocalExecuteGlobalSeesGlobal",
+     "Dim x : x = \"Global\"\nSub P() : Dim x : x = \"Local\" : Execute \"Print x\" : ExecuteGlobal \"Print x\" : End Sub\nP",
+     "Local\nGlobal"},
+    {"ExecuteDimStaysInTheText",
+     "Sub S() : Execute \"Dim t : t = 5 : Print t\" : End Sub\nS\nPrint IsEmpty(t)", "5\nTrue"},
+    {"ExecuteAtTopLevelMakesGlobals", "Execute \"g = 7\"\nSub S() : Print g : End Sub\nS\ng = g + 1\nS", "7\n8"},
+    {"ExecuteRunsSeveralLines", "Execute \"For i = 1 To 3\" & vbCrLf & \"s = s & i\" & vbCrLf & \"Next\"\nPrint s", "123"},
+    {"ExecuteInFunctionSetsItsResult", "Function F() : Execute \"F = 9\" : End Function\nPrint F()", "9"},
+    {"NestedExecuteSeesTheProcedure",
+     "Sub S() : Dim n : Execute \"Execute \"\"n = 3\"\"\" : Print n : End Sub\nS", "3"},
+    {"ExecuteGlobalDeclaresAFunctionCalledLater",
+     "ExecuteGlobal \"Function Twice(n) : Twice = 2 * n : End Function\"\nPrint Twice(21)\nCall Twice(1)", "42"},
+    {"ExecuteGlobalFromAProcedureDeclaresAClass",
+     "Sub Define() : ExecuteGlobal \"Class Pt : Public X : End Class\" : End Sub\nDefine\nSet p = New Pt\np.X = 3\n"
+     "Print TypeName(p) & p.X",
+     "Pt3"},
+    {"EvalSeesParametersAndRecursesByName",
+     "Function F(n) : If n = 0 Then F = 0 Else F = n + Eval(\"F(n - 1)\")\nEnd Function\nPrint F(4)", "10"},
+    {"EvalInAClassSeesItsFields",
+     "Class C : Private secret : Sub Class_Initialize : secret = 6 : End Sub\n"
+     "Function Get2() : Get2 = Eval(\"secret * 2 + Me.Seven\") : End Function\n"
+     "Function Seven() : Seven = 7 : End Function : End Class\nSet o = New C\nPrint o.Get2()",
+     "19"},
+    {"EvalGivesAnObject",
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"k\", 1\nSet e = Eval(\"d\")\nPrint e.Count", "1"},
+    {"OnErrorCatchesAFaultInTheText",
+     "On Error Resume Next\nExecute \"x = \"\nPrint Err.Number & \" \" & Err.Description\nErr.Clear\n"
+     "y = Eval(\"1 / 0\")\nPrint Err.Number",
+     "1023 Expected expression\n11"},
+    {"GetRefCallsWithArguments",
+     "Function Add(a, b) : Add = a + b : End Function\nSub Hello(n) : Print \"hi \" & n : End Sub\n"
+     "Set f = GetRef(\"Add\")\nPrint f(2, 3)\nSet g = GetRef(\"hello\")\ng \"there\"\nCall g(\"again\")",
+     "5\nhi there\nhi again"},
+    {"SetLocaleAnswersThePreviousOne",
+     "Print SetLocale(\"en-gb\")\nPrint GetLocale()\nPrint SetLocale(0)\nPrint GetLocale()", "1033\n2057\n2057\n1033"},
+};
+INSTANTIATE_TEST_SUITE_P(RunTimeCode, StatementTest, ::testing::ValuesIn(kRunTimeCode), caseName<ScriptCase>);
+
 const ScriptCase kWithAndClasses[] = {
     {"WithMembers",
      "Set d = CreateObject(\"Scripting.Dictionary\")\nWith d\n.Add \"a\", 1\n.Item(\"b\") = 2\nPrint .Count\nEnd With", "2"},

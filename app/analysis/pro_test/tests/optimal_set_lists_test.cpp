@@ -63,6 +63,19 @@ TEST(PrintUniqueOptimalSets, ATieRunOfOneAndValuesEqualToFiveDecimals) {
   std::vector<RankedDiceSet> close = Padded({{a.left, a.right, 0.1234561}, {b.left, b.right, 0.1234565}});
   text.clear();
   EXPECT_EQ(PrintUniqueOptimalSets(text, close.data(), RV_DICE_SET_COUNT, nullptr, -1), 2);
+
+  // A value is taken to five decimals of a percent rounded up: at a whole
+  // step, a hair below it, a hair above the half, and a step below.
+  const struct {
+    double first, second;
+    int32_t listed;
+  } steps[] = {{0.25, 0.2499999, 2}, {0.2500051, 0.2500049, 2}, {0.25, 0.2499899, 1}};
+  for (const auto& step : steps) {
+    std::vector<RankedDiceSet> pair = Padded({{a.left, a.right, step.first}, {b.left, b.right, step.second}});
+    text.clear();
+    EXPECT_EQ(PrintUniqueOptimalSets(text, pair.data(), RV_DICE_SET_COUNT, nullptr, -1), step.listed)
+        << step.first << " " << step.second;
+  }
 }
 
 TEST(PrintUniqueOptimalSets, OnlySetsOptimalForThePriorPointAreKept) {
@@ -117,6 +130,11 @@ TEST(SummarizeOptimalSets, TenLinesAtMostFromTheFirstSetLeft) {
   EXPECT_EQ(Lines(ten, ") "), 10);
   EXPECT_EQ(ten.find("Note:"), std::string::npos);
   EXPECT_EQ(ten.rfind("  1) " + Names({0, 1}), 0), 0u);
+
+  std::string nine;
+  SummarizeOptimalSets(nine, list.data(), static_cast<int32_t>(list.size()), 9);
+  EXPECT_EQ(Lines(nine, ") "), 9);
+  EXPECT_EQ(nine.find("Note:"), std::string::npos);
 
   std::string eleven;
   SummarizeOptimalSets(eleven, list.data(), static_cast<int32_t>(list.size()), 11);

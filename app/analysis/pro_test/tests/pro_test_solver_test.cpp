@@ -40,6 +40,12 @@ TEST(ProTestSolver, ASpecifiedPro1BelowTheMinimumIsWarnedOnce) {
 
   const auto passing = SolveProTest({100, false, 70});
   EXPECT_EQ(passing->find("- Warning"), std::string::npos);
+
+  // One short of the minimum, at it and one past.
+  for (const int pro1 : {min1 - 1, min1, min1 + 1}) {
+    const auto near = SolveProTest({100, false, pro1});
+    EXPECT_EQ(near->find("- Warning") != std::string::npos, pro1 < min1) << pro1;
+  }
 }
 
 TEST(ProTestSolver, NoRollsOrNoPro1PassesGiveAClearTextAndNegativeRollsAreRefused) {

@@ -51,6 +51,52 @@ TEST(ProTestSummary, PassingRecordShowsExactTailsAndThresholds) {
   EXPECT_NE(text.find("*** WARNING: you are not using the Pro Test confidence option\r\n"), std::string::npos);
 }
 
+TEST(ProTestSummary, EachTestPassesFromItsThresholdOnAndWarnsOneShort) {
+  // 100 rolls, and 60 Pro 1 passes for the Pro 2 and Pro 3 tests.
+  const int min1 = testing::FewestPassing(100, kPro1);
+  const int min2 = testing::FewestPassing(60, 0.25);
+  const int max3 = testing::MostPassing(60, 0.25);
+  ASSERT_LT(min1 + 1, 60);
+  const std::string short1 = "    - *** WARNING ***: Pro 1 test result is less than the minimum pass value.\r\n";
+  const std::string short2 = "    - *** WARNING ***: Pro 2 test result is less than the minimum pass value.\r\n";
+  const std::string over3 = "    - *** WARNING ***: Pro 3 test result is more than the maximum pass value.\r\n";
+  const struct {
+    ProTestRecord record;
+    bool passes;
+    std::string warning;  // of a failed test
+  } rows[] = {
+      {Record(100, min1 - 1), false, short1},    {Record(100, min1), true, ""},
+      {Record(100, min1 + 1), true, ""},         {Record(100, 60, min2 - 1), false, short2},
+      {Record(100, 60, min2), true, ""},         {Record(100, 60, min2 + 1), true, ""},
+      {Record(100, 60, -1, max3 - 1), true, ""}, {Record(100, 60, -1, max3), true, ""},
+      {Record(100, 60, -1, max3 + 1), false, over3},
+  };
+  for (const auto& row : rows) {
+    const ProTestRecord& r = row.record;
+    SCOPED_TRACE(FormatText("%d Pro 1, %d Pro 2, %d Pro 3", r.shooter_k1_pass, r.shooter_k2_pass, r.shooter_k3_fail));
+    bool pass = !row.passes;
+    const std::string text = Summary(r, &pass);
+    EXPECT_EQ(pass, row.passes);
+    if (row.passes) {
+      EXPECT_EQ(text.find("*** WARNING ***"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(text.find(row.warning), std::string::npos) << text;
+    }
+  }
+}
+
+TEST(ProTestSummary, FiftyRollsAreTheFewestThatPassOrGoWithoutTheLowRollsNote) {
+  const std::string note = "    - The number of rolls in this test is very low.";
+  for (const int rolls : {49, 50, 51}) {
+    SCOPED_TRACE(rolls);
+    // Every roll a Pro 1 pass: only the number of rolls can fail the test.
+    bool pass = false;
+    const std::string text = Summary(Record(rolls, rolls), &pass);
+    EXPECT_EQ(pass, rolls >= 50);
+    EXPECT_EQ(text.find(note) != std::string::npos, rolls < 50);
+  }
+}
+
 TEST(ProTestSummary, FailedTestsWarnAndGiveTheRollsNeededAtTheSameRatio) {
   // 55 of 100 on axis is better than random but short of a 1% score; 2 of
   // 55 sevens passes Pro 3 while 25 of 55 does not.

@@ -60,6 +60,17 @@ TEST(ProTestWizardEvaluation, PassWarnAndFailFollowTheEnginesThresholds) {
       {300, 120, 25, 40, kPTFailPage, {1, 1, 1}},  // worse than random throughout
       {300, 0, 0, 0, kPTFailPage, {1, 1, 1}},      // no Pro 1 pass: nothing to rate
       {10, 8, 1, 1, kPTFailPage, {1, 1, 1}},       // too few rolls (an import unchecked)
+      // Each test one short of its threshold (154 Pro 1 passes of 300; of
+      // 170, 57 doubles at least and 29 sevens at most), at it and one past.
+      {300, 153, 30, 45, kPTWarnPage, {1, 1, 1}},
+      {300, 154, 30, 45, kPTBetPage, {1, 0, 0}},
+      {300, 155, 30, 45, kPTBetPage, {1, 0, 0}},
+      {300, 170, 56, 40, kPTBetPage, {1, 0, 0}},
+      {300, 170, 57, 40, kPTBetPage, {1, 1, 0}},
+      {300, 170, 58, 40, kPTBetPage, {1, 1, 0}},
+      {300, 170, 42, 30, kPTBetPage, {1, 0, 0}},
+      {300, 170, 42, 29, kPTBetPage, {1, 0, 1}},
+      {300, 170, 42, 28, kPTBetPage, {1, 0, 1}},
   };
   for (const auto& c : cases) {
     ProTestWizardData data;
@@ -81,6 +92,8 @@ TEST(ProTestWizardEvaluation, TheCountChecksComeInTheirOrder) {
       {50, 20, 51, 5, "Invalid Pro 2 passes"},    {50, 20, 5, -1, "Invalid Pro 3 failures"},
       {50, 20, 15, 6, "Invalid Pro Test settings"}, {50, 0, 0, 0, "Invalid Pro 1 passes"},
       {50, 20, 15, 5, ""},  // Pro 2 + Pro 3 equal to Pro 1 is accepted
+      {51, 20, 5, 5, ""},   {50, 50, 5, 5, ""},   // one past the fewest rolls; every roll a pass
+      {50, 20, 50, 0, "Invalid Pro Test settings"}, {50, 20, 0, 50, "Invalid Pro Test settings"},
   };
   for (const auto& c : cases) {
     const auto message = CheckProTestCounts(c.rolls, c.p1, c.p2, c.p3);

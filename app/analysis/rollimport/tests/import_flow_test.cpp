@@ -141,6 +141,26 @@ TEST_F(RollImport, HandheldUserWithoutTheDatabaseCannotBeConfirmedAndTheOtherOne
   EXPECT_EQ(Counts(), (std::vector<int32_t>{4, 3, 2, 1}));
 }
 
+// Two handheld users of one name are told apart by their folders, and the
+// one chosen is the one imported from.
+TEST_F(RollImport, HandheldUsersOfOneNameShowTheirFolders) {
+  InstallHandheldDesktop();
+  sync.AddUser("alice", "Alice", TossbookDatabase({{"Alice", ""}}, {}));
+  sync.AddUser("hana", "Hana", TossbookDatabase({{"Ike", ""}}, {}));
+  sync.AddUser("hana_travel", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));
+  QStringList users;
+  WhenShown<PalmUser>([&](PalmUser& dialog) {
+    for (int i = 0; i < dialog.Controls().lb_users->count(); ++i) users << dialog.Controls().lb_users->item(i)->text();
+    dialog.Controls().lb_users->setCurrentRow(2);
+    QTest::mouseClick(dialog.Controls().cb_OK, Qt::LeftButton);
+  });
+  ChooseShooter(0);
+  ASSERT_TRUE(Import(false, true));
+  EXPECT_EQ(users, (QStringList{"Alice", "Hana (folder hana)", "Hana (folder hana_travel)"}));
+  EXPECT_EQ(name, "Hana");
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{4, 3, 2, 1}));
+}
+
 TEST_F(RollImport, OneHandheldUserOpensTheShooterListAtOnceAndCancelKeepsTheOuts) {
   InstallHandheldDesktop();
   sync.AddUser("hana", "Hana", TossbookDatabase({{"Hana", ""}}, kHanaSets));

@@ -202,34 +202,48 @@ TEST_F(RecorderFile, TextsInTheWindowsCodePageAreReadAsSuch) {
   EXPECT_EQ(data.shooters[1]->name, "Ren\u00e9e");
 }
 
-TEST_F(RecorderFile, RefusesDamagedFilesSayingWhy) {
+// A refused line is named by its number too: a recording holds many lines
+// alike. Line 0 stands for an error of the whole file.
+TEST_F(RecorderFile, RefusesDamagedFilesSayingWhyAndWhere) {
   const std::string head = "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 1\nshooter_name: A\nstart_rollset: 2\n";
   struct Case {
     const char* what;
     std::string text;
+    int line;
     const char* error;
   };
   const Case cases[] = {
-      {"no end line", head + "diceroll: 2 3 0 0 0\n", "Premature end of file"},
-      {"wrong first line", "product_version: 1\n", "Invalid Rolvane Tossbook file"},
-      {"die above 6", head + "diceroll: 7 3 0 0 0\ntossbook_end:\n", "A die is outside 1 to 6 in the line 'diceroll: 7 3"},
-      {"die 0", head + "diceroll: 3 0 0 0 0\ntossbook_end:\n", "A die is outside 1 to 6"},
-      {"roll short of numbers", head + "diceroll: 3 4\ntossbook_end:\n", "A roll is not five numbers"},
-      {"more rolls than announced", head + "diceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\n",
+      {"no end line", head + "diceroll: 2 3 0 0 0\n", 0, "Premature end of file"},
+      {"wrong first line", "product_version: 1\n", 0, "Invalid Rolvane Tossbook file"},
+      {"die above 6", head + "diceroll: 7 3 0 0 0\ntossbook_end:\n", 6,
+       "A die is outside 1 to 6 in the line 'diceroll: 7 3"},
+      {"die 0, after lines alike and an empty one", head + "diceroll: 3 4 0 0 0\n\ndiceroll: 3 0 0 0 0\ntossbook_end:\n",
+       8, "A die is outside 1 to 6"},
+      {"roll short of numbers", head + "diceroll: 3 4\ntossbook_end:\n", 6, "A roll is not five numbers"},
+      {"more rolls than announced", head + "diceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\ndiceroll: 2 3 0 0 0\n", 8,
        "More rolls than the roll set announced"},
-      {"more shooters than announced", "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 0\nstart_shooter: 0\n",
+      {"more shooters than announced", "tossbook_v_1_0:\nstart_shooters: 1\nstart_shooter: 0\nstart_shooter: 0\n", 4,
        "More shooters than announced"},
-      {"more roll sets than announced", head + "start_rollset: 1\nstart_rollset: 1\n", "More roll sets than announced"},
-      {"unknown tag", head + "dice: 1 2\n", "unrecognized tag name: dice"},
-      {"count beyond any recording", "tossbook_v_1_0:\nstart_shooters: 2000000000\n", "Data out of range"},
-      {"negative roll count", head + "start_rollset: -4\n", "Data out of range"},
-      {"roll before any roll set", "tossbook_v_1_0:\ndiceroll: 2 3 0 0 0\n", "A roll outside a roll set"},
-      {"date that is no date", head + "rollset_date: soon\n", "A roll set date is not three numbers"},
+      {"more roll sets than announced", head + "start_rollset: 1\nstart_rollset: 1\n", 6,
+       "More roll sets than announced"},
+      {"unknown tag", head + "dice: 1 2\n", 6, "unrecognized tag name: dice"},
+      {"count beyond any recording", "tossbook_v_1_0:\nstart_shooters: 2000000000\n", 2, "Data out of range"},
+      {"negative roll count", head + "start_rollset: -4\n", 6, "Data out of range"},
+      {"roll before any roll set", "tossbook_v_1_0:\ndiceroll: 2 3 0 0 0\n", 2, "A roll outside a roll set"},
+      {"date that is no date, in a file of CR LF lines", "tossbook_v_1_0:\r\nstart_shooters: 1\r\nstart_shooter: 1\r\n"
+       "start_rollset: 2\r\nrollset_date: soon\r\n", 5, "A roll set date is not three numbers"},
   };
   for (const Case& c : cases) {
     data.errorText.clear();
-    EXPECT_FALSE(ReadRecorderFile(data, Write(c.text))) << c.what;
+    const fs::path path = Write(c.text);
+    EXPECT_FALSE(ReadRecorderFile(data, path)) << c.what;
     EXPECT_NE(data.errorText.find(c.error), std::string::npos) << c.what << ": " << data.errorText;
+    const std::string where = path.string() + ", line " + std::to_string(c.line) + ": ";
+    if (c.line > 0) {
+      EXPECT_TRUE(data.errorText.starts_with(where)) << c.what << ": " << data.errorText;
+    } else {
+      EXPECT_EQ(data.errorText.find(", line "), std::string::npos) << c.what << ": " << data.errorText;
+    }
   }
 }
 
@@ -307,21 +321,24 @@ TEST_F(RecorderFile, TotalsPastTheLimitsAreRefusedNamingTheLine) {
   };
   const Case cases[] = {
       {"roll sets", head + "start_shooter: 2\nstart_rollset: 0\nstart_rollset: 0\ntossbook_end:\n",
-       "More roll sets in the file than a recording holds in the line 'start_rollset: 0'"},
+       ", line 7: More roll sets in the file than a recording holds in the line 'start_rollset: 0'"},
       {"rolls", head + "diceroll: 1 2 0 0 0\ndiceroll: 1 2 0 0 0\nstart_rollset: 9\ndiceroll: 1 2 0 0 0\n"
                        "diceroll: 1 2 0 0 0\ndiceroll: 6 6 0 0 0\ntossbook_end:\n",
-       "More rolls in the file than a recording holds in the line 'diceroll: 6 6 0 0 0'"},
+       ", line 10: More rolls in the file than a recording holds in the line 'diceroll: 6 6 0 0 0'"},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(ReadRecorderFile(data, Write(c.text), {}, limits)) << c.what;
-    EXPECT_EQ(data.errorText, c.error) << c.what;
+    const fs::path path = Write(c.text);
+    EXPECT_FALSE(ReadRecorderFile(data, path, {}, limits)) << c.what;
+    EXPECT_EQ(data.errorText, path.string() + c.error) << c.what;
   }
   // At the limits the same files are read.
   EXPECT_TRUE(ReadRecorderFile(data, Write(head + "diceroll: 1 2 0 0 0\ntossbook_end:\n"), {}, limits))
       << data.errorText;
   // The real limits hold a recording of a lifetime but not a flood of sets.
   EXPECT_FALSE(ReadRecorderFile(data, Write(AnnouncingFile(3, 66667, 0))));
-  EXPECT_EQ(data.errorText, "More roll sets in the file than a recording holds in the line 'start_rollset: 100000'");
+  EXPECT_TRUE(data.errorText.ends_with(
+      ", line 200006: More roll sets in the file than a recording holds in the line 'start_rollset: 100000'"))
+      << data.errorText;
 }
 
 TEST_F(RecorderFile, NamedFileThatIsMissingIsAnErrorNotAMadeUpShooter) {
@@ -384,6 +401,19 @@ TEST_F(HandheldDatabase, ReadsShootersAndTheirRollSets) {
   EXPECT_EQ(CountProResults(alice, pro3, pro1, pro2), 3);
   EXPECT_EQ(std::vector<int32_t>({pro1, pro2, pro3}), std::vector<int32_t>({2, 1, 1}));
   EXPECT_EQ((*shooters)[1]->rollSets[0]->rolls[0].die2, 3);
+}
+
+// The handheld keeps its texts in the Windows code page, as the desktop's
+// files do; UTF-8 texts stand as they are.
+TEST_F(HandheldDatabase, TextsInTheWindowsCodePageAreReadAsSuch) {
+  std::optional<RecShooterList> shooters = ReadHandheldRollDatabase(Write(TossbookDatabase(
+      {{"Andr\xe9", "\x93steady\x94 \x80 5"}, {"Ren\xc3\xa9" "e", ""}}, {{0, 1, {{2, 5}}, "caf\xe9"}})));
+  ASSERT_TRUE(shooters);
+  ASSERT_EQ(shooters->size(), 2u);
+  EXPECT_EQ((*shooters)[0]->name, "Andr\u00e9");
+  EXPECT_EQ((*shooters)[0]->notes, "\u201csteady\u201d \u20ac 5");
+  EXPECT_EQ((*shooters)[0]->rollSets[0]->notes, "caf\u00e9");
+  EXPECT_EQ((*shooters)[1]->name, "Ren\u00e9e");
 }
 
 TEST_F(HandheldDatabase, NoShootersAndNoRollSetsGiveAnEmptyList) {

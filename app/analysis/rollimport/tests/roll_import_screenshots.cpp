@@ -72,8 +72,11 @@ int main(int argc, char** argv) {
   GrabThenClose<WinChooseTossbook>("ID_WinChooseTossbook");
   OpenWinChooseTossbook(importer.ChooseTossbook(), nullptr, useWindows, session.Options());
 
-  const std::vector<std::string> names = {"Alice Smith", "Bob", "Carol on the travel handheld"};
-  const std::vector<std::string> folders(names.size(), work.string());
+  // Two users of one name are told apart by their folders.
+  const std::vector<std::string> names = {"Alice Smith", "Bob", "Carol on the travel handheld", "Bob"};
+  const std::vector<std::string> folders = {(work / "alice" / "Backup").string(), (work / "bob" / "Backup").string(),
+                                            (work / "carol" / "Backup").string(),
+                                            (work / "bob_travel" / "Backup").string()};
   GrabThenClose<PalmUser>("ID_PalmUser");
   OpenPalmUser(importer.PalmUserForm(), nullptr, names, folders, 1);
 

@@ -40,6 +40,8 @@ TEST(NormalCdf, MatchesTheExactDistributionAndItsTails) {
 
 TEST(SingleBarrier, RuinOverUnlimitedRounds) {
   EXPECT_NEAR(100 * SingleBarrierRor(0.05, 1, 20), 13.5335, 5e-5);
+  // At a standard deviation of 2 the variance (4) differs from it: exp(-0.5).
+  EXPECT_NEAR(100 * SingleBarrierRor(0.05, 2, 20), 60.6531, 5e-5);
   // Earnings of 0 or less, or no bank: ruin is certain, never above 100 %.
   for (double e : {0.0, -0.01, -2.0}) EXPECT_EQ(SingleBarrierRor(e, 1, 20), 1.0) << e;
   EXPECT_EQ(SingleBarrierRor(0.05, 1, 0), 1.0);
@@ -57,6 +59,8 @@ TEST(SingleBarrier, BankForARuinProbabilityIsTheInverse) {
 
 TEST(TripRor, RuinWithinRounds) {
   EXPECT_NEAR(100 * TripRor(0.05, 1, 20, 100), 1.52510, 2e-5);
+  // S = 2: Phi(-1.25) + exp(-0.5) Phi(-0.75).
+  EXPECT_NEAR(100 * TripRor(0.05, 2, 20, 100), 24.31062, 2e-5);
   // Without earnings the reflection principle: twice the lower tail.
   EXPECT_NEAR(TripRor(0, 1, 10, 100), 2 * 0.5 * std::erfc(1 / std::sqrt(2.0)), 1e-7);
   // Losing play with a bank far beyond the trip: exp(-2EB/S^2) alone would

@@ -132,6 +132,19 @@ std::string InstanceLoadError(const BetModule& module) {
   return message;
 }
 
+// References find their record by name, compared as strcasecmp does: of
+// two records of one name only the first is ever found, and the other would
+// drop out of the run without a word. The name two records share, or null.
+template <typename Record, typename NameOf>
+const char* SharedName(const Record* records, int count, NameOf nameOf) {
+  for (int i = 1; i < count; ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (strcasecmp(nameOf(records[i]), nameOf(records[j])) == 0) return nameOf(records[i]);
+    }
+  }
+  return nullptr;
+}
+
 bool ReadNumber(DataFile& file, int32_t& value, int32_t minimum, int32_t maximum) {
   return file.ReadInt(value, minimum, maximum);
 }
@@ -335,6 +348,8 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
       case SettingsTag::kBetSystemEnd: ++index; break;
       case SettingsTag::kBetSystemsEnd:
         if (index != count) ok = Fail(FormatText("Number of bet systems is less than the number specified: %d", count));
+        else if (const char* name = SharedName(setup.betSystems, count, [](const BetSystem& s) { return s.name; }))
+          ok = Fail(std::string("Two betting systems are named '") + name + "': each needs a name of its own");
         done = true;
         break;
       default: file.SkipRest(); break;
@@ -426,6 +441,8 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
       }
       case SettingsTag::kShootersEnd:
         if (index + 1 != count) ok = Fail(FormatText("Number of shooters is less than the number specified: %d", count));
+        else if (const char* name = SharedName(setup.shooters, count, [](const Shooter& s) { return s.shooter_name; }))
+          ok = Fail(std::string("Two shooters are named '") + name + "': each needs a name of its own");
         done = true;
         break;
       default: file.SkipRest(); break;

@@ -240,6 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"BadInstanceData",
                       "bet_systems_start: 1\nbet_system_start:\nbet_system_system_name: Fake Module\nbet_system_data:\nfake_other: 2\n",
                       "Could not load bet system instance data\nnot a fake line: 'fake_other: 2'"},
+        // Found by name, the second would never be found.
+        LoadErrorCase{"SystemsOfOneName",
+                      "bet_systems_start: 2\nbet_system_start:\nbet_system_name: Press\nbet_system_end:\n"
+                      "bet_system_start:\nbet_system_name: press\nbet_system_end:\nbet_systems_end:\nrolvane_end:\n",
+                      "Two betting systems are named 'press': each needs a name of its own"},
+        LoadErrorCase{"ShootersOfOneName",
+                      "shooters_start: 2\nshooter_start:\nshooter_name: Shooter 1 - random\nshooter_end:\n"
+                      "shooter_start:\nshooter_name: Shooter 1 - random\nshooter_end:\nshooters_end:\n"
+                      "spots_start: 1\nspot_start: 2\nwalkup_start:\nwalkup_shooter: Shooter 1 - random\nwalkup_end:\n"
+                      "walkup_start:\nwalkup_shooter: Shooter 1 - random\nwalkup_end:\nspot_end:\nspots_end:\n"
+                      "rolvane_end:\n",
+                      "Two shooters are named 'Shooter 1 - random': each needs a name of its own"},
         LoadErrorCase{"TooManyShooters", "shooters_start: 1\nshooter_start:\nshooter_end:\nshooter_start:\n",
                       "Number of shooters in the file is greater than the number specified: 1"},
         LoadErrorCase{"TooFewShooters", "shooters_start: 3\nshooter_start:\nshooter_end:\nshooters_end:\n",

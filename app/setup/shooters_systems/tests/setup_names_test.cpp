@@ -39,6 +39,18 @@ TEST_F(SetupNames, NamesCompareWithoutLetterCaseAsTheyWillBeStored) {
   EXPECT_EQ(StoredName(std::string(298, 'a') + "\xC3\xA9").size(), 298u);
 }
 
+// A blank at either end cannot be seen in a list: it is no part of the name.
+TEST_F(SetupNames, BlanksAroundANameAreDropped) {
+  Name(2, "Shooter 1 - random");
+  EXPECT_EQ(StoredName(" Shooter 1 - random  "), "Shooter 1 - random");
+  EXPECT_EQ(StoredName("Shooter 1 -  random"), "Shooter 1 -  random") << "blanks inside stay";
+  EXPECT_EQ(ShooterNamed(setup, "Shooter 1 - random ", nullptr), &setup.shooters[2]);
+  EXPECT_EQ(ShooterNamed(setup, "  shooter 1 - RANDOM", nullptr), &setup.shooters[2]);
+  EXPECT_EQ(StoredName("   "), "");
+  // The blanks do not count against the stored size.
+  EXPECT_EQ(StoredName(std::string(299, 'q') + " "), std::string(299, 'q'));
+}
+
 TEST_F(SetupNames, CopiesAndNewShootersGetTheFirstFreeName) {
   EXPECT_EQ(ShooterCopyName(setup, "Alice"), "Alice copy 2");
   EXPECT_EQ(ShooterCopyName(setup, "Bob"), "Bob copy");

@@ -72,6 +72,10 @@ std::string SkippedSyncLinesText(const std::vector<std::string>& skipped);
 
 // The user's own folder and its Backup folder under root.
 std::filesystem::path SyncUserFolder(const std::filesystem::path& root, const SyncUser& user);
+
+// The users as a list of them shows them: a name that two users share is
+// told apart by each one's folder, "<name> (folder <folder>)".
+std::vector<std::string> UserChoiceLabels(const std::vector<SyncUser>& users);
 std::filesystem::path SyncUserBackupFolder(const std::filesystem::path& root, const SyncUser& user);
 
 }  // namespace rolvane::handheld
