@@ -60,7 +60,8 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/help_test.cpp)
     tests/shell_services_test.cpp
     tests/whole_number_text_test.cpp)
   target_include_directories(shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(shell_tests PRIVATE rolvane_window_test_support rolvane_dialog_test_main rolvane_test_settings_path)
+  target_link_libraries(shell_tests PRIVATE rolvane_window_test_support rolvane_dialog_test_main rolvane_test_settings_path
+    rolvane_test_named_pipe)
   set_target_properties(shell_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(shell_tests pondrel rolvane_shipped_documents)
   target_compile_definitions(shell_tests PRIVATE ROLVANE_SHEETS_DIR="${CMAKE_BINARY_DIR}")

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <regular_file/regular_file.h>
+
 #include "ascii_case.h"
 #include "scramble.h"
 
@@ -30,6 +32,7 @@ void DataFile::ResetSources() {
     lineNumber_ = 0;
     lineEndPending_ = false;
     lineTooLong_ = false;
+    noRegularFile_ = false;
     lineHeldForModule_ = false;
     readPosition_ = 0;
     lineLength_ = 0;
@@ -64,13 +67,17 @@ bool DataFile::OpenCallback(void* userData, WriteLineCallback writeLine, const c
 bool DataFile::OpenRead(const char* path, const char* const* tagTable) {
     Close();
     StoreTagTable(tagTable);
-    file_ = std::fopen(path, "r");
-    if (file_ == nullptr) {
-        errorText_ = std::string("Could not open file '") + (path ? path : "") + "'";
-        return false;
+    rolvane::OpenedRegularFile opened = rolvane::OpenRegularFile(path);
+    if (opened.result == rolvane::RegularFileOpen::kOpened) {
+        file_ = opened.file.release();
+        ownsFile_ = true;
+        return true;
     }
-    ownsFile_ = true;
-    return true;
+    const std::string named = path ? path : "";
+    noRegularFile_ = opened.result != rolvane::RegularFileOpen::kNotOpened;
+    errorText_ = noRegularFile_ ? "The file '" + named + "' is not a regular file"
+                                : "Could not open file '" + named + "'";
+    return false;
 }
 
 bool DataFile::OpenLines(const char* const* lines, const char* const* tagTable) {

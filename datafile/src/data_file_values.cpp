@@ -1,5 +1,6 @@
 // Reading tag names and values from the current line.
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <limits>
@@ -100,7 +101,15 @@ bool DataFile::ReadInt64(int64_t& value, int64_t minimum, int64_t maximum) {
 }
 
 bool DataFile::ReadDouble(double& value) {
-    rolvane::ParseDouble(ValueText(), value);
+    double parsed = 0;
+    const rolvane::ParseResult result = rolvane::ParseDouble(ValueText(), parsed);
+    if (result == rolvane::ParseResult::NoNumber) return true;
+    if (result == rolvane::ParseResult::TooLarge || !std::isfinite(parsed)) {
+        errorText_ = "Data out of range (not a finite number) in the line '";
+        errorText_.append(Line()).append("'");
+        return false;
+    }
+    value = parsed;
     return true;
 }
 

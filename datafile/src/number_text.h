@@ -2,9 +2,14 @@
 #ifndef ROLVANE_DATAFILE_NUMBER_TEXT_H
 #define ROLVANE_DATAFILE_NUMBER_TEXT_H
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <type_traits>
+
+#include "c_locale.h"
 
 namespace rolvane {
 
@@ -32,16 +37,16 @@ ParseResult ParseInteger(const char* text, Integer& value) {
     return ParseResult::Parsed;
 }
 
-// Reads a double as sscanf "%lf" would, in the C locale.
+// Reads a double as sscanf "%lf" would, in the C locale: decimal or
+// hexadecimal, "inf" and "nan" included. A value beyond a double's range is
+// TooLarge; one too small for it reads as the nearest double.
 inline ParseResult ParseDouble(const char* text, double& value) {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-    if (*text == '+' && text[1] != '-' && text[1] != '+') ++text;
-    const char* end = text;
-    while (*end != '\0') ++end;
-    double parsed = 0;
-    const auto [stop, error] = std::from_chars(text, end, parsed);
-    if (error == std::errc::result_out_of_range) return ParseResult::TooLarge;
-    if (error != std::errc{}) return ParseResult::NoNumber;
+    const CLocaleScope cLocale;
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text, &end);
+    if (end == text) return ParseResult::NoNumber;
+    if (errno == ERANGE && std::isinf(parsed)) return ParseResult::TooLarge;
     value = parsed;
     return ParseResult::Parsed;
 }

@@ -2,8 +2,11 @@
 // and the block-with-count reading pattern the settings readers follow.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include <test_support/named_pipe.h>
 
 #include "datafile/data_file.h"
 #include "test_helpers.h"
@@ -130,6 +133,38 @@ TEST(ReadErrorsOpen, MissingFileNamesThePath) {
     DataFile file;
     EXPECT_FALSE(file.OpenRead("/nonexistent-folder/Rolvane.dat", kTable));
     EXPECT_STREQ(file.ErrorText(), "Could not open file '/nonexistent-folder/Rolvane.dat'");
+}
+
+// A named pipe would hold the open until a writer came; it, a device and a
+// folder are refused at once, while a link to a file is read.
+TEST(ReadErrorsOpen, WhatIsNoRegularFileIsRefusedAtOnce) {
+    const NamedPipe pipe(TempPath("pipe.dat"));
+    const std::string folder = TempPath("folder");
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {pipe.Path().string(), std::string("/dev/zero"), folder}) {
+        bool opened = true;
+        std::string error;
+        bool noFile = false;
+        EXPECT_TRUE(pipe.ReadEndsInTime([&] {
+            DataFile file;
+            opened = file.OpenRead(path.c_str(), kTable);
+            error = file.ErrorText();
+            noFile = file.NoRegularFile();
+        })) << path;
+        EXPECT_FALSE(opened) << path;
+        EXPECT_TRUE(noFile) << path;
+        EXPECT_EQ(error, "The file '" + path + "' is not a regular file");
+    }
+    std::filesystem::remove(folder);
+
+    const std::string target = TempPath("target.dat");
+    WriteTextFile(target, "table_min: 5\n");
+    const std::string link = TempPath("link.dat");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    DataFile file;
+    ASSERT_TRUE(file.OpenRead(link.c_str(), kTable));
+    EXPECT_EQ(file.ReadTag(), kTableMin);
 }
 
 TEST(ReadErrorsOpen, OpeningAModeEmptiesTheErrorText) {

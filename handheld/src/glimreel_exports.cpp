@@ -1,6 +1,8 @@
 // The five exports: thin, null-safe doors to the handle's operations.
 #include "pdb_file.h"
 
+#include <regular_file/regular_file.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -8,28 +10,24 @@ namespace {
 
 class FileSource final : public glimreel::ByteSource {
  public:
-  explicit FileSource(const char* path) : file_(std::fopen(path, "rb")) {
-    if (file_ != nullptr && std::fseek(file_, 0, SEEK_END) == 0) {
-      const off_t end = ftello(file_);
-      if (end >= 0) size_ = static_cast<uint64_t>(end);
-    }
+  // A named pipe or a device is never opened: it could hold the open, or
+  // never end.
+  explicit FileSource(const char* path) {
+    rolvane::OpenedRegularFile opened = rolvane::OpenRegularFile(path);
+    file_ = std::move(opened.file);
+    size_ = opened.size;
   }
-  ~FileSource() override {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
 
   bool IsOpen() const { return file_ != nullptr; }
   uint64_t Size() const override { return size_; }
   bool Read(uint64_t offset, void* destination, std::size_t count) override {
     if (offset > size_ || count > size_ - offset) return false;
-    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-    return std::fread(destination, 1, count, file_) == count;
+    if (fseeko(file_.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+    return std::fread(destination, 1, count, file_.get()) == count;
   }
 
  private:
-  std::FILE* file_;
+  rolvane::FileHandle file_;
   uint64_t size_ = 0;
 };
 

@@ -3,7 +3,11 @@
 #include "pdb_file.h"
 #include "pdb_image.h"
 
+#include <test_support/named_pipe.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace glimreel::testing;
 
@@ -66,6 +70,27 @@ TEST(PdbOpen, RefusesWhatIsNoDatabaseOrCannotBeReached) {
   EXPECT_EQ(PDBOpen(folder.Path().c_str(), kInt32Each.data()), nullptr);  // a folder
   const std::string longPath = folder.Path().string() + "/" + std::string(260, 'x');
   EXPECT_EQ(PDBOpen(longPath.c_str(), kInt32Each.data()), nullptr);
+}
+
+// A named pipe would hold the open until a writer came: it is refused at
+// once, while a link to a database opens.
+TEST(PdbOpen, RefusesANamedPipeAtOnceAndFollowsALink) {
+  TempFolder folder;
+  const NamedPipe pipe(folder.Path() / "pipe.pdb");
+  PDBFile* opened = nullptr;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { opened = PDBOpen(pipe.Path().c_str(), kInt32Each.data()); }));
+  EXPECT_EQ(opened, nullptr);
+  if (opened) PDBClose(opened);
+
+  PdbImage image;
+  image.records = {Int32Record(7)};
+  const auto good = folder.Write("good.pdb", image.Build());
+  std::filesystem::create_symlink(good, folder.Path() / "link.pdb");
+  Opened db(PDBOpen((folder.Path() / "link.pdb").c_str(), kInt32Each.data()));
+  ASSERT_NE(db.file, nullptr);
+  int32_t value = 0;
+  EXPECT_EQ(PDBReadRecord(db.file, 0, &value, 4), 1);
+  EXPECT_EQ(value, 7);
 }
 
 // Damaged files: each is refused whole.

@@ -1,7 +1,8 @@
 #include "script_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include <regular_file/regular_file.h>
+
+#include <cstdio>
 
 namespace orvalin {
 
@@ -28,26 +29,24 @@ std::string NormalizeLineEnds(const std::string& raw) {
 }  // namespace
 
 ScriptFileRead ReadScriptFile(const std::string& path, std::string& text) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  // A folder opens as a stream but reads as an empty script.
-  if (error || !fs::exists(status) || fs::is_directory(status)) return ScriptFileRead::kNotOpened;
-  if (!fs::is_regular_file(status)) return ScriptFileRead::kNotRegularFile;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) return ScriptFileRead::kNotOpened;
-  if (size > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ScriptFileRead::kNotOpened;
+  rolvane::OpenedRegularFile opened = rolvane::OpenRegularFile(path.c_str());
+  switch (opened.result) {
+    case rolvane::RegularFileOpen::kOpened: break;
+    case rolvane::RegularFileOpen::kNotRegularFile: return ScriptFileRead::kNotRegularFile;
+    // A folder has no script to read.
+    case rolvane::RegularFileOpen::kFolder:
+    case rolvane::RegularFileOpen::kNotOpened: return ScriptFileRead::kNotOpened;
+  }
+  if (opened.size > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   // Read no more than the bound, even from a file that grew since.
   std::string raw;
-  raw.reserve(static_cast<std::size_t>(size));
+  raw.reserve(static_cast<std::size_t>(opened.size));
   char chunk[16 * 1024];
-  while (file && raw.size() <= kMaxScriptFileSize) {
-    file.read(chunk, sizeof chunk);
-    raw.append(chunk, static_cast<std::size_t>(file.gcount()));
+  std::size_t got = 0;
+  while (raw.size() <= kMaxScriptFileSize && (got = std::fread(chunk, 1, sizeof chunk, opened.file.get())) > 0) {
+    raw.append(chunk, got);
   }
-  if (file.bad()) return ScriptFileRead::kNotOpened;
+  if (std::ferror(opened.file.get())) return ScriptFileRead::kNotOpened;
   if (raw.size() > kMaxScriptFileSize) return ScriptFileRead::kTooLarge;
   text = NormalizeLineEnds(raw);
   return ScriptFileRead::kRead;

@@ -15,7 +15,7 @@ enum class ScriptFileRead { kRead, kNotOpened, kNotRegularFile, kTooLarge };
 // The whole file as text with every line end (CR, LF, CR LF or LF CR) made
 // a CR LF, so line numbers do not depend on the editor that saved it. A
 // folder, or a file that cannot be opened or read, is kNotOpened; a device,
-// pipe or socket is kNotRegularFile (never opened, so a pipe cannot hang).
+// pipe or socket is kNotRegularFile (never read, so a pipe cannot hang).
 ScriptFileRead ReadScriptFile(const std::string& path, std::string& text);
 
 }  // namespace orvalin

@@ -21,8 +21,16 @@ namespace {
 // address or a document's type.
 constexpr const char* kDesktopOpener = "xdg-open";
 
-void SayNotStarted(const std::string& program, int error) {
-  std::fprintf(stderr, "haskfen: could not start %s: %s\n", program.c_str(), std::strerror(error));
+// The start answers a working folder it cannot enter with the same error as
+// a program it cannot find, so the folder is looked at to say which.
+void SayNotStarted(const ChildStart& start, int error) {
+  if (!start.workingFolder.empty() && ::access(start.workingFolder.c_str(), X_OK) != 0) {
+    const int folderError = errno;
+    std::fprintf(stderr, "haskfen: could not start %s in the folder %s: %s\n", start.program.c_str(),
+                 start.workingFolder.c_str(), std::strerror(folderError));
+    return;
+  }
+  std::fprintf(stderr, "haskfen: could not start %s: %s\n", start.program.c_str(), std::strerror(error));
 }
 
 int WaitFor(pid_t child) {
@@ -85,7 +93,7 @@ bool StartChild(const ChildStart& start) {
   } else {
     error = StartDetached(spawn);
   }
-  if (error != 0) SayNotStarted(start.program, error);
+  if (error != 0) SayNotStarted(start, error);
   return error == 0;
 }
 

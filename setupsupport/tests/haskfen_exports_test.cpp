@@ -121,6 +121,20 @@ TEST_F(HaskfenExports, RunFileOpensTheDocumentInItsFolder) {
   EXPECT_EQ(fs::current_path(), startFolder);
 }
 
+// A document in a folder that does not exist: the opener is there, the
+// folder is not, and the message says the folder.
+TEST_F(HaskfenExports, RunFileInAMissingFolderSaysTheFolderIsMissing) {
+  ASSERT_NE(runFile, nullptr);
+  const fs::path folder = root / "gone";
+  const fs::path record = RecordTo("gone");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runFile(nullptr, nullptr, (folder / "read me.txt").c_str()), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "haskfen: could not start xdg-open in the folder " + folder.string() +
+                      ": No such file or directory\n");
+  EXPECT_FALSE(fs::exists(record));
+}
+
 TEST_F(HaskfenExports, RunFileWithoutAFileTypeStartsNothing) {
   ASSERT_NE(runFile, nullptr);
   fs::create_directories(root / "dir.d");

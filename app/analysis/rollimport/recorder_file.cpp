@@ -254,6 +254,7 @@ bool ReadRecorderFile(TossbookData& data, const std::optional<fs::path>& path, c
   DataFile tags;
   if (!tags.OpenRead(file.c_str(), kRecorderTags)) {
     data.errorText = "Could not open options file: " + file.string();
+    if (tags.NoRegularFile()) data.errorText += std::string("\n") + tags.ErrorText();
     return false;
   }
   if (tags.ReadTag() != TAG_TOSSBOOK_V_1_0) {

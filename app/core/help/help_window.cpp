@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QFileInfo>
+#include <QFile>
 #include <QVBoxLayout>
+
+#include <regular_file/regular_file.h>
 
 #include <system_error>
 
@@ -21,7 +23,8 @@ namespace {
 constexpr const char* kMainPage = "idh_main.htm";
 
 // A help page or picture is read whole: one that is no regular file (a
-// device, a pipe) or larger than any page of ours is refused unread.
+// device, a pipe) or larger than any page of ours is refused unread. Local
+// files are read here, so a pipe never holds the open.
 constexpr qint64 kMaxHelpFileSize = 4 * 1024 * 1024;
 
 class HelpBrowser : public QTextBrowser {
@@ -30,16 +33,20 @@ class HelpBrowser : public QTextBrowser {
 
   QVariant loadResource(int type, const QUrl& name) override {
     const QUrl url = source().resolved(name);
-    if (url.isLocalFile()) {
-      const QFileInfo file(url.toLocalFile());
-      if (file.exists() && (!file.isFile() || file.size() > kMaxHelpFileSize)) {
-        if (type != QTextDocument::HtmlResource) return {};
-        return QStringLiteral("<h2>Help page refused</h2><p>The help page <b>%1</b> is not a regular file or is "
-                              "larger than 4 MB.</p>")
-            .arg(file.filePath().toHtmlEscaped());
-      }
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const QString path = url.toLocalFile();
+    const OpenedRegularFile opened = OpenRegularFile(QFile::encodeName(path).constData());
+    if (opened.result == RegularFileOpen::kNotOpened) return {};
+    if (opened.result != RegularFileOpen::kOpened || opened.size > static_cast<std::uintmax_t>(kMaxHelpFileSize)) {
+      // Not a null answer: on that the document would open the file itself.
+      if (type != QTextDocument::HtmlResource) return QByteArray();
+      return QStringLiteral("<h2>Help page refused</h2><p>The help page <b>%1</b> is not a regular file or is "
+                            "larger than 4 MB.</p>")
+          .arg(path.toHtmlEscaped());
     }
-    return QTextBrowser::loadResource(type, name);
+    QFile file;
+    if (!file.open(opened.file.get(), QIODevice::ReadOnly)) return {};
+    return file.read(kMaxHelpFileSize);
   }
 };
 

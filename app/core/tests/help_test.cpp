@@ -11,6 +11,7 @@
 #include "shell_test_support.h"
 
 #include <settings/rolvane_options.h>
+#include <test_support/named_pipe.h>
 
 #include <QRegularExpression>
 #include <QShortcut>
@@ -147,6 +148,24 @@ TEST_F(HelpWindowTopics, PageLargerThanAnyHelpPageIsRefusedUnreadNamingIt) {
   EXPECT_TRUE(shown.contains(QString::fromStdString((folder / "big.htm").string())));
   help.ShowPage(folder, "small.htm", QString());
   EXPECT_EQ(help.Browser().toPlainText(), "small page");
+  fs::remove_all(folder);
+}
+
+// A named pipe as a picture of a page, or as a page a link leads to, would
+// hold the window's open for ever: it is refused at once.
+TEST_F(HelpWindowTopics, PipeAsAPictureOrAPageIsRefusedAtOnce) {
+  const fs::path folder = fs::temp_directory_path() / ("rolvane_help_pipes_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const NamedPipe picture(folder / "picture.png");
+  const NamedPipe page(folder / "page.htm");
+  std::ofstream(folder / "pictured.htm") << "<p>pictured page</p><img src=\"picture.png\">";
+  HelpWindow& help = TheHelpWindow(&main.window);
+  EXPECT_TRUE(picture.ReadEndsInTime([&] { help.ShowPage(folder, "pictured.htm", QString()); }));
+  EXPECT_TRUE(help.Browser().toPlainText().contains("pictured page"));
+  EXPECT_TRUE(page.ReadEndsInTime([&] { help.Browser().setSource(QUrl(QStringLiteral("page.htm"))); }));
+  const QString shown = help.Browser().toPlainText();
+  EXPECT_TRUE(shown.contains("Help page refused")) << shown.left(200).toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromStdString(page.Path().string())));
   fs::remove_all(folder);
 }
 

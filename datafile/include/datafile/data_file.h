@@ -37,7 +37,10 @@ public:
     bool OpenWrite(const char* path, const char* const* tagTable, bool append);
     // Written lines go to writeLine(userData, line) instead of a file.
     bool OpenCallback(void* userData, WriteLineCallback writeLine, const char* const* tagTable);
-    // False with "Could not open file '<path>'" when the file cannot be opened.
+    // False with "Could not open file '<path>'" when the file cannot be
+    // opened, and with "The file '<path>' is not a regular file" (and
+    // NoRegularFile()) for a folder, a named pipe or a device, whose open or
+    // read could wait for ever; a link to a regular file is read.
     bool OpenRead(const char* path, const char* const* tagTable);
     // Reads from a null-terminated array of lines; the array must outlive the read.
     bool OpenLines(const char* const* lines, const char* const* tagTable);
@@ -64,6 +67,8 @@ public:
     // The read stopped at a line above the length bound (the error text
     // names it).
     bool LineTooLong() const { return lineTooLong_; }
+    // The last OpenRead refused its path as no regular file.
+    bool NoRegularFile() const { return noRegularFile_; }
     // The current line, decoded when it was scrambled, and its number in
     // the source (from 1).
     const char* Line() const { return lineBuffer_.data(); }
@@ -138,7 +143,10 @@ public:
     bool ReadUShort(uint16_t& value, uint16_t minimum = 0, uint16_t maximum = 0);
     bool ReadUInt(uint32_t& value, uint32_t minimum = 0, uint32_t maximum = 0);
     bool ReadInt64(int64_t& value, int64_t minimum = 0, int64_t maximum = 0);
-    // No range; always true.
+    // Read as "%lf" reads. No range, but a value that is no finite number
+    // ("inf", "nan") or lies beyond a double's range is refused: false with
+    // "Data out of range (not a finite number) in the line '<line>'" and the
+    // target unchanged.
     bool ReadDouble(double& value);
     // True only for the number 1; false for any other number or none. Always true.
     bool ReadBool(bool& value);
@@ -219,6 +227,7 @@ private:
     bool lineEndPending_ = false;
     // The source held a line above the length bound: reading stopped there.
     bool lineTooLong_ = false;
+    bool noRegularFile_ = false;
     // Set by ReadModuleLine when the current line did not fit the module's
     // buffer: the next call offers the same line again.
     bool lineHeldForModule_ = false;

@@ -5,9 +5,11 @@
 #include <QSettings>
 #include <QString>
 
+#include <regular_file/regular_file.h>
+
 #include <algorithm>
-#include <fstream>
-#include <istream>
+#include <cstdio>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -17,9 +19,29 @@ namespace rolvane::handheld {
 
 namespace {
 
-QSettings SyncSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kSyncSettingsOrganisation),
-                   QString::fromLatin1(kSyncSettingsApplication));
+// The user settings folder as Qt has it (QSettings::setPath may move it).
+// Qt tells it only through a settings object, which reads its file as it is
+// made: one named after no settings of anybody's reads nothing.
+fs::path UserSettingsFolder() {
+  const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rolvane-settings-folder-probe"));
+  return fs::path(probe.fileName().toStdString()).parent_path();
+}
+
+// Qt opens the settings file by name as it makes the settings object, and
+// the open of a named pipe waits for a writer for ever: the file is opened
+// here first without waiting, and one that is no regular file (a pipe, a
+// device, a folder) is never handed to Qt. A missing file is fine.
+bool IsReadableAsSettings(const fs::path& file) {
+  const RegularFileOpen result = OpenRegularFile(file.c_str()).result;
+  return result == RegularFileOpen::kOpened || result == RegularFileOpen::kNotOpened;
+}
+
+// Only our own file is read, not the organisation's or the system's ones
+// that Qt would fall back to.
+std::unique_ptr<QSettings> SyncSettings() {
+  const fs::path file = SyncSettingsFile();
+  if (!IsReadableAsSettings(file)) return nullptr;
+  return std::make_unique<QSettings>(QString::fromStdString(file.string()), QSettings::IniFormat);
 }
 
 // A user folder is one plain name: no separator, no "." or "..", so a
@@ -32,11 +54,12 @@ bool IsPlainFolderName(const std::string& folder) {
 
 // Reads the next line, keeping no more of it than a user line may hold, so
 // that no list can size the reader; tooLong tells that the rest was dropped.
-bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+bool ReadBoundedLine(std::FILE* in, std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
-  if (in.peek() == std::char_traits<char>::eof()) return false;
-  for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\n'; c = in.get()) {
+  int c = std::getc(in);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::getc(in)) {
     if (line.size() <= kMaxSyncUserLine) {
       line.push_back(static_cast<char>(c));
     } else {
@@ -55,13 +78,16 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 fs::path SyncRoot() {
-  return fs::path(SyncSettings().value(QString::fromLatin1(kSyncFolderKey)).toString().toStdString());
+  const std::unique_ptr<QSettings> settings = SyncSettings();
+  if (!settings) return {};
+  return fs::path(settings->value(QString::fromLatin1(kSyncFolderKey)).toString().toStdString());
 }
 
 void SetSyncRoot(const fs::path& root) {
-  QSettings settings = SyncSettings();
-  settings.setValue(QString::fromLatin1(kSyncFolderKey), QString::fromStdString(root.string()));
-  settings.sync();
+  const std::unique_ptr<QSettings> settings = SyncSettings();
+  if (!settings) return;
+  settings->setValue(QString::fromLatin1(kSyncFolderKey), QString::fromStdString(root.string()));
+  settings->sync();
 }
 
 bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::string& error,
@@ -74,14 +100,10 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   }
   const fs::path listPath = root / kSyncUsersFileName;
   // A pipe or device would never end (or never start): only a file is read.
-  std::error_code kind;
-  if (fs::exists(listPath, kind) && !fs::is_regular_file(listPath, kind)) {
-    error = "The handheld user list " + listPath.string() + " is not a file.";
-    return false;
-  }
-  std::ifstream list(listPath, std::ios::binary);
-  if (!list) {
-    error = "The handheld user list " + listPath.string() + " could not be opened.";
+  const OpenedRegularFile list = OpenRegularFile(listPath.c_str());
+  if (list.result != RegularFileOpen::kOpened) {
+    error = "The handheld user list " + listPath.string() +
+            (list.result == RegularFileOpen::kNotOpened ? " could not be opened." : " is not a file.");
     return false;
   }
   const auto passOver = [&](int lineNumber, const char* why) {
@@ -93,7 +115,7 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   std::string line;
   int lineNumber = 0;
   bool tooLong = false;
-  while (ReadBoundedLine(list, line, tooLong)) {
+  while (ReadBoundedLine(list.file.get(), line, tooLong)) {
     ++lineNumber;
     if (tooLong || line.size() > kMaxSyncUserLine) {
       passOver(lineNumber, "the line is too long.");
@@ -125,12 +147,13 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
   return true;
 }
 
-fs::path SyncSettingsFile() { return fs::path(SyncSettings().fileName().toStdString()); }
+fs::path SyncSettingsFile() {
+  return UserSettingsFolder() / kSyncSettingsOrganisation / (std::string(kSyncSettingsApplication) + ".ini");
+}
 
 SyncFolderState ReadSyncFolder() {
   SyncFolderState state;
   const fs::path settings = SyncSettingsFile();
-  state.root = SyncRoot();
   const std::string whatItNames = " It names the folder that holds users.txt and a folder per handheld user.";
   std::error_code error;
   if (!fs::exists(settings, error)) {
@@ -138,6 +161,11 @@ SyncFolderState ReadSyncFolder() {
                     kSyncFolderKey + " (section [General]) is needed." + whatItNames;
     return state;
   }
+  if (!IsReadableAsSettings(settings)) {
+    state.problem = "The handheld-sync settings file " + settings.string() + " is not a regular file.";
+    return state;
+  }
+  state.root = SyncRoot();
   if (state.root.empty()) {
     state.problem = "The handheld-sync settings file " + settings.string() + " has no " + kSyncFolderKey +
                     " value (section [General])." + whatItNames;

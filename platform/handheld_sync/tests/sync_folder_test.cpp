@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <test_support/named_pipe.h>
 #include <test_support/settings_path.h>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST_F(SyncFolder, AListThatIsNoFileIsRefusedUnread) {
   std::string error;
   EXPECT_FALSE(ReadSyncUsers(root, users, error));
   EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+}
+
+// Qt would wait for ever in the open of a settings file that is a named
+// pipe: it is refused at once, naming the file.
+TEST_F(SyncFolder, ASettingsFileThatIsAPipeIsRefusedAtOnce) {
+  const ScopedSettingsPath settingsPath(QString::fromStdString((root / "config").string()));
+  const fs::path settings = SyncSettingsFile();
+  fs::create_directories(settings.parent_path());
+  const NamedPipe pipe(settings);
+  SyncFolderState state;
+  fs::path rootRead = "unset";
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] {
+    state = ReadSyncFolder();
+    rootRead = SyncRoot();
+  }));
+  EXPECT_EQ(state.problem, "The handheld-sync settings file " + settings.string() + " is not a regular file.");
+  EXPECT_TRUE(rootRead.empty());
 }
 
 TEST_F(SyncFolder, TheRootIsAUserSetting) {

@@ -5,6 +5,8 @@
 #include "pdb_image.h"
 #include "tossbook_files.h"
 
+#include <test_support/named_pipe.h>
+
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -346,11 +348,36 @@ TEST_F(RecorderFile, NamedFileThatIsMissingIsAnErrorNotAMadeUpShooter) {
   EXPECT_EQ(data.errorText, "Could not open options file: " + missing.string());
 }
 
+// A named pipe would hold the open until a writer came: named or found in
+// the program folder, it ends the import at once, naming the file.
+TEST_F(RecorderFile, NamedPipeIsRefusedAtOnce) {
+  const NamedPipe pipe(folder.Path() / kRecorderFileName);
+  const std::string refused = "Could not open options file: " + pipe.Path().string() + "\nThe file '" +
+                              pipe.Path().string() + "' is not a regular file";
+  bool read = true;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { read = ReadRecorderFile(data, pipe.Path()); }));
+  EXPECT_FALSE(read);
+  EXPECT_EQ(data.errorText, refused);
+  ASSERT_FALSE(fs::exists(kRecorderFileName)) << "the current folder has its own recorder file";
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { read = ReadRecorderFile(data, std::nullopt, folder.Path()); }));
+  EXPECT_FALSE(read);
+  EXPECT_EQ(data.errorText, refused);
+}
+
 class HandheldDatabase : public ::testing::Test {
  protected:
   fs::path Write(const std::vector<uint8_t>& bytes) { return folder.Write(kHandheldRollDatabaseName, bytes); }
   TempFolder folder;
 };
+
+TEST_F(HandheldDatabase, NamedPipeIsRefusedAtOnce) {
+  const NamedPipe pipe(folder.Path() / kHandheldRollDatabaseName);
+  std::optional<RecShooterList> read;
+  std::string error;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { read = ReadHandheldRollDatabase(pipe.Path(), &error); }));
+  EXPECT_FALSE(read.has_value());
+  EXPECT_EQ(error, "The database could not be opened: " + pipe.Path().string());
+}
 
 TEST_F(HandheldDatabase, ReadsShootersAndTheirRollSets) {
   const auto path = Write(TossbookDatabase(

@@ -5,7 +5,7 @@ rolvane_add_gtests(roll_data_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/roll_data_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tossbook_files.cpp
-  LIBS rolvane_analysis rolvane_pdb_image)
+  LIBS rolvane_analysis rolvane_pdb_image rolvane_test_named_pipe)
 
 rolvane_add_window_tests(roll_import_tests
   SOURCES

@@ -106,8 +106,11 @@ bool RolvaneOptions::Load(const fs::path* path) {
     return Fail(FormatText("Settings files load each other too deeply: %s", resolved.c_str()));
 
   DataFile file;
-  if (!file.OpenRead(resolved.c_str(), kSettingsTags))
-    return Fail(FormatText("Could not open options file: %s", resolved.c_str()));
+  if (!file.OpenRead(resolved.c_str(), kSettingsTags)) {
+    std::string message = FormatText("Could not open options file: %s", resolved.c_str());
+    if (file.NoRegularFile()) message += std::string("\n") + file.ErrorText();
+    return Fail(message);
+  }
   if (!file.ExpectTag(TagNumber(SettingsTag::kRolvaneV1_0))) {
     std::string message = FormatText("Invalid Rolvane file: %s", resolved.c_str());
     if (file.LineTooLong()) message += std::string("\n") + file.ErrorText();

@@ -154,6 +154,8 @@ bool ReadNumber(DataFile& file, int64_t& value, int64_t minimum, int64_t maximum
 bool ReadNumber(DataFile& file, uint16_t& value, uint16_t minimum, uint16_t maximum) {
   return file.ReadUShort(value, minimum, maximum);
 }
+// A decimal has no range; one that is no finite number is refused.
+bool ReadNumber(DataFile& file, double& value, double, double) { return file.ReadDouble(value); }
 
 // The values of a new simulation, which a refused value falls back to.
 const SimSetup& EngineDefaults() {
@@ -238,8 +240,8 @@ bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached,
     case SettingsTag::kLoadFile: return ReadLoadFile(file);
     case SettingsTag::kSaveDir: return file.ReadString(settingsFolder) || true;
     case SettingsTag::kOutputFile: return file.ReadString(outputFile) || true;
-    case SettingsTag::kRorcalcEarnings: return file.ReadDouble(rorcalcEarnings);
-    case SettingsTag::kRorcalcSd: return file.ReadDouble(rorcalcSd);
+    case SettingsTag::kRorcalcEarnings: return ReadChecked(file, rorcalcEarnings, 0.0);
+    case SettingsTag::kRorcalcSd: return ReadChecked(file, rorcalcSd, 0.0);
     case SettingsTag::kLastShooter: return ReadChecked(file, lastShooter, 0);
     case SettingsTag::kLastBetSystem: return ReadChecked(file, lastBetSystem, 0);
     case SettingsTag::kPsolveNumRolls: return ReadChecked(file, psolveNumRolls, kDefaultSolverRolls);
@@ -388,6 +390,10 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     return true;
   };
 
+  // What a refused decimal falls back to.
+  Shooter newShooter{};
+  InitNewShooter(setup, newShooter);
+
   bool ok = true;
   int index = -1;
   std::string error;
@@ -401,7 +407,7 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
     }
     if (const ShooterDecimalField* field = FindField(kShooterDecimalFields, static_cast<SettingsTag>(tag))) {
       double value = 0;
-      ok = file.ReadDouble(value);
+      ok = ReadChecked(file, value, newShooter.*field->field);
       if (shooter) shooter->*field->field = value;
       continue;
     }

@@ -1,4 +1,7 @@
 #include "settings/command_line.h"
+
+#include <test_support/named_pipe.h>
+
 #include "settings_fixture.h"
 
 struct SplitCase {
@@ -58,6 +61,35 @@ TEST_F(SettingsTest, CommandLineErrors) {
   // A block left open still ends: the appended end line is the last input.
   EXPECT_FALSE(options.LoadCommandLine("bet_systems_start: 2#bet_system_start:"));
   EXPECT_EQ(options.LastError(), "Premature end of file");
+}
+
+// The command line's decimals are refused as a file's are.
+TEST_F(SettingsTest, CommandLineDecimalThatIsNoFiniteNumberIsRefused) {
+  options.rorcalcSd = 2.5;
+  ASSERT_TRUE(options.LoadCommandLine("rorcalc_sd: 1e400#rorcalc_earnings: 1.5")) << options.LastError();
+  EXPECT_EQ(options.rorcalcSd, 0.0);
+  EXPECT_EQ(options.rorcalcEarnings, 1.5);
+  ASSERT_EQ(options.Warnings().size(), 1u);
+  EXPECT_EQ(options.Warnings()[0],
+            "Data out of range (not a finite number) in the line 'rorcalc_sd: 1e400'; the default 0.000000 is used");
+}
+
+// load_file of a named pipe, on the command line or inside a settings file,
+// ends at once with the file named instead of waiting for a writer.
+TEST_F(SettingsTest, LoadFileOfANamedPipeFailsAtOnce) {
+  const NamedPipe pipe(folder_ / "pipe.rvs");
+  const std::string refused = "Could not open options file: " + pipe.Path().string() + "\nThe file '" +
+                              pipe.Path().string() + "' is not a regular file";
+  bool loaded = true;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { loaded = options.LoadCommandLine("load_file: " + pipe.Path().string()); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(options.LastError(), refused);
+
+  const std::filesystem::path outer = folder_ / "outer.rvs";
+  WriteFile(outer, "rolvane_v_1_0:\nload_file: pipe.rvs\nrolvane_end:\n");
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { loaded = options.Load(&outer); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(options.LastError(), refused);
 }
 
 TEST_F(SettingsTest, CommandLineTagsStartingWithHexLettersAreTags) {

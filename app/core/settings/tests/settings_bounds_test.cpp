@@ -63,8 +63,59 @@ INSTANTIATE_TEST_SUITE_P(
                          "Data out of range [-2147483648, 2147483647] in the line 'table_min: 3000000000'; the "
                          "default 30 is used"},
         RefusedValueCase{"SeedTooLarge", "random_seed: 70000",
-                         "Data out of range [0, 65535] in the line 'random_seed: 70000'; the default 12345 is used"}),
+                         "Data out of range [0, 65535] in the line 'random_seed: 70000'; the default 12345 is used"},
+        // Decimals have no range, but must be finite numbers.
+        RefusedValueCase{"EarningsNotANumber", "rorcalc_earnings: nan",
+                         "Data out of range (not a finite number) in the line 'rorcalc_earnings: nan'; the default "
+                         "0.000000 is used"},
+        RefusedValueCase{"DeviationInfinite", "rorcalc_sd: -inf",
+                         "Data out of range (not a finite number) in the line 'rorcalc_sd: -inf'; the default "
+                         "0.000000 is used"},
+        RefusedValueCase{"SrrInfinite", "shooters_start: 1\nshooter_start:\nshooter_srr: inf\nshooter_end:\nshooters_end:",
+                         "Data out of range (not a finite number) in the line 'shooter_srr: inf'; the default "
+                         "6.000000 is used"},
+        RefusedValueCase{"SrrMaxBeyondADouble",
+                         "shooters_start: 1\nshooter_start:\nshooter_srr_max: 1e400\nshooter_end:\nshooters_end:",
+                         "Data out of range (not a finite number) in the line 'shooter_srr_max: 1e400'; the default "
+                         "6.000000 is used"},
+        RefusedValueCase{"SrrMaxBelowADouble",
+                         "shooters_start: 1\nshooter_start:\nshooter_srr_max: -1e400\nshooter_end:\nshooters_end:",
+                         "Data out of range (not a finite number) in the line 'shooter_srr_max: -1e400'; the default "
+                         "6.000000 is used"},
+        RefusedValueCase{"SrrMaxHexadecimalBeyondADouble",
+                         "shooters_start: 1\nshooter_start:\nshooter_srr_max: 0x1p+1024\nshooter_end:\nshooters_end:",
+                         "Data out of range (not a finite number) in the line 'shooter_srr_max: 0x1p+1024'; the "
+                         "default 6.000000 is used"}),
     [](const ::testing::TestParamInfo<RefusedValueCase>& info) { return std::string(info.param.name); });
+
+// A decimal that is no finite number takes the new shooter's value; finite
+// ones, however far from what a run would use, are read as written, and a
+// value too small for a double reads as zero.
+TEST_F(SettingsTest, DecimalsAreReadAsWrittenUnlessTheyAreNoFiniteNumber) {
+  struct Case {
+    const char* line;
+    double srr;
+    double srrMax;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"shooter_srr_max: 1e400", 6.0, 6.0, 1},
+      {"shooter_srr: nan", 6.0, 6.0, 1},
+      {"shooter_srr: 0.5\nshooter_srr_max: 5000", 0.5, 5000.0, 0},
+      {"shooter_srr: 1e-400\nshooter_srr_max: 0x1p+3", 0.0, 8.0, 0},
+  };
+  const std::filesystem::path path = folder_ / "decimals.rvs";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteFile(path, std::string("rolvane_v_1_0:\nshooters_start: 1\nshooter_start:\nshooter_throw_type: 2\n") +
+                        c.line + "\nshooter_end:\nshooters_end:\nrolvane_end:\n");
+    ASSERT_TRUE(options.Load(&path)) << options.LastError();
+    ASSERT_EQ(CurrentSetup().shooterCount, 1);
+    EXPECT_EQ(CurrentSetup().shooters[0].shooter_srr, c.srr);
+    EXPECT_EQ(CurrentSetup().shooters[0].shooter_srr_max, c.srrMax);
+    EXPECT_EQ(options.Warnings().size(), c.warnings);
+  }
+}
 
 TEST_F(SettingsTest, RefusedValueTakesTheDefaultNotTheEarlierValue) {
   CurrentSetup().output_type = OUTPUT_HTML;
@@ -114,10 +165,17 @@ TEST_F(SettingsTest, SelectionsAreCheckedAfterTheWholeFile) {
 }
 
 TEST_F(SettingsTest, EndlessLineInANestedFileFailsNamingTheLine) {
-  const std::filesystem::path path = folder_ / "zero.rvs";
+  const std::filesystem::path nested = folder_ / "long.rvs";
+  WriteFile(nested, std::string(1048577, 'x'));
+  const std::filesystem::path path = folder_ / "outer.rvs";
+  WriteFile(path, "rolvane_v_1_0:\nload_file: long.rvs\nrolvane_end:\n");
+  EXPECT_FALSE(options.Load(&path));
+  EXPECT_EQ(options.LastError(), "Invalid Rolvane file: " + nested.string() + "\nLine 1 is longer than 1048576 bytes");
+  // A device whose line would never end is not read at all.
   WriteFile(path, "rolvane_v_1_0:\nload_file: /dev/zero\nrolvane_end:\n");
   EXPECT_FALSE(options.Load(&path));
-  EXPECT_EQ(options.LastError(), "Invalid Rolvane file: /dev/zero\nLine 1 is longer than 1048576 bytes");
+  EXPECT_EQ(options.LastError(),
+            "Could not open options file: /dev/zero\nThe file '/dev/zero' is not a regular file");
 }
 
 TEST_F(SettingsTest, LoadFileIsTakenFromTheFolderOfTheFileThatNamesIt) {
