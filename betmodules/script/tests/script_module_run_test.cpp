@@ -225,11 +225,13 @@ const DeepValueCase kDeepValues[] = {
     {"Arrays", "link = Array(link)", 600'000, false},
     {"ArraysKeptToTheEndOfTheRun", "link = Array(link)", 600'000, true},
     {"ClassObjects", "Set deeper = New Node : Set deeper.nxt = link : Set link = deeper", 600'000, false},
-    {"Dictionaries",
-     "Set deeper = CreateObject(\"Scripting.Dictionary\") : deeper.Add 0, link : Set link = deeper", 400'000, false},
+    {"Dictionaries", "Set deeper = CreateObject(\"Scripting.Dictionary\") : deeper.Add 0, link : Set link = deeper",
+     400'000, false},
 };
 INSTANTIATE_TEST_SUITE_P(Nested, DeepValueRunTest, testing::ValuesIn(kDeepValues),
-                         [](const testing::TestParamInfo<DeepValueCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DeepValueCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 
