@@ -54,30 +54,27 @@ ScriptSite::~ScriptSite() { ReleaseSimulationId(simulationId_); }
 
 void ScriptSite::UseSimulation(CrapsSim* sim) {
   simulationId_ = RegisterSimulation(sim);
-  if (sim == nullptr) {
-    timeLimited_ = true;
-    const auto deadline = std::chrono::steady_clock::now() + ScriptTimeLimit();
-    interpreter_.setInterruptCheck([deadline] { return std::chrono::steady_clock::now() > deadline; });
-    return;
-  }
   // The run's cancel flag is written by the UI thread while the script runs.
-  // A single call that outlasts the limit stops too: an unattended run has
-  // nobody to press Cancel.
-  int32_t* cancel = &RVGetSimSetup(sim)->cancel;
+  int32_t* cancel = sim != nullptr ? &RVGetSimSetup(sim)->cancel : nullptr;
   interpreter_.setInterruptCheck([this, cancel] {
-    if (std::atomic_ref<int32_t>(*cancel).load(std::memory_order_relaxed) != 0) return true;
+    if (cancel != nullptr && std::atomic_ref<int32_t>(*cancel).load(std::memory_order_relaxed) != 0) return true;
     if (std::chrono::steady_clock::now() <= callDeadline_) return false;
     callTimedOut_ = true;
     return true;
   });
 }
 
-bool ScriptSite::TimedCall(int procedure) {
+template <class Work>
+bool ScriptSite::Timed(Work work) {
   callTimedOut_ = false;
   callDeadline_ = std::chrono::steady_clock::now() + ScriptTimeLimit();
-  const bool called = interpreter_.call(procedure);
+  const bool done = work();
   callDeadline_ = std::chrono::steady_clock::time_point::max();
-  return called;
+  return done;
+}
+
+bool ScriptSite::TimedCall(int procedure) {
+  return Timed([this, procedure] { return interpreter_.call(procedure); });
 }
 
 bool ScriptSite::LoadAndParse() {
@@ -90,10 +87,15 @@ bool ScriptSite::LoadAndParse() {
   }
   // The prefix's lines count up to 0, so the user's first line is line 1.
   // The user's file may not declare the prefix's constants or hook again:
-  // the two are one script, where that is "Name redefined".
-  const bool prefixLoaded = interpreter_.load(ScriptPrefix(), 1 - kPrefixLines);
-  if (prefixLoaded) interpreter_.sealDeclarations();
-  if (!prefixLoaded || !interpreter_.load(userText, 1)) {
+  // the two are one script, where that is "Name redefined". Their top-level
+  // code runs now, under one time limit.
+  calledName_.clear();
+  const bool loaded = Timed([this, &userText] {
+    if (!interpreter_.load(ScriptPrefix(), 1 - kPrefixLines)) return false;
+    interpreter_.sealDeclarations();
+    return interpreter_.load(userText, 1);
+  });
+  if (!loaded) {
     ReportCallError(error_, SCRIPT_ERROR_ENGINE, "Internal error #1 with script.");
     return false;
   }
@@ -139,7 +141,7 @@ bool ScriptSite::HandOverSimulation() {
   // Always one argument, also for "no simulation": the hook's parameter is
   // required.
   const vbs::Value id[] = {vbs::Value(simulationId_)};
-  if (interpreter_.call(setStateProcedure_, id)) return true;
+  if (Timed([this, &id] { return interpreter_.call(setStateProcedure_, id); })) return true;
   SetError(error_, SCRIPT_ERROR_ENGINE, "Internal error #2 with script.");
   return false;
 }
@@ -148,14 +150,14 @@ void ScriptSite::ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, 
   const std::optional<vbs::ErrorInfo>& last = interpreter_.lastError();
   if (!last) {
     SetError(error, otherwiseKind, otherwiseText);
+  } else if (last->code == vbs::err::Interrupted && callTimedOut_ && calledName_.empty()) {
+    SetErrorWith(error, SCRIPT_ERROR_ENGINE,
+                 "The script was stopped: its top-level code did not finish within %s seconds.", ScriptTimeLimitText());
   } else if (last->code == vbs::err::Interrupted && callTimedOut_) {
     SetScriptError(error, vbs::ErrorInfo{vbs::ErrorKind::Runtime, last->code,
                                          "The script was stopped: a call of the subroutine '" + calledName_ +
                                              "' ran longer than " + ScriptTimeLimitText() + " seconds",
                                          last->line, last->column, last->sourceLine});
-  } else if (last->code == vbs::err::Interrupted && timeLimited_) {
-    SetErrorWith(error, SCRIPT_ERROR_ENGINE,
-                 "The script was stopped: its top-level code did not finish within %s seconds.", ScriptTimeLimitText());
   } else if (last->code == vbs::err::Interrupted) {
     SetError(error, SCRIPT_ERROR_CANCELLED, "The script was stopped: the run was cancelled.");
   } else {

@@ -46,6 +46,10 @@ struct ScriptSite {
   // Fills `error` after a failed call; `otherwise` is the kind and text for a
   // failure without a script error.
   void ReportCallError(ScriptErrorInfo* error, int32_t otherwiseKind, const char* otherwiseText) const;
+  // Runs the script's code that `work` starts (its top-level code, or a
+  // call) under the time limit.
+  template <class Work>
+  bool Timed(Work work);
   // Calls a subroutine of the run with the time limit of one call.
   bool TimedCall(int procedure);
 
@@ -59,11 +63,9 @@ struct ScriptSite {
   std::array<std::optional<int>, 4> optionalProcedures_;
   int setStateProcedure_ = -1;
   int32_t simulationId_ = 0;
-  // Checking a script has no run to cancel it, so its top-level code gets a
-  // time limit instead of being able to hang the caller.
-  bool timeLimited_ = false;
-  // During a run: when the running call must have ended, whether it ran
-  // over, and the name of the subroutine it called.
+  // When the running code must have ended, whether it ran over, and the name
+  // of the subroutine it called (empty for the top-level code). A check has
+  // no run to cancel it, and an unattended run nobody to press Cancel.
   std::chrono::steady_clock::time_point callDeadline_ = std::chrono::steady_clock::time_point::max();
   bool callTimedOut_ = false;
   std::string calledName_;

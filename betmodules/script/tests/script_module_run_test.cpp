@@ -209,6 +209,73 @@ TEST(ScriptModuleRunTest, ACallThatNeverReturnsStopsTheRunWithAnError) {
   EXPECT_EQ(run.System().runHandle, 0);
 }
 
+// The top-level code runs when the run creates the script, the hook that
+// hands over the simulation right after it: both are held to the limit of a
+// call, with the message of a check.
+TEST(ScriptModuleRunTest, CreatingAScriptThatNeverFinishesStopsTheRunWithAnError) {
+  struct Case {
+    const char* script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"Dim k\nDo\n  k = k + 1\nLoop\nSub Bet()\nEnd Sub\n",
+       std::string("The script was stopped: its top-level code did not finish within ") +
+           ShortScriptTimeLimit::kSecondsText + " seconds."},
+      {"Class Sink\n  Public Property Let RVState(id)\n    Do\n    Loop\n  End Property\nEnd Class\n"
+       "Set RVState = New Sink\nSub Bet()\nEnd Sub\n",
+       "Internal error #2 with script."},
+  };
+  ShortScriptTimeLimit limit;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptModuleRun run(c.script);
+    EXPECT_EQ(run.RunThrows(1000), SIM_RESULT_ERRORS);
+    EXPECT_EQ(run.Errors(), std::vector<std::string>{c.error});
+    EXPECT_EQ(run.Setup().runDice.total, 0);
+    EXPECT_EQ(run.System().runHandle, 0);
+  }
+}
+
+// Values nested deeper than the native stack could free by recursion, built
+// and freed on a thread of its own as the run window's worker runs a run:
+// freed when the start subroutine returns, or with the script at the end of
+// the run.
+struct DeepValueCase {
+  const char* name;
+  const char* build;  // a statement that wraps one more level around `link`
+  int levels;
+  bool keptToTheEnd;
+};
+
+class DeepValueRunTest : public testing::TestWithParam<DeepValueCase> {};
+
+TEST_P(DeepValueRunTest, IsFreedOnTheRunThreadWithoutErrors) {
+  const DeepValueCase& c = GetParam();
+  ScriptModuleRun run(std::string("Class Node\n  Public nxt\nEnd Class\nDim kept\n") +
+                      "Sub StartRun()\n  Dim link, deeper, i\n  Set link = Nothing\n  For i = 1 To " +
+                      std::to_string(c.levels) + "\n    " + c.build + "\n  Next\n" +
+                      (c.keptToTheEnd ? "  kept = Array(link)\n" : "") + "End Sub\nSub Bet()\nEnd Sub\n");
+  run.Script().simStartFn = "StartRun";
+  int32_t result = -1;
+  std::thread worker([&run, &result] { result = run.RunThrows(10); });
+  worker.join();
+  EXPECT_EQ(result, SIM_RESULT_DONE);
+  EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(run.System().runHandle, 0);
+}
+
+const DeepValueCase kDeepValues[] = {
+    {"Arrays", "link = Array(link)", 600'000, false},
+    {"ArraysKeptToTheEndOfTheRun", "link = Array(link)", 600'000, true},
+    {"ClassObjects", "Set deeper = New Node : Set deeper.nxt = link : Set link = deeper", 600'000, false},
+    {"Dictionaries", "Set deeper = CreateObject(\"Scripting.Dictionary\") : deeper.Add 0, link : Set link = deeper",
+     400'000, false},
+};
+INSTANTIATE_TEST_SUITE_P(Nested, DeepValueRunTest, testing::ValuesIn(kDeepValues),
+                         [](const testing::TestParamInfo<DeepValueCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
 
 }  // namespace velmora

@@ -149,4 +149,11 @@ bool Dictionary::enumerate(std::vector<Value>& items) {
     return true;
 }
 
+void Dictionary::handOverValues(NestedValues& nested) noexcept {
+    for (Entry& e : entries_) {  // an entry frees its item first, then its key
+        nested.take(e.item);
+        nested.take(e.key);
+    }
+}
+
 }  // namespace vbs::detail

@@ -18,6 +18,9 @@ public:
     Value invoke(Runtime& rt, int member, Access access, Args args) override;
     bool enumerate(std::vector<Value>& items) override;
 
+protected:
+    void handOverValues(NestedValues& nested) noexcept override;
+
 private:
     // Equal keys give equal texts: numbers by value, strings by text (or
     // lower-case text with CompareMode 1), objects by identity.

@@ -44,13 +44,15 @@ Value ClassInstance::invoke(Runtime& rt, int member, Access access, Args args) {
     return rt.callWithValues(*proc, this, args);
 }
 
-void ClassInstance::destroy() noexcept {
-    if (cls_.terminate && !runtimeAlive_.expired()) {
-        refs_ = 1;  // keep Me alive while Class_Terminate runs
-        rt_.runTerminate(*this);
-        if (--refs_ > 0) return;  // Class_Terminate stored Me somewhere
-    }
-    delete this;
+bool ClassInstance::lastReferenceGone() noexcept {
+    if (!cls_.terminate || runtimeAlive_.expired()) return true;
+    refs_ = 1;  // keep Me alive while Class_Terminate runs
+    rt_.runTerminate(*this);
+    return --refs_ == 0;  // else Class_Terminate stored Me somewhere
+}
+
+void ClassInstance::handOverValues(NestedValues& nested) noexcept {
+    for (Value& field : fields_) nested.take(field);
 }
 
 }  // namespace vbs::detail

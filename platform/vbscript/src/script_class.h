@@ -25,7 +25,8 @@ public:
     Value invoke(Runtime& rt, int member, Access access, Args args) override;
 
 protected:
-    void destroy() noexcept override;
+    bool lastReferenceGone() noexcept override;
+    void handOverValues(NestedValues& nested) noexcept override;
 
 private:
     Runtime& rt_;

@@ -1,7 +1,9 @@
 #include "vbscript/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "conversions.h"
 #include "vbscript/error.h"
@@ -57,11 +59,62 @@ void Value::retainShared() noexcept {
 }
 
 void Value::releaseShared() noexcept {
-    switch (type_) {
-    case VarType::String: if (--u_.s->refs == 0) delete u_.s; break;
-    case VarType::Array: if (--u_.a->refs == 0) delete u_.a; break;
-    case VarType::Object: if (u_.o) u_.o->release(); break;
-    default: break;
+    if (type_ == VarType::String) {
+        if (--u_.s->refs == 0) delete u_.s;
+        return;
+    }
+    NestedValues nested;
+    nested.release(*this);
+    nested.freeAll();
+}
+
+void Object::freeLastReference() noexcept {
+    NestedValues nested;
+    nested.free(this);
+    nested.freeAll();
+}
+
+void NestedValues::take(Value& v) noexcept {
+    // Also a value that is not the last reference: the last one may follow
+    // in the same holder (Array(a, a)), and dropping it there would recurse.
+    if (v.type_ != VarType::Array && !(v.type_ == VarType::Object && v.u_.o)) return;
+    try {
+        values_.push_back(std::move(v));
+    } catch (const std::bad_alloc&) {
+        // Stays in its holder, whose destructor frees it one level deeper.
+    }
+}
+
+void NestedValues::release(Value& v) noexcept {
+    if (v.type_ == VarType::Array) {
+        ArrayData* a = v.u_.a;
+        if (--a->refs == 0) {
+            const size_t mark = values_.size();
+            for (Value& item : a->items) take(item);
+            std::reverse(values_.begin() + static_cast<ptrdiff_t>(mark), values_.end());
+            delete a;
+        }
+    } else if (v.type_ == VarType::Object && v.u_.o) {
+        Object* o = v.u_.o;
+        if (--o->refs_ == 0) free(o);
+    }
+    v.type_ = VarType::Empty;
+}
+
+void NestedValues::free(Object* o) noexcept {
+    if (!o->lastReferenceGone()) return;
+    const size_t mark = values_.size();
+    o->handOverValues(*this);
+    // The list is freed from its end: the first value handed over goes first.
+    std::reverse(values_.begin() + static_cast<ptrdiff_t>(mark), values_.end());
+    delete o;
+}
+
+void NestedValues::freeAll() noexcept {
+    while (!values_.empty()) {
+        Value v = std::move(values_.back());
+        values_.pop_back();
+        release(v);
     }
 }
 

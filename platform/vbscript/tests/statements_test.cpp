@@ -244,6 +244,45 @@ const ScriptCase kDictionary[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Dictionary, StatementTest, ::testing::ValuesIn(kDictionary), caseName<ScriptCase>);
 
+// Values nested deeper than the native stack could free by recursion: each
+// is freed whole, and Class_Terminate runs for every object, outermost first.
+const ScriptCase kDeepValues[] = {
+    {"ArraysNestedAMillionDeepInALocal",
+     "Sub StartRun() : Dim a, i : For i = 1 To 1000000 : a = Array(a) : Next : End Sub\nStartRun\nPrint \"freed\"",
+     "freed"},
+    {"ArraysThatHoldTheLevelBelowTwice",
+     "For i = 1 To 1000000 : a = Array(a, a) : Next\na = Empty\nPrint \"freed\"", "freed"},
+    {"ChainOfAMillionClassObjects",
+     "Class Node : Public nxt : End Class\nSet h = Nothing\n"
+     "For i = 1 To 1000000 : Set n = New Node : Set n.nxt = h : Set h = n : Next\n"
+     "Set n = Nothing : Set h = Nothing\nPrint \"freed\"",
+     "freed"},
+    {"ChainOfHalfAMillionDictionaries",
+     "Set h = Nothing\nFor i = 1 To 500000\nSet d = CreateObject(\"Scripting.Dictionary\") : d.Add \"next\", h : Set h = d\nNext\n"
+     "Set d = Nothing : Set h = Nothing\nPrint \"freed\"",
+     "freed"},
+    {"ArraysObjectsAndDictionariesInTurn",
+     "Class Node : Public nxt : End Class\n"
+     "For i = 1 To 200000\nSet n = New Node : n.nxt = Array(v)\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\") : d.Add n, 0 : Set v = d\nNext\n"
+     "Set n = Nothing : Set d = Nothing : Set v = Nothing\nPrint \"freed\"",
+     "freed"},
+    {"TerminateRunsForEveryLinkOfALongChainInOrder",
+     "Class Node\nPublic id, nxt\nSub Class_Terminate\nIf id = expected Then expected = expected - 1\nEnd Sub\nEnd Class\n"
+     "Set h = Nothing\nFor i = 1 To 100000 : Set n = New Node : n.id = i : Set n.nxt = h : Set h = n : Next\n"
+     "Set n = Nothing\nexpected = 100000\nSet h = Nothing\nPrint expected",
+     "0"},
+    // Held values go before the next sibling; a Dictionary entry frees its item, then its key.
+    {"TerminateOrderAtTheBottomOfADeepValue",
+     "Class T\nPublic name, child\nSub Class_Terminate : Print name : End Sub\nEnd Class\n"
+     "Function Make(n) : Set Make = New T : Make.name = n : End Function\n"
+     "a = Array(Make(\"a\"), 5, Array(Make(\"c\"), Make(\"d\")))\nSet a(0).child = Make(\"a1\")\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add Make(\"key\"), Make(\"item\")\nSet a(0).child.child = d\n"
+     "Set d = Nothing\nFor i = 1 To 1000000 : a = Array(a) : Next\na = Empty",
+     "a\na1\nitem\nkey\nc\nd"},
+};
+INSTANTIATE_TEST_SUITE_P(DeepValues, StatementTest, ::testing::ValuesIn(kDeepValues), caseName<ScriptCase>);
+
 const ScriptCase kDialogs[] = {
     {"MsgBoxWritesAndAnswersOk", "r = MsgBox(\"Hello\", vbOKOnly, \"Title\")\nPrint r", "Hello\n1"},
     {"MsgBoxAsStatement", "MsgBox \"note\"", "note"},

@@ -104,9 +104,9 @@ ORVALIN_API int32_t SBBet(ScriptHandle script, ScriptErrorInfo* error);
 ORVALIN_API int32_t SBDoneScript(ScriptHandle script);
 
 /* How long one call of a script's code (a subroutine, or the top-level code
- * of a checked script) may run before it is stopped, in milliseconds:
- * 10,000 unless set, at least 1. Tests shorten it. Returns the limit it
- * replaces. */
+ * of a script being checked or created) may run before it is stopped, in
+ * milliseconds: 10,000 unless set, at least 1. Tests shorten it. Returns the
+ * limit it replaces. */
 ORVALIN_API int32_t SBSetTimeLimit(int32_t milliseconds);
 
 #ifdef __cplusplus

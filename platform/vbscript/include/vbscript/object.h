@@ -34,7 +34,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     void addRef() noexcept { ++refs_; }
-    void release() noexcept { if (--refs_ == 0) destroy(); }
+    void release() noexcept { if (--refs_ == 0) freeLastReference(); }
 
     // The name TypeName() gives.
     virtual std::string_view typeName() const = 0;
@@ -52,9 +52,18 @@ public:
     virtual bool enumerate(std::vector<Value>& /*items*/) { return false; }
 
 protected:
-    // Called when the last reference goes; script classes run Class_Terminate.
-    virtual void destroy() noexcept { delete this; }
+    // Called when the last reference went, before the object is deleted:
+    // script classes run Class_Terminate. False when that gave the object a
+    // new reference (Class_Terminate stored Me), so it must stay.
+    virtual bool lastReferenceGone() noexcept { return true; }
+    // An object that holds values hands them to `nested` (NestedValues::take)
+    // before it is deleted, so that deleting it frees nothing nested.
+    virtual void handOverValues(NestedValues& /*nested*/) noexcept {}
     int32_t refs_ = 0;
+
+private:
+    friend class NestedValues;
+    void freeLastReference() noexcept;
 };
 
 }  // namespace vbs

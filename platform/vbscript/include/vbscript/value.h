@@ -31,6 +31,7 @@ enum class VarType : uint16_t {
 
 class Object;
 struct ArrayData;
+class NestedValues;
 
 // The largest string (in bytes) and array (in elements) a script may build;
 // every operation that builds one refuses more with "Out of memory".
@@ -150,6 +151,7 @@ public:
     Object* toObject() const;
 
 private:
+    friend class NestedValues;
     bool isShared() const noexcept {
         return type_ == VarType::String || type_ == VarType::Object || type_ == VarType::Array;
     }
@@ -179,6 +181,35 @@ struct ArrayData {
 
     // Flat position of the indexes, or -1 when one is out of range.
     int64_t offset(const int32_t* indexes, size_t count) const noexcept;
+};
+
+// Frees values without recursion. Freeing an array or object frees what it
+// holds, and a script can nest arrays, objects and Dictionaries a million
+// deep: freeing each inside the destructor of the one that holds it would
+// run out of native stack. Instead a container whose last reference goes
+// hands the arrays and objects it holds to this list before it is deleted,
+// and the list releases them one at a time, in the order a recursive
+// freeing would (so Class_Terminate runs in the same order).
+class NestedValues {
+public:
+    NestedValues() = default;
+    NestedValues(const NestedValues&) = delete;
+    NestedValues& operator=(const NestedValues&) = delete;
+
+    // Moves `v` into the list when it is an array or an object; any other
+    // value frees nothing nested and stays.
+    void take(Value& v) noexcept;
+
+private:
+    friend class Value;
+    friend class Object;
+    // Drops the reference of an array or object value and leaves it Empty.
+    void release(Value& v) noexcept;
+    // Frees an object whose last reference went, handing over what it holds.
+    void free(Object* o) noexcept;
+    void freeAll() noexcept;
+
+    std::vector<Value> values_;
 };
 
 }  // namespace vbs
