@@ -11,6 +11,7 @@
 #include "ror/run_ror_simulation.h"
 #include "ror/win_ror_setup.h"
 #include "ror/win_ror_sim.h"
+#include "run/run_cancelled.h"
 #include "run/run_simulation.h"
 #include "shell/associated_program.h"
 #include "shell/file_dialogs.h"
@@ -165,7 +166,7 @@ void MainWindowCommands::Trigger(MainCommand command) {
 
 void MainWindowCommands::RunSimulation() {
   const int32_t result = RunSimulationAndReport(window_.SimulationWindow(), window_, true);
-  window_.SetStatus(result);
+  window_.SetStatus(RunWasCancelled(result, window_.CurrentSession().Simulation()) ? SIM_RESULT_CANCELLED : result);
   window_.UpdateReportSummary();
 }
 

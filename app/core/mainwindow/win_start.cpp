@@ -2,6 +2,7 @@
 
 #include "mainwindow/module_host_services.h"
 
+#include "run/run_cancelled.h"
 #include "run/run_simulation.h"
 #include "run/run_window.h"
 #include "run/stop_signals.h"
@@ -173,7 +174,7 @@ int WinStart::RunUnattended(const UnattendedRun& run) {
   StopSignals stopSignals([this] { CancelRuns(); });
   const std::optional<int32_t> result = run();
   if (!result) return 0;  // nothing ran
-  status_ = *result;
+  status_ = RunWasCancelled(*result, session_.Simulation()) ? SIM_RESULT_CANCELLED : *result;
   CrapsSim* sim = session_.Simulation();
   const bool hasReport = !lastReportFile_.empty() && session_.CurrentSimSetup()->output_type != OUTPUT_NONE;
   const bool reportWritten = hasReport && RVReportWritten(sim) != 0;

@@ -1,6 +1,7 @@
 #include "run/run_and_report.h"
 
 #include "mainwindow/win_start.h"
+#include "run/run_cancelled.h"
 #include "run/run_window.h"
 #include "run/win_sim_done.h"
 #include "shell/program_paths.h"
@@ -25,6 +26,7 @@ QString HeaderAndLines(const char* header, CrapsSim* sim, MessageAt messageAt) {
 }  // namespace
 
 std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const RunResultTexts& texts) {
+  if (RunWasCancelled(result, sim)) result = SIM_RESULT_CANCELLED;
   switch (result) {
     case SIM_RESULT_DONE: return QString::fromLatin1(texts.done);
     case SIM_RESULT_ERRORS: return HeaderAndLines(texts.errorsHeader, sim, RVGetError);

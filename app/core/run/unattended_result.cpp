@@ -1,5 +1,7 @@
 #include "run/unattended_result.h"
 
+#include "run/run_cancelled.h"
+
 namespace rolvane {
 
 namespace {
@@ -17,7 +19,7 @@ const char* ResultInWords(int32_t result) {
 }  // namespace
 
 std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath, bool reportWritten) {
-  std::string text = ResultInWords(result);
+  std::string text = ResultInWords(RunWasCancelled(result, sim) ? SIM_RESULT_CANCELLED : result);
   text += '\n';
   for (uint32_t i = 0; const char* error = RVGetError(sim, i); ++i) text.append(error).append("\n");
   uint32_t warnings = 0;

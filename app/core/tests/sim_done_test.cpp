@@ -1,5 +1,7 @@
 #include "run/run_simulation.h"
 
+#include "run/unattended_result.h"
+
 #include "dialog_script.h"
 #include "mainwindow/win_start.h"
 #include "no_betting_systems_settings.h"
@@ -140,6 +142,28 @@ TEST(ResultDialogText, ListsEveryErrorInOrderUnderTheHeader) {
             "The simulation was cancelled before all its rounds were run.\n"
             "The report holds the rounds run until then.");
   EXPECT_FALSE(rolvane::SimDoneMessage(99, sim).has_value());
+  RVDeleteCrapsSim(sim);
+}
+
+// The engine answers a run cancelled after a warning with its warnings; the
+// cancel request the run leaves behind must still make it read as cancelled,
+// in the dialog and in an unattended run's words, not as a completed run.
+TEST(ResultDialogText, ARunCancelledAfterAWarningSaysItWasCancelled) {
+  CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  RVAddWarning(sim, "a clamped bet");
+  RVGetSimSetup(sim)->cancel = 1;
+  const auto text = rolvane::SimDoneMessage(SIM_RESULT_WARNINGS, sim);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->toStdString(),
+            "The simulation was cancelled before all its rounds were run.\n"
+            "The report holds the rounds run until then.\n\n" +
+                std::string(kWarningsHeader) + "Warning: a clamped bet\n");
+  EXPECT_EQ(rolvane::UnattendedResultText(SIM_RESULT_WARNINGS, sim, "", false),
+            "The simulation was cancelled before all rounds were run.\nWarning: a clamped bet\n");
+  // Without the request the same answer is a finished run with warnings.
+  RVGetSimSetup(sim)->cancel = 0;
+  EXPECT_EQ(rolvane::SimDoneMessage(SIM_RESULT_WARNINGS, sim)->toStdString(),
+            std::string(kWarningsHeader) + "Warning: a clamped bet\n");
   RVDeleteCrapsSim(sim);
 }
 
