@@ -8,6 +8,10 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <regular_file/user_ini_settings.h>
+
+#include <memory>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -41,9 +45,11 @@ void BringToFront(QWidget& window) {
 }  // namespace
 
 bool GetTossbookDir(fs::path& folder) {
-  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kTossbookOrganisation),
-                           QString::fromLatin1(kTossbookApplication));
-  const QString value = settings.value(QString::fromLatin1(kTossbookInstallDirKey)).toString();
+  // The Tossbook's own file only, and never one that is no regular file.
+  const std::unique_ptr<QSettings> settings =
+      OpenIniSettings(UserIniSettingsFile(kTossbookOrganisation, kTossbookApplication));
+  if (!settings) return false;
+  const QString value = settings->value(QString::fromLatin1(kTossbookInstallDirKey)).toString();
   if (value.isEmpty()) return false;
   folder = fs::path(value.toStdString());
   // A trailing separator, as the callers join names to it.

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <test_support/named_pipe.h>
 #include <test_support/settings_path.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,18 @@ TEST_F(TossbookInstall, StartsTheRecorderInItsFolderWithoutChangingOurs) {
   EXPECT_EQ(currentFolderWhenStarted, folder.CurrentFolder());
   EXPECT_EQ(fs::current_path(), folder.CurrentFolder());
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Qt would wait for ever on a named pipe in place of the Tossbook's settings
+// file: it counts as no Tossbook, at once.
+TEST_F(TossbookInstall, ASettingsFileThatIsANamedPipeMeansNoTossbook) {
+  const fs::path file = folder.Root() / "config" / "Kestrova Technologies" / "Tossbook.ini";
+  fs::create_directories(file.parent_path());
+  const NamedPipe pipe(file);
+  fs::path found;
+  bool answer = true;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { answer = GetTossbookDir(found); }));
+  EXPECT_FALSE(answer);
 }
 
 TEST_F(TossbookInstall, MissingInstallOrProgramSaysItIsNotInstalled) {

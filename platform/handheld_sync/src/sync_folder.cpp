@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <regular_file/regular_file.h>
+#include <regular_file/user_ini_settings.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,30 +20,9 @@ namespace rolvane::handheld {
 
 namespace {
 
-// The user settings folder as Qt has it (QSettings::setPath may move it).
-// Qt tells it only through a settings object, which reads its file as it is
-// made: one named after no settings of anybody's reads nothing.
-fs::path UserSettingsFolder() {
-  const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rolvane-settings-folder-probe"));
-  return fs::path(probe.fileName().toStdString()).parent_path();
-}
-
-// Qt opens the settings file by name as it makes the settings object, and
-// the open of a named pipe waits for a writer for ever: the file is opened
-// here first without waiting, and one that is no regular file (a pipe, a
-// device, a folder) is never handed to Qt. A missing file is fine.
-bool IsReadableAsSettings(const fs::path& file) {
-  const RegularFileOpen result = OpenRegularFile(file.c_str()).result;
-  return result == RegularFileOpen::kOpened || result == RegularFileOpen::kNotOpened;
-}
-
 // Only our own file is read, not the organisation's or the system's ones
-// that Qt would fall back to.
-std::unique_ptr<QSettings> SyncSettings() {
-  const fs::path file = SyncSettingsFile();
-  if (!IsReadableAsSettings(file)) return nullptr;
-  return std::make_unique<QSettings>(QString::fromStdString(file.string()), QSettings::IniFormat);
-}
+// that Qt would fall back to, and only when it is a regular file.
+std::unique_ptr<QSettings> SyncSettings() { return OpenIniSettings(SyncSettingsFile()); }
 
 // A user folder is one plain name: no separator, no "." or "..", so a
 // damaged list can never aim the reader or the installer outside the root;
@@ -148,7 +128,7 @@ bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::stri
 }
 
 fs::path SyncSettingsFile() {
-  return UserSettingsFolder() / kSyncSettingsOrganisation / (std::string(kSyncSettingsApplication) + ".ini");
+  return UserIniSettingsFile(kSyncSettingsOrganisation, kSyncSettingsApplication);
 }
 
 SyncFolderState ReadSyncFolder() {
