@@ -6,10 +6,14 @@ namespace rolvane {
 
 namespace {
 
-const char* ResultInWords(int32_t result) {
+const char* ResultInWords(int32_t result, bool riskOfRuin) {
   switch (result) {
     case SIM_RESULT_DONE: return "The simulation finished without errors or warnings.";
-    case SIM_RESULT_CANCELLED: return "The simulation was cancelled before all rounds were run.";
+    case SIM_RESULT_CANCELLED:
+      // A cancelled risk-of-ruin run adds no results at all, as its dialog says.
+      return riskOfRuin ? "The ROR simulation was cancelled before all its sessions were played; "
+                          "no ROR simulation results were added to the report file."
+                        : "The simulation was cancelled before all rounds were run.";
     case SIM_RESULT_ERRORS: return "The simulation was stopped by errors.";
     case SIM_RESULT_WARNINGS: return "The simulation finished with warnings.";
     default: return "The simulation ended.";
@@ -19,7 +23,8 @@ const char* ResultInWords(int32_t result) {
 }  // namespace
 
 std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath, bool reportWritten) {
-  std::string text = ResultInWords(RunWasCancelled(result, sim) ? SIM_RESULT_CANCELLED : result);
+  const bool riskOfRuin = sim != nullptr && RVGetSimSetup(sim)->sim_type == SIM_RISK_OF_RUIN;
+  std::string text = ResultInWords(RunWasCancelled(result, sim) ? SIM_RESULT_CANCELLED : result, riskOfRuin);
   text += '\n';
   for (uint32_t i = 0; const char* error = RVGetError(sim, i); ++i) text.append(error).append("\n");
   uint32_t warnings = 0;

@@ -259,7 +259,9 @@ TEST(AutorunRiskOfRuinProgram, TerminateSignalCancelsTheRunCleanly) {
   process.terminate();
   const ProgramRun run = Finish(process, 60000);
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains("The simulation was cancelled")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("The ROR simulation was cancelled before all its sessions were played; "
+                               "no ROR simulation results were added to the report file.\n"))
+      << run.err.toStdString();
   EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report.string() + "\n")))
       << run.err.toStdString();
   EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
