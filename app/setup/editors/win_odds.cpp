@@ -45,8 +45,26 @@ constexpr bool EveryRowNamesFourControls() {
   }
   return true;
 }
+// No control serves two values: a row copied over another and edited
+// half-way does not build.
+constexpr bool NoControlIsNamedTwice() {
+  for (std::size_t i = 0; i < kPairControls.size(); ++i) {
+    const PairControls& a = kPairControls[i];
+    if (a.fromBox == a.toBox || a.fromUpDown == a.toUpDown) return false;
+    for (std::size_t j = i + 1; j < kPairControls.size(); ++j) {
+      const PairControls& b = kPairControls[j];
+      if (a.fromBox == b.fromBox || a.fromBox == b.toBox || a.toBox == b.fromBox || a.toBox == b.toBox) return false;
+      if (a.fromUpDown == b.fromUpDown || a.fromUpDown == b.toUpDown || a.toUpDown == b.fromUpDown ||
+          a.toUpDown == b.toUpDown) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
 static_assert(kPairControls.size() == kPayoutPairs.size(), "the boxes and up-downs of every payout pair");
 static_assert(EveryRowNamesFourControls(), "two boxes and two up-downs in each row");
+static_assert(NoControlIsNamedTwice(), "each box and up-down serves one value");
 
 }  // namespace
 

@@ -42,6 +42,21 @@ static_assert(sizeof(TableRules) - offsetof(TableRules, place_68_odds_from) ==
                   kPayoutPairs.size() * 2 * sizeof(int32_t),
               "one entry for each payout pair of TableRules");
 
+// Every entry names two fields that no other entry names: an entry copied
+// over another and edited half-way does not build.
+constexpr bool EveryPayoutPairNamesFieldsOfItsOwn() {
+  for (std::size_t i = 0; i < kPayoutPairs.size(); ++i) {
+    const PayoutPairField& a = kPayoutPairs[i];
+    if (a.from == a.to) return false;
+    for (std::size_t j = i + 1; j < kPayoutPairs.size(); ++j) {
+      const PayoutPairField& b = kPayoutPairs[j];
+      if (a.from == b.from || a.from == b.to || a.to == b.from || a.to == b.to) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryPayoutPairNamesFieldsOfItsOwn(), "each payout pair names fields of its own");
+
 // The pairs' fields one after the other (from, to, from, to ...) of the
 // first `Count` pairs; Field is int32_t* or const int32_t*.
 template <std::size_t Count, typename Field, typename Rules>
