@@ -3,6 +3,7 @@
 // display or xvfb-run; not a test):
 // setupsupport_screenshots <folder>.
 #include "completion_texts.h"
+#include "handheld_installer.h"
 #include "dialog_script.h"
 #include "screenshot_file.h"
 #include "win_install_complete.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
   gFolder = rolvane::testing::ScreenshotFolder(argc, argv);
   haskfen::WinPromptHandheld prompt;
   ShowAndSave(prompt, "handheld_question");
-  for (const char* which : {"/palmexit", "/tossbookexit"}) {
+  for (const char* which : {"/palmexit", "/winexit", "/tossbookexit"}) {
     installer::WinInstallComplete done(*installer::CompletionTextFor(which));
     ShowAndSave(done, which + 1);
   }
@@ -77,6 +79,20 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "%s\n", dlerror());
   }
+  // The installer itself, its user choice cancelled: no handheld selected.
+  std::filesystem::current_path(work / "programs");
+  rolvane::testing::WhenShown<QDialog>([](QDialog& choice) {
+    QTest::qWait(300);
+    choice.reject();
+    rolvane::testing::WhenShown<QMessageBox>([](QMessageBox& box) {
+      QTest::qWait(300);
+      Save(box, "installer_handheld_not_selected");
+      box.accept();
+    });
+  });
+  installer::RunHandheldInstaller({QStringLiteral("/palmexit")}, OSTRELL_LIBRARY);
+  std::filesystem::current_path(work.parent_path());
+
   fs::remove_all(work);
   return 0;
 }

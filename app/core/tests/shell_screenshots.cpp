@@ -16,7 +16,11 @@
 #include "run/run_simulation.h"
 #include "run/win_sim_done.h"
 #include "run/win_simulation.h"
+#include "shell/associated_program.h"
+#include "shell/desktop_programs.h"
 #include "shell/help_topic.h"
+#include "shell/message_box.h"
+#include "shell/recording_sheets.h"
 #include "shell/modal_dialog.h"
 #include "test_program_folder.h"
 
@@ -27,6 +31,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace rolvane;
@@ -45,6 +52,32 @@ void GrabWhenShown(const char* name, std::function<void(Dialog&)> then) {
     Save(dialog, name);
     then(dialog);
   });
+}
+
+// The next message box shown for real and pictured, its default button
+// taken as the answer.
+void PictureNextMessageBox(const char* name) {
+  SetMessageBoxAnswerer([name](const MessageBoxRequest& request) {
+    std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, request);
+    box->show();
+    QTest::qWait(200);
+    Save(*box, name);
+    return request.defaultButton;
+  });
+}
+
+// The result dialog of a run whose engine listed these lines, as a betting
+// script's run lists them.
+void PictureResult(QWidget& window, const char* name, int32_t result, const std::vector<const char*>& errors,
+                   const std::vector<const char*>& warnings, bool cancelled) {
+  CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);
+  for (const char* line : errors) RVAddError(sim, "%s", line);
+  for (const char* line : warnings) RVAddWarning(sim, "%s", line);
+  RVGetSimSetup(sim)->cancel = cancelled ? 1 : 0;
+  WinSimDone done(&window);
+  GrabWhenShown<WinSimDone>(name, [](WinSimDone& open) { open.Controls().cb_OK->click(); });
+  OpenWinSimDone(done, &window, *SimDoneMessage(result, sim));
+  RVDeleteCrapsSim(sim);
 }
 
 }  // namespace
@@ -94,6 +127,23 @@ int main(int argc, char** argv) {
     OpenWinSimDone(done, &window, *RorDoneMessage(SIM_RESULT_DONE, sim));
   }
 
+  // A betting script's errors: its end subroutine failing, a bet the table
+  // refuses, and a run cancelled after warnings.
+  PictureResult(window, "result_dialog_script_end_error", SIM_RESULT_ERRORS,
+                {"- Error in betting script on line 4, character position 3.",
+                 "Type mismatch\r\n  x = CLng(\"no number\")\r\n  ^"},
+                {}, false);
+  PictureResult(window, "result_dialog_script_refused_bet", SIM_RESULT_ERRORS,
+                {"'pass' bets can only be placed on the shooter's come out (first) roll",
+                 "- Error in betting script on line 4, character position 3.",
+                 "Invalid procedure call or argument: 'AddBet' asked for a bet the table refuses, for the reason in "
+                 "the error above\r\n  id = RVState.AddBet(BET_TYPE_PASS, 10)\r\n  ^"},
+                {}, false);
+  PictureResult(window, "result_dialog_cancelled_with_warnings", SIM_RESULT_WARNINGS, {},
+                {"A requested wager was greater than the maximum. Adjusted to the table max",
+                 "A script's SetOdds was refused: odds go only on pass, don't pass, come and don't come bets"},
+                true);
+
   // Risk of ruin: setup, run, result.
   setup.ror_sessions = 1000000000;
   setup.ror_max_rounds = 300;
@@ -139,5 +189,15 @@ int main(int argc, char** argv) {
     Save(TheHelpWindow(&window), name);
   }
   TheHelpWindow(&window).close();
+
+  // The recording-sheet openers' boxes: no sheet, then no program for it.
+  const fs::path sheets = folder.Root() / "sheets";
+  fs::create_directory(sheets);
+  PictureNextMessageBox("recording_sheet_missing");
+  OpenRecordingSheetHtml(sheets, &window);
+  std::ofstream(sheets / kRecordingSheetSpreadsheet) << "sheet";
+  SetDesktopProgramLookup([](const QString&) { return false; });
+  PictureNextMessageBox("no_program_to_open_the_file");
+  OpenRecordingSheetExcel(sheets, &window);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Pictures of the roll import's dialogs, at their default size and larger,
 // for a look by eye (run under a display or xvfb-run; not a test):
 // roll_import_screenshots <folder>.
+#include "rollimport/handheld_users.h"
 #include "rollimport/palm_user.h"
 #include "rollimport/win_choose_tossbook.h"
 #include "rollimport/win_import_shooter.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
   QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).clear();
   GrabThenClose<QMessageBox>("tossbook_not_installed");
   ImportTossbookShooter(importer, session, nullptr, true, true);
+
+  // The handheld desktop's library missing from the program folder.
+  constexpr int kCondMgrNotFound = -1201;
+  GrabThenClose<QMessageBox>("handheld_library_missing");
+  ShowHandheldDesktopError(kCondMgrNotFound);
 
   fs::remove_all(work);
   return 0;
