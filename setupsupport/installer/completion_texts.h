@@ -15,7 +15,7 @@ std::optional<QString> CompletionTextFor(const QString& argument);
 
 inline constexpr const char* kNoHandheldTitle = "Handheld not selected";
 inline constexpr const char* kNoHandheldText =
-    "You did not select a Palm device to install to. Run this installer (handheld-installer in\r\nRolvane's bin "
+    "You did not select a Palm device to install to.\r\nRun this installer (handheld-installer in Rolvane's bin "
     "folder) again to install the software to your handheld device at a later time.";
 inline constexpr const char* kFailedTitle = "Installation error";
 inline constexpr const char* kFailedText =

@@ -183,8 +183,9 @@ TEST_F(HandheldInstaller, CompletionTextsCarryTheContactAddresses) {
 // installer are.
 TEST_F(HandheldInstaller, TextsSayWhereTheProgramsAreOnThisSystem) {
   EXPECT_EQ(QString::fromLatin1(kNoHandheldText),
-            "You did not select a Palm device to install to. Run this installer (handheld-installer in\r\n"
-            "Rolvane's bin folder) again to install the software to your handheld device at a later time.");
+            "You did not select a Palm device to install to.\r\n"
+            "Run this installer (handheld-installer in Rolvane's bin folder) again to install the software to your "
+            "handheld device at a later time.");
   QStringList texts{QString::fromLatin1(kNoHandheldText), QString::fromLatin1(kFailedText),
                     QString::fromLatin1(kHotsyncText)};
   for (const char* which : {"/palmexit", "/winexit", "/tossbookexit"}) texts << *CompletionTextFor(which);

@@ -12,6 +12,8 @@ namespace {
 
 using MessageAt = const char* (*)(CrapsSim*, uint32_t);
 
+const char kWarningsListHeading[] = "Warnings:\n=============\n";
+
 QString HeaderAndLines(const char* header, CrapsSim* sim, MessageAt messageAt) {
   QString text = QString::fromLatin1(header);
   for (uint32_t i = 0;; ++i) {
@@ -36,8 +38,10 @@ std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const Run
     // not seen anywhere else.
     case SIM_RESULT_CANCELLED: {
       QString text = QString::fromLatin1(texts.cancelled);
+      // Only the list's own heading: the warnings header speaks of a run
+      // that completed.
       if (sim != nullptr && RVGetWarning(sim, 0) != nullptr) {
-        text += QStringLiteral("\n\n") + HeaderAndLines(texts.warningsHeader, sim, RVGetWarning);
+        text += QStringLiteral("\n\n") + HeaderAndLines(kWarningsListHeading, sim, RVGetWarning);
       }
       return text;
     }

@@ -96,9 +96,10 @@ TEST(RorDoneMessage, TextsByResult) {
             "The ROR simulation had warnings, which are shown below.\nWhile the simulation completed, you should "
             "read and fix\nthe warnings.\nWarnings:\n=============\nWarning: a warning\n");
   // Cancelled sessions answer 1 whatever was listed; their warnings are
-  // still shown, after the word that the run was cancelled.
+  // still shown, after the word that the run was cancelled, under a heading
+  // that does not call the run completed.
   EXPECT_EQ(*RorDoneMessage(SIM_RESULT_CANCELLED, sim),
-            QString(kRorCancelled) + "\n\n" + *RorDoneMessage(SIM_RESULT_WARNINGS, sim));
+            QString(kRorCancelled) + "\n\nWarnings:\n=============\nWarning: a warning\n");
   CrapsSim* quiet = RVNewCrapsSim(RV_INTERFACE_VERSION);
   EXPECT_EQ(*RorDoneMessage(SIM_RESULT_CANCELLED, quiet), kRorCancelled);
   RVDeleteCrapsSim(quiet);

@@ -156,8 +156,8 @@ TEST(ResultDialogText, ARunCancelledAfterAWarningSaysItWasCancelled) {
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(text->toStdString(),
             "The simulation was cancelled before all its rounds were run.\n"
-            "The report holds the rounds run until then.\n\n" +
-                std::string(kWarningsHeader) + "Warning: a clamped bet\n");
+            "The report holds the rounds run until then.\n\n"
+            "Warnings:\n=============\nWarning: a clamped bet\n");
   EXPECT_EQ(rolvane::UnattendedResultText(SIM_RESULT_WARNINGS, sim, "", false),
             "The simulation was cancelled before all rounds were run.\nWarning: a clamped bet\n");
   // Without the request the same answer is a finished run with warnings.
