@@ -180,6 +180,10 @@ const ScriptCase kRunTimeCode[] = {
      "old 1\nsecond 2"},
     {"RedefiningASubManyTimesRunsTheLastBody",
      "For i = 1 To 100000 : ExecuteGlobal \"Sub Q : Print \" & i & \" : End Sub\" : Next\nQ", "100000"},
+    {"SetLocaleTakesTheUsualTags",
+     "SetLocale \"en-au\"\nPrint SetLocale(\"ru-ru\")\nPrint SetLocale(\"fr-ca\")\nPrint SetLocale(\"DE\")\n"
+     "Print SetLocale(\"zh-tw\")\nPrint GetLocale()",
+     "3081\n1049\n3084\n7\n1028"},
     {"SetLocaleAnswersThePreviousOne",
      "Print SetLocale(\"en-gb\")\nPrint GetLocale()\nPrint SetLocale(0)\nPrint GetLocale()", "1033\n2057\n2057\n1033"},
 };
