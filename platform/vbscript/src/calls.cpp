@@ -52,6 +52,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, co
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
     Frame f{stack.get() + base, me, &proc, false};
+    ChunkInUse inUse(proc.chunk);  // also while Restore releases the locals
     struct Restore {
         Runtime& rt;
         Frame* saved;
@@ -62,7 +63,6 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, co
             rt.popTo(base);
         }
     } restore{*this, frame, base};
-    ChunkInUse inUse(proc.chunk);
     frame = &f;
     ++depth;
     poll();
