@@ -56,7 +56,7 @@ struct Expr {
     bool sourceLiteral = false;  // a number or string written in the source (for comparisons)
     int line = 0;
     int column = 1;
-    int slot = -1;
+    int slot = -1;             // Local, Global, Field: the slot; ProcCall: the procedure id
     int height = 1;            // levels of the tree below and including this node
     Value value;               // Literal
     std::string name;          // as written
@@ -65,7 +65,6 @@ struct Expr {
     std::vector<ExprPtr> args;
     Value* global = nullptr;   // Global: the variable itself (global storage never moves)
     const Builtin* builtin = nullptr;
-    ProcDecl* proc = nullptr;
     ClassDecl* cls = nullptr;
     // Member call site cache: objects with this member table key use `cachedMember`.
     mutable const void* cachedKey = nullptr;
@@ -199,6 +198,9 @@ struct Chunk {
     // variables it sees (its frame starts with references to them).
     const ProcDecl* enclosing = nullptr;
     ExprPtr value;  // Eval's expression, evaluated in topLevel's frame
+    // Frames of its code that run, and calls on their way into one: while
+    // any is, the chunk stays even when all its procedures have been replaced.
+    int running = 0;
 };
 
 }  // namespace vbs::detail

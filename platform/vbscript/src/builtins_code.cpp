@@ -36,7 +36,10 @@ Value Runtime::runCode(std::string_view text, CodeKind kind, bool global) {
     Chunk* code = chunk.get();
     std::unique_ptr<Chunk> runsOnce;
     if (code->procs.empty() && code->classes.empty()) runsOnce = std::move(chunk);
-    else keepChunk(std::move(chunk));
+    else {
+        keepChunk(std::move(chunk));
+        releaseReplacedChunks();
+    }
 
     size_t base = sp;
     try {
@@ -69,7 +72,7 @@ namespace {
 // What GetRef answers: calling it (its default member) calls the procedure.
 class ProcedureRef : public Object {
 public:
-    explicit ProcedureRef(const ProcDecl& proc) : proc_(proc) {}
+    explicit ProcedureRef(int id) : id_(id) {}
 
     std::string_view typeName() const override { return "Object"; }
     const void* memberTableKey() const override { return &kCallMember; }
@@ -77,12 +80,13 @@ public:
     int defaultMember() const override { return kCallMember; }
     Value invoke(Runtime& rt, int, Access access, Args args) override {
         if (access != Access::Get) throw ScriptError(err::IllegalAssignment);
-        return rt.callWithValues(proc_, nullptr, args);
+        // By id: the body ExecuteGlobal put in its place since is the one called.
+        return rt.callWithValues(*rt.procs[static_cast<size_t>(id_)], nullptr, args);
     }
 
 private:
     static constexpr int kCallMember = 0;
-    const ProcDecl& proc_;
+    int id_;
 };
 
 Value evalFn(Runtime& rt, Args a) {
@@ -102,7 +106,7 @@ Value executeGlobalFn(Runtime& rt, Args a) {
 Value getRefFn(Runtime& rt, Args a) {
     const ProcDecl* proc = rt.procedureNamed(toLower(a[0].toString()));
     if (!proc) throw ScriptError(err::InvalidCall);
-    return Value(Ref<Object>(new ProcedureRef(*proc)));
+    return Value(Ref<Object>(new ProcedureRef(proc->id)));
 }
 
 }  // namespace

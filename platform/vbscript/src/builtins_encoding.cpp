@@ -146,16 +146,11 @@ int32_t hexAt(std::string_view s, size_t at, size_t digits) {
 }
 
 // Unescape turns %XX and %uXXXX back into characters; a % that starts
-// neither stays as it is. Escaped surrogate pairs join into one character.
+// neither stays as it is.
 Value unescapeFn(Runtime&, Args a) {
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
     std::string out;
-    uint32_t highSurrogate = 0;
-    auto flushHigh = [&] {
-        if (highSurrogate) out += utf8(highSurrogate);
-        highSurrogate = 0;
-    };
     for (size_t i = 0; i < s.size();) {
         int32_t unit = -1;
         size_t length = 1;
@@ -169,22 +164,14 @@ Value unescapeFn(Runtime&, Args a) {
             }
         }
         if (unit < 0) {
-            flushHigh();
             out += s[i++];
             continue;
         }
         i += length;
-        uint32_t u = static_cast<uint32_t>(unit);
-        if (highSurrogate && u >= 0xDC00 && u <= 0xDFFF) {
-            out += utf8(0x10000 + ((highSurrogate - 0xD800) << 10) + (u - 0xDC00));
-            highSurrogate = 0;
-            continue;
-        }
-        flushHigh();
-        if (u >= 0xD800 && u <= 0xDBFF) highSurrogate = u;
-        else out += utf8(u);
+        // Each %uXXXX is one character, as ChrW makes it: the halves of an
+        // escaped surrogate pair stay two characters.
+        out += utf8(static_cast<uint32_t>(unit));
     }
-    flushHigh();
     return Value(out);
 }
 

@@ -48,9 +48,24 @@ Value loadPictureFn(Runtime&, Args) { throw ScriptError::naming(err::CannotCreat
 // A locale given to SetLocale: an identifier, a tag such as "en-gb", or 0
 // or "" for the system's own (US English here).
 int32_t localeId(const Value& v) {
+    // Windows' identifiers of the usual locales; a bare language is its neutral locale.
     static constexpr std::pair<std::string_view, int32_t> kTags[] = {
-        {"en-us", 1033}, {"en-gb", 2057}, {"de-de", 1031}, {"fr-fr", 1036}, {"es-es", 3082},
-        {"it-it", 1040}, {"nl-nl", 1043}, {"pt-br", 1046}, {"sv-se", 1053}, {"ja-jp", 1041},
+        {"en-us", 1033}, {"en-gb", 2057}, {"en-au", 3081}, {"en-ca", 4105}, {"en-nz", 5129},
+        {"en-ie", 6153}, {"en-za", 7177}, {"en-in", 16393}, {"de-de", 1031}, {"de-ch", 2055},
+        {"de-at", 3079}, {"de-lu", 4103}, {"fr-fr", 1036}, {"fr-be", 2060}, {"fr-ca", 3084},
+        {"fr-ch", 4108}, {"fr-lu", 5132}, {"es-es", 3082}, {"es-mx", 2058}, {"es-ar", 11274},
+        {"es-co", 9226}, {"es-cl", 13322}, {"it-it", 1040}, {"it-ch", 2064}, {"nl-nl", 1043},
+        {"nl-be", 2067}, {"pt-br", 1046}, {"pt-pt", 2070}, {"sv-se", 1053}, {"sv-fi", 2077},
+        {"da-dk", 1030}, {"nb-no", 1044}, {"nn-no", 2068}, {"fi-fi", 1035}, {"is-is", 1039},
+        {"pl-pl", 1045}, {"cs-cz", 1029}, {"sk-sk", 1051}, {"hu-hu", 1038}, {"ro-ro", 1048},
+        {"bg-bg", 1026}, {"hr-hr", 1050}, {"sl-si", 1060}, {"el-gr", 1032}, {"tr-tr", 1055},
+        {"ru-ru", 1049}, {"uk-ua", 1058}, {"et-ee", 1061}, {"lv-lv", 1062}, {"lt-lt", 1063},
+        {"ja-jp", 1041}, {"ko-kr", 1042}, {"zh-cn", 2052}, {"zh-tw", 1028}, {"zh-hk", 3076},
+        {"zh-sg", 4100}, {"he-il", 1037}, {"ar-sa", 1025}, {"hi-in", 1081}, {"th-th", 1054},
+        {"vi-vn", 1066}, {"id-id", 1057}, {"ms-my", 1086},
+        {"en", 9}, {"de", 7}, {"fr", 12}, {"es", 10}, {"it", 16}, {"nl", 19}, {"pt", 22},
+        {"sv", 29}, {"da", 6}, {"fi", 11}, {"pl", 21}, {"cs", 5}, {"hu", 14}, {"el", 8},
+        {"tr", 31}, {"ru", 25}, {"ja", 17}, {"ko", 18}, {"he", 13}, {"ar", 1},
     };
     if (v.isString()) {
         std::string tag = toLower(v.rawString());

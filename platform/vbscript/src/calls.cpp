@@ -52,6 +52,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, co
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
     Frame f{stack.get() + base, me, &proc, false};
+    ChunkInUse inUse(proc.chunk);  // also while Restore releases the locals
     struct Restore {
         Runtime& rt;
         Frame* saved;
@@ -72,6 +73,7 @@ Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, co
 
 Value Runtime::callProcedure(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& args) {
     if (args.size() != proc.params.size()) wrongArgumentCount(proc.name);
+    ChunkInUse inUse(proc.chunk);  // an argument may run ExecuteGlobal, which replaces `proc`
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] && proc.params[i].byRef && isVariableElement(*args[i])) return callWithElements(proc, me, args);
     }
@@ -344,11 +346,13 @@ Value Runtime::newInstance(const Expr& e) {
 }
 
 void Runtime::runTerminate(ClassInstance& obj) noexcept {
+    ++terminating;
     try {
         callWithValues(*obj.decl().terminate, &obj, {});
     } catch (...) {
         // An error in Class_Terminate cannot reach anyone: the object is going.
     }
+    --terminating;
 }
 
 }  // namespace vbs::detail

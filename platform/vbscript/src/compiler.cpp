@@ -71,8 +71,15 @@ private:
                 fail(1041, proc->line, proc->column);
             if (it != rt_.globalNames.end() && rt_.sealedNames.count(proc->lowerName))
                 fail(1041, proc->line, proc->column);
-            proc->id = static_cast<int>(rt_.procs.size());
-            rt_.procs.push_back(proc.get());
+            // It takes the first one's id, so calls compiled earlier reach the new body.
+            if (it != rt_.globalNames.end()) {
+                proc->id = it->second.index;
+                replaced_.push_back(rt_.procs[static_cast<size_t>(proc->id)]);
+                rt_.procs[static_cast<size_t>(proc->id)] = proc.get();
+            } else {
+                proc->id = static_cast<int>(rt_.procs.size());
+                rt_.procs.push_back(proc.get());
+            }
             addName(proc->lowerName, {GlobalEntry::Procedure, proc->id, {}});
         }
         for (auto& g : chunk_.globals) declareGlobal(g.lowerName, g.line, g.column);
@@ -138,6 +145,8 @@ private:
 
     void rollback() {
         for (auto& name : added_) rt_.globalNames.erase(name);
+        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it)
+            rt_.procs[static_cast<size_t>((*it)->id)] = *it;
         while (!rt_.procs.empty() && rt_.procs.back()->chunk == &chunk_) rt_.procs.pop_back();
         while (!rt_.classes.empty()) {
             bool mine = false;
@@ -416,7 +425,7 @@ private:
                 return;
             case GlobalEntry::Procedure:
                 e.kind = ExprKind::ProcCall;
-                e.proc = rt_.procs[it->second.index];
+                e.slot = it->second.index;  // by id: ExecuteGlobal may replace the body
                 return;
             case GlobalEntry::Class:
                 e.kind = ExprKind::UnknownCall;
@@ -472,6 +481,7 @@ private:
     Runtime& rt_;
     Chunk& chunk_;
     std::vector<std::string> added_;
+    std::vector<ProcDecl*> replaced_;  // procedures this chunk took the place of, by id
 };
 
 }  // namespace

@@ -78,7 +78,7 @@ Value Runtime::eval(const Expr& e) {
         return indexWithExprs(v, e.args);
     }
     case ExprKind::ProcCall:
-        return callProcedure(*e.proc, nullptr, e.args);
+        return callProcedure(*procs[static_cast<size_t>(e.slot)], nullptr, e.args);
     case ExprKind::MeMember: {
         const ClassMember& m = frame->me->decl().members[static_cast<size_t>(e.slot)];
         if (!m.get) throw ScriptError::naming(err::NoSuchMember, m.name);

@@ -1,6 +1,8 @@
 // Loading texts, calls from the host and error reports.
 #include "vbscript/interpreter.h"
 
+#include <algorithm>
+
 #include "compile_error.h"
 #include "conversions.h"
 #include "dictionary.h"
@@ -66,10 +68,26 @@ std::unique_ptr<Chunk> Runtime::newChunk(std::string_view text, int firstLine) c
 
 Chunk& Runtime::keepChunk(std::unique_ptr<Chunk> chunk) {
     Chunk& c = *chunks.emplace_back(std::move(chunk));
-    for (auto& proc : c.procs)
-        procInfos.push_back({proc->id, proc->name, proc->kind == ProcKind::Function,
-                             static_cast<int>(proc->params.size())});
+    for (auto& proc : c.procs) {
+        ProcedureInfo info{proc->id, proc->name, proc->kind == ProcKind::Function,
+                           static_cast<int>(proc->params.size())};
+        // A redefinition spelt as before takes its entry; one spelt otherwise
+        // is listed too, so that a host looking the name up as written finds it.
+        auto same = std::find_if(procInfos.begin(), procInfos.end(),
+                                 [&](const ProcedureInfo& p) { return p.id == info.id && p.name == info.name; });
+        if (same != procInfos.end()) *same = std::move(info);
+        else procInfos.push_back(std::move(info));
+    }
     return c;
+}
+
+void Runtime::releaseReplacedChunks() {
+    if (terminating > 0) return;
+    std::erase_if(chunks, [this](const std::unique_ptr<Chunk>& c) {
+        if (c->procs.empty() || !c->classes.empty() || c->running > 0) return false;
+        return std::none_of(c->procs.begin(), c->procs.end(),
+                            [this](const auto& p) { return procs[static_cast<size_t>(p->id)] == p.get(); });
+    });
 }
 
 bool Runtime::load(std::string_view text, int firstLine) {

@@ -44,6 +44,18 @@ struct Interrupted {
     RaisedError error;
 };
 
+// Keeps a chunk from being freed while its code runs.
+class ChunkInUse {
+public:
+    explicit ChunkInUse(Chunk* chunk) : chunk_(chunk) { ++chunk_->running; }
+    ~ChunkInUse() { --chunk_->running; }
+    ChunkInUse(const ChunkInUse&) = delete;
+    ChunkInUse& operator=(const ChunkInUse&) = delete;
+
+private:
+    Chunk* chunk_;
+};
+
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
 struct Frame {
@@ -111,6 +123,9 @@ public:
     // GetLocale and SetLocale: US English unless the script sets another.
     static constexpr int32_t kDefaultLocale = 1033;
     int32_t locale = kDefaultLocale;
+    // Class_Terminate may run while an error that points into a chunk is on
+    // its way out: no chunk is freed then.
+    int terminating = 0;
     // Script objects check it before running Class_Terminate.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
@@ -118,6 +133,9 @@ public:
     // A text's chunk before it is parsed, and one the runtime keeps for good.
     std::unique_ptr<Chunk> newChunk(std::string_view text, int firstLine) const;
     Chunk& keepChunk(std::unique_ptr<Chunk> chunk);
+    // Frees the kept chunks whose procedures ExecuteGlobal has all replaced,
+    // once none of their code runs, so that redefining grows nothing.
+    void releaseReplacedChunks();
     // Execute, ExecuteGlobal and Eval: compiles `text` and runs it in the
     // current procedure's scope, or in the global one when `global` (or when
     // no procedure runs). An expression gives its value.

@@ -202,6 +202,8 @@ const Case kFilterBytesAndEscapes[] = {
     {"Unescape(\"50%zz%4\")", "String:50%zz%4"},
     {"LenB(Unescape(\"%uD83D%uDE00\"))", "Long:4"},
     {"Escape(Unescape(\"%uD83D%uDE00\"))", "String:%uD83D%uDE00"},
+    {"Unescape(\"%uD83D%uDE00\") = ChrW(&HD83D) & ChrW(&HDE00)", "Boolean:True"},
+    {"Len(Unescape(\"%uD83D%uDE00\"))", "Long:2"},
 };
 INSTANTIATE_TEST_SUITE_P(FilterBytesAndEscapes, BuiltinTest, ::testing::ValuesIn(kFilterBytesAndEscapes));
 

@@ -89,6 +89,16 @@ TEST(Procedures, DeclaredByExecuteGlobalAreListedAndCallable) {
     EXPECT_EQ(result.toLong(), 42);
 }
 
+TEST(Procedures, RedefinedByExecuteGlobalKeepTheirIdAndEntry) {
+    Host h;
+    ASSERT_TRUE(h.load("Dim last\nSub Q : End Sub\n"
+                       "For i = 1 To 100000 : ExecuteGlobal \"Sub Q : last = \" & i & \" : End Sub\" : Next"));
+    int id = h.id("Q");
+    ASSERT_TRUE(h.vb.call(id, {}, nullptr));
+    EXPECT_EQ(h.vb.global("last").toLong(), 100000);
+    EXPECT_EQ(h.vb.procedures().size(), 2u);  // SetRVState_ and Q
+}
+
 TEST(Calls, PassArgumentsAndReturnResults) {
     Host h;
     ASSERT_TRUE(h.load("Function Add(a, b)\nAdd = a + b\nEnd Function"));

@@ -166,6 +166,24 @@ const ScriptCase kRunTimeCode[] = {
      "Function Add(a, b) : Add = a + b : End Function\nSub Hello(n) : Print \"hi \" & n : End Sub\n"
      "Set f = GetRef(\"Add\")\nPrint f(2, 3)\nSet g = GetRef(\"hello\")\ng \"there\"\nCall g(\"again\")",
      "5\nhi there\nhi again"},
+    {"ExecuteGlobalReplacesASubForEveryCall",
+     "Sub A : Print 1 : End Sub\nExecuteGlobal \"Sub A : Print 2 : End Sub\"\nCall A()\nExecute \"A\"\n"
+     "Set f = GetRef(\"A\")\nCall f()\nA",
+     "2\n2\n2\n2"},
+    {"ExecuteGlobalReplacesAFunctionCompiledIntoAProcedure",
+     "Function F(n) : F = n : End Function\nSub Show : Print F(5) : End Sub\n"
+     "ExecuteGlobal \"Function F(n) : F = n * 10 : End Function\"\nShow",
+     "50"},
+    {"ASubReplacedWhileItRunsFinishes",
+     "Sub A(n)\nExecuteGlobal \"Sub A(n) : Print \"\"first \"\" & n : End Sub\"\n"
+     "ExecuteGlobal \"Sub A(n) : Print \"\"second \"\" & n : End Sub\"\nPrint \"old \" & n\nEnd Sub\nA 1\nA 2",
+     "old 1\nsecond 2"},
+    {"RedefiningASubManyTimesRunsTheLastBody",
+     "For i = 1 To 100000 : ExecuteGlobal \"Sub Q : Print \" & i & \" : End Sub\" : Next\nQ", "100000"},
+    {"SetLocaleTakesTheUsualTags",
+     "SetLocale \"en-au\"\nPrint SetLocale(\"ru-ru\")\nPrint SetLocale(\"fr-ca\")\nPrint SetLocale(\"DE\")\n"
+     "Print SetLocale(\"zh-tw\")\nPrint GetLocale()",
+     "3081\n1049\n3084\n7\n1028"},
     {"SetLocaleAnswersThePreviousOne",
      "Print SetLocale(\"en-gb\")\nPrint GetLocale()\nPrint SetLocale(0)\nPrint GetLocale()", "1033\n2057\n2057\n1033"},
 };
