@@ -166,7 +166,7 @@ void MainWindowCommands::Trigger(MainCommand command) {
 
 void MainWindowCommands::RunSimulation() {
   const int32_t result = RunSimulationAndReport(window_.SimulationWindow(), window_, true);
-  window_.SetStatus(RunWasCancelled(result, window_.CurrentSession().Simulation()) ? SIM_RESULT_CANCELLED : result);
+  window_.SetStatus(ResultToTell(result, window_.CurrentSession().Simulation()));
   window_.UpdateReportSummary();
 }
 

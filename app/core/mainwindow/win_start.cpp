@@ -174,7 +174,7 @@ int WinStart::RunUnattended(const UnattendedRun& run) {
   StopSignals stopSignals([this] { CancelRuns(); });
   const std::optional<int32_t> result = run();
   if (!result) return 0;  // nothing ran
-  status_ = RunWasCancelled(*result, session_.Simulation()) ? SIM_RESULT_CANCELLED : *result;
+  status_ = ResultToTell(*result, session_.Simulation());
   CrapsSim* sim = session_.Simulation();
   const bool hasReport = !lastReportFile_.empty() && session_.CurrentSimSetup()->output_type != OUTPUT_NONE;
   const bool reportWritten = hasReport && RVReportWritten(sim) != 0;

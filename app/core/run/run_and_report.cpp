@@ -28,7 +28,7 @@ QString HeaderAndLines(const char* header, CrapsSim* sim, MessageAt messageAt) {
 }  // namespace
 
 std::optional<QString> RunResultMessage(int32_t result, CrapsSim* sim, const RunResultTexts& texts) {
-  if (RunWasCancelled(result, sim)) result = SIM_RESULT_CANCELLED;
+  result = ResultToTell(result, sim);
   switch (result) {
     case SIM_RESULT_DONE: return QString::fromLatin1(texts.done);
     case SIM_RESULT_ERRORS: return HeaderAndLines(texts.errorsHeader, sim, RVGetError);

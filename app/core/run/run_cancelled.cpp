@@ -4,11 +4,11 @@
 
 namespace rolvane {
 
-bool RunWasCancelled(int32_t result, CrapsSim* sim) {
-  if (result == SIM_RESULT_CANCELLED) return true;
-  if (result != SIM_RESULT_WARNINGS || sim == nullptr) return false;
+int32_t ResultToTell(int32_t result, CrapsSim* sim) {
+  if (result != SIM_RESULT_WARNINGS || sim == nullptr) return result;
   // An error leaves the same request behind.
-  return LoadShared(RVGetSimSetup(sim)->cancel) != 0 && RVGetError(sim, 0) == nullptr;
+  const bool cancelled = LoadShared(RVGetSimSetup(sim)->cancel) != 0 && RVGetError(sim, 0) == nullptr;
+  return cancelled ? SIM_RESULT_CANCELLED : result;
 }
 
 }  // namespace rolvane

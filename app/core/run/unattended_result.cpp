@@ -24,7 +24,7 @@ const char* ResultInWords(int32_t result, bool riskOfRuin) {
 
 std::string UnattendedResultText(int32_t result, CrapsSim* sim, const std::string& reportPath, bool reportWritten) {
   const bool riskOfRuin = sim != nullptr && RVGetSimSetup(sim)->sim_type == SIM_RISK_OF_RUIN;
-  std::string text = ResultInWords(RunWasCancelled(result, sim) ? SIM_RESULT_CANCELLED : result, riskOfRuin);
+  std::string text = ResultInWords(ResultToTell(result, sim), riskOfRuin);
   text += '\n';
   for (uint32_t i = 0; const char* error = RVGetError(sim, i); ++i) text.append(error).append("\n");
   uint32_t warnings = 0;

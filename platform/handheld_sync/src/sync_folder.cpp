@@ -57,10 +57,17 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+namespace {
+
+fs::path SyncRootIn(const QSettings& settings) {
+  return fs::path(settings.value(QString::fromLatin1(kSyncFolderKey)).toString().toStdString());
+}
+
+}  // namespace
+
 fs::path SyncRoot() {
   const std::unique_ptr<QSettings> settings = SyncSettings();
-  if (!settings) return {};
-  return fs::path(settings->value(QString::fromLatin1(kSyncFolderKey)).toString().toStdString());
+  return settings ? SyncRootIn(*settings) : fs::path();
 }
 
 void SetSyncRoot(const fs::path& root) {
@@ -141,11 +148,12 @@ SyncFolderState ReadSyncFolder() {
                     kSyncFolderKey + " (section [General]) is needed." + whatItNames;
     return state;
   }
-  if (!IsReadableAsSettings(settings)) {
+  const std::unique_ptr<QSettings> values = OpenIniSettings(settings);
+  if (!values) {
     state.problem = "The handheld-sync settings file " + settings.string() + " is not a regular file.";
     return state;
   }
-  state.root = SyncRoot();
+  state.root = SyncRootIn(*values);
   if (state.root.empty()) {
     state.problem = "The handheld-sync settings file " + settings.string() + " has no " + kSyncFolderKey +
                     " value (section [General])." + whatItNames;

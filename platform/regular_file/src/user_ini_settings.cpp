@@ -20,15 +20,16 @@ fs::path UserSettingsFolder() {
   return fs::path(probe.fileName().toStdString()).parent_path();
 }
 
+// Whether Qt may be handed the file: a regular file, or none at all.
+bool IsReadableAsSettings(const fs::path& file) {
+  const RegularFileOpen result = OpenRegularFile(file.c_str()).result;
+  return result == RegularFileOpen::kOpened || result == RegularFileOpen::kNotOpened;
+}
+
 }  // namespace
 
 fs::path UserIniSettingsFile(std::string_view organisation, std::string_view application) {
   return UserSettingsFolder() / std::string(organisation) / (std::string(application) + ".ini");
-}
-
-bool IsReadableAsSettings(const fs::path& file) {
-  const RegularFileOpen result = OpenRegularFile(file.c_str()).result;
-  return result == RegularFileOpen::kOpened || result == RegularFileOpen::kNotOpened;
 }
 
 std::unique_ptr<QSettings> OpenIniSettings(const fs::path& file) {

@@ -59,9 +59,19 @@ void Value::retainShared() noexcept {
 }
 
 void Value::releaseShared() noexcept {
-    if (type_ == VarType::String) {
-        if (--u_.s->refs == 0) delete u_.s;
-        return;
+    switch (type_) {
+    case VarType::String: if (--u_.s->refs == 0) delete u_.s; return;
+    // An object frees what it holds through the work list once its last
+    // reference goes.
+    case VarType::Object: if (u_.o) u_.o->release(); return;
+    case VarType::Array:
+        // Only the last reference needs the work list.
+        if (u_.a->refs > 1) {
+            --u_.a->refs;
+            return;
+        }
+        break;
+    default: return;
     }
     NestedValues nested;
     nested.release(*this);

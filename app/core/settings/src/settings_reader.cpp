@@ -132,15 +132,14 @@ std::string InstanceLoadError(const BetModule& module) {
   return message;
 }
 
-// References find their record by name, compared as strcasecmp does: of
-// two records of one name only the first is ever found, and the other would
-// drop out of the run without a word. The name two records share, or null.
+// References find their record by name through `find`: a record that its
+// own name does not find (another of that name comes first) would drop out
+// of the run without a word. That record's name, or null.
 template <typename Record, typename NameOf>
-const char* SharedName(const Record* records, int count, NameOf nameOf) {
-  for (int i = 1; i < count; ++i) {
-    for (int j = 0; j < i; ++j) {
-      if (strcasecmp(nameOf(records[i]), nameOf(records[j])) == 0) return nameOf(records[i]);
-    }
+const char* NameThatMissesItsRecord(Record* records, int count, Record* (*find)(Record*, int, const char*),
+                                    NameOf nameOf) {
+  for (int i = 0; i < count; ++i) {
+    if (find(records, count, nameOf(records[i])) != &records[i]) return nameOf(records[i]);
   }
   return nullptr;
 }
@@ -348,7 +347,8 @@ bool RolvaneOptions::ReadBetSystemsBlock(DataFile& file, SimSetup& setup) {
       case SettingsTag::kBetSystemEnd: ++index; break;
       case SettingsTag::kBetSystemsEnd:
         if (index != count) ok = Fail(FormatText("Number of bet systems is less than the number specified: %d", count));
-        else if (const char* name = SharedName(setup.betSystems, count, [](const BetSystem& s) { return s.name; }))
+        else if (const char* name = NameThatMissesItsRecord(setup.betSystems, count, FindBetSystemByName,
+                                                                [](const BetSystem& s) { return s.name; }))
           ok = Fail(std::string("Two betting systems are named '") + name + "': each needs a name of its own");
         done = true;
         break;
@@ -441,7 +441,8 @@ bool RolvaneOptions::ReadShootersBlock(DataFile& file, SimSetup& setup) {
       }
       case SettingsTag::kShootersEnd:
         if (index + 1 != count) ok = Fail(FormatText("Number of shooters is less than the number specified: %d", count));
-        else if (const char* name = SharedName(setup.shooters, count, [](const Shooter& s) { return s.shooter_name; }))
+        else if (const char* name = NameThatMissesItsRecord(setup.shooters, count, FindShooterByName,
+                                                                [](const Shooter& s) { return s.shooter_name; }))
           ok = Fail(std::string("Two shooters are named '") + name + "': each needs a name of its own");
         done = true;
         break;

@@ -17,9 +17,6 @@ namespace rolvane {
 // live in (a settings path set for tests moves it).
 std::filesystem::path UserIniSettingsFile(std::string_view organisation, std::string_view application);
 
-// Whether Qt may be handed the file: a regular file, or none at all.
-bool IsReadableAsSettings(const std::filesystem::path& file);
-
 // The settings of that one file (not the organisation's or the system's ones
 // that Qt would fall back to); none when the file is no regular file.
 std::unique_ptr<QSettings> OpenIniSettings(const std::filesystem::path& file);
