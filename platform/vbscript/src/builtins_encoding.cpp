@@ -103,7 +103,7 @@ Value inStrBFn(Runtime&, Args a) {
 
 // Escape leaves letters, digits and @*_+-./ as they are.
 bool escapeKeeps(uint32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(static_cast<char>(c)) ||
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            (c < 0x80 && std::string_view("@*_+-./").find(static_cast<char>(c)) != std::string_view::npos);
 }
 

@@ -196,6 +196,8 @@ const Case kFilterBytesAndEscapes[] = {
     {"InStrB(Null, \"a\")", "Null:"},
     {"Escape(\"a b+c/d@e*f_g-h.i\")", "String:a%20b+c/d@e*f_g-h.i"},
     {"Escape(\"100%\" & ChrW(233) & ChrW(8364))", "String:100%25%E9%u20AC"},
+    // Only the ASCII digits stay: a character whose low byte is a digit's is escaped.
+    {"Escape(ChrW(&H130) & ChrW(&H2039))", "String:%u0130%u2039"},
     {"Escape(Null)", "Null:"},
     {"Unescape(\"a%20b%u20AC\") = \"a b\" & ChrW(8364)", "Boolean:True"},
     {"Unescape(\"%E9\") = ChrW(233)", "Boolean:True"},
