@@ -14,7 +14,7 @@ endif()
 # under a display (xvfb-run) with a folder for the pictures.
 if(TARGET module_dialogs_tests)
   add_executable(module_screenshots EXCLUDE_FROM_ALL tests/module_screenshots.cpp)
-  target_link_libraries(module_screenshots PRIVATE rolvane_module_loader rolvane_dialog_test_helpers)
+  target_link_libraries(module_screenshots PRIVATE rolvane_app rolvane_dialog_test_helpers)
   set_target_properties(module_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(module_screenshots pondrel velmora)
 endif()

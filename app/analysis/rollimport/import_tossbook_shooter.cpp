@@ -9,6 +9,8 @@
 
 #include <session/session.h>
 
+#include <QStringList>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -18,10 +20,11 @@ namespace rolvane {
 namespace {
 
 // Reads the desktop Tossbook's data file into data; false when the Tossbook
-// is not installed, or its file failed to load (said in a message box).
-bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
+// is not installed (what was not found in notFound), or its file failed to
+// load (said in a message box).
+bool ReadWindowsTossbook(TossbookData& data, QWidget* owner, QString& notFound) {
   fs::path folder;
-  if (!GetTossbookDir(folder)) return false;
+  if (!GetTossbookDir(folder, &notFound)) return false;
   if (ReadRecorderFile(data, folder / kRecorderFileName)) return true;
   ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("Options failed to load"),
               QStringLiteral("The desktop Tossbook options could not be loaded.\r\n"
@@ -32,19 +35,22 @@ bool ReadWindowsTossbook(TossbookData& data, QWidget* owner) {
   return false;
 }
 
-// Neither source is there. What the handheld-sync folder lacks is said
-// with the file and value to mend, in the one message; the desktop's own
-// error codes keep their message first.
-void SayTossbookNotInstalled(QWidget* owner, const HotSyncLookupNotes& handheld) {
-  const QString notFound = QStringLiteral("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.");
-  QString text;
+// Neither source is there. What each source that was looked for lacks is
+// said in the one message: the desktop Tossbook's settings file or install
+// folder, the handheld-sync folder's file and value to mend. The handheld
+// desktop's own error codes keep their message first.
+void SayTossbookNotInstalled(QWidget* owner, const QString& desktopNotFound, const HotSyncLookupNotes& handheld) {
+  QStringList parts = {
+      QStringLiteral("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.")};
+  if (!desktopNotFound.isEmpty()) parts << desktopNotFound;
   if (!handheld.problem.isEmpty()) {
-    text = notFound + QStringLiteral("\r\n\r\n") + handheld.problem;
-  } else {
-    if (handheld.code != kNoHotSyncUsers) ShowHandheldDesktopError(handheld.code);
-    text = notFound + QStringLiteral(" Re-run the Rolvane\r\ninstallation program and install and run the Tossbook.");
+    parts << handheld.problem;
+  } else if (handheld.code != kNoHotSyncUsers) {
+    ShowHandheldDesktopError(handheld.code);
   }
-  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Tossbook not installed"), text);
+  parts << TossbookIsSeparateText() + QStringLiteral(" Install and run the Tossbook.");
+  ShowMessage(owner, MessageIcon::Error, QStringLiteral("Tossbook not installed"),
+              parts.join(QStringLiteral("\r\n\r\n")));
 }
 
 }  // namespace
@@ -55,14 +61,15 @@ std::optional<ImportedProTest> ImportTossbookShooter(WinImportShooter& form, Ses
   form.handheldList_.clear();
   form.windowsData_.shooters.clear();
 
-  const bool windows = allowWindows && ReadWindowsTossbook(form.windowsData_, owner);
+  QString desktopNotFound;
+  const bool windows = allowWindows && ReadWindowsTossbook(form.windowsData_, owner, desktopNotFound);
   HotSyncUserList users;
   HotSyncLookupNotes handheldNotes;
   // The handheld lookup says nothing yet: whoever imports from the data
   // file does not hear about the handheld first.
   const bool handheld = allowHandheld && FindHotSyncUsers(session.ProgramFolder(), users, handheldNotes);
   if (!windows && !handheld) {
-    SayTossbookNotInstalled(owner, allowHandheld ? handheldNotes : HotSyncLookupNotes{});
+    SayTossbookNotInstalled(owner, desktopNotFound, allowHandheld ? handheldNotes : HotSyncLookupNotes{});
     return std::nullopt;
   }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/module_host_services.h"
 
+#include "shell/associated_program.h"
 #include "shell/file_dialogs.h"
 #include "shell/help_topic.h"
 #include "shell/message_box.h"
@@ -85,6 +86,13 @@ int32_t HostOpenTextEditor(const char* path) {
   return StartProgram(TextEditorStart(Text(path))) ? 1 : 0;
 }
 
+int32_t HostOpenTextEditorOrSayWhatIsMissing(void* owner, const char* path) {
+  if (path == nullptr || *path == '\0') return 0;
+  const bool opened = OpenOrSayWhatIsMissing(static_cast<QWidget*>(owner), Text(path), QLatin1String(kTextMimeType),
+                                             [path](const QString&) { return HostOpenTextEditor(path) != 0; });
+  return opened ? 1 : 0;
+}
+
 // The desktop entry the desktop opens plain text with; empty when it names none.
 QString PlainTextProgram() {
   const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -117,6 +125,7 @@ const RVHostServices& ModuleHostServices() {
       HostProgramFolder,
       HostUserDataFolder,
       HostOpenTextEditor,
+      HostOpenTextEditorOrSayWhatIsMissing,
   };
   return services;
 }

@@ -41,7 +41,13 @@ bool OpenWithAssociatedProgram(const QString& /*extension*/, const QString& targ
 }
 
 bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType) {
-  if (DesktopHasProgramFor(mimeType) && OpenWithAssociatedProgram(QString(), target)) return true;
+  return OpenOrSayWhatIsMissing(owner, target, mimeType,
+                                [](const QString& file) { return OpenWithAssociatedProgram(QString(), file); });
+}
+
+bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType,
+                            const std::function<bool(const QString& target)>& open) {
+  if (DesktopHasProgramFor(mimeType) && open(target)) return true;
   const QString program = ProgramToInstallFor(mimeType);
   ShowMessage(owner, MessageIcon::Exclamation, QStringLiteral("No program to open the file"),
               QStringLiteral("There is no program on this desktop to open:\n%1\n\n"

@@ -21,6 +21,10 @@ bool OpenWithAssociatedProgram(const QString& extension, const QString& target, 
 // it has none, or the program does not start, a message box over owner
 // names the target and what to install; false then.
 bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType);
+// The same with the program started by open (which answers whether one
+// started) instead of the desktop's opener.
+bool OpenOrSayWhatIsMissing(QWidget* owner, const QString& target, const QString& mimeType,
+                            const std::function<bool(const QString& target)>& open);
 
 // MIME types of what the program opens: text and HTML reports, the
 // recording sheets, and web addresses (the documentation download and the

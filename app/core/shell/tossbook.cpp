@@ -42,19 +42,54 @@ void BringToFront(QWidget& window) {
   window.activateWindow();
 }
 
+// The existing folder that InstallDir names in the Tossbook's own settings
+// file; empty, with what was not found in notFound, otherwise.
+fs::path RecordedInstallFolder(QString& notFound) {
+  const fs::path file = UserIniSettingsFile(kTossbookOrganisation, kTossbookApplication);
+  const QString fileName = QString::fromStdString(file.string());
+  const QString key = QString::fromLatin1(kTossbookInstallDirKey);
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    notFound = QStringLiteral("The Tossbook settings file %1 does not exist. Its value %2 (section [General]) names "
+                              "the folder the Tossbook is installed in.")
+                   .arg(fileName, key);
+    return {};
+  }
+  // Never a file that is no regular file: Qt could wait on it for ever.
+  const std::unique_ptr<QSettings> settings = OpenIniSettings(file);
+  if (!settings) {
+    notFound = QStringLiteral("The Tossbook settings file %1 is not a regular file.").arg(fileName);
+    return {};
+  }
+  const QString value = settings->value(key).toString();
+  if (value.isEmpty()) {
+    notFound = QStringLiteral("The Tossbook settings file %1 has no %2 value (section [General]).").arg(fileName, key);
+    return {};
+  }
+  const fs::path folder = value.toStdString();
+  if (!fs::is_directory(folder, error)) {
+    notFound =
+        QStringLiteral("The Tossbook install folder %1 named by %2 in %3 does not exist.").arg(value, key, fileName);
+    return {};
+  }
+  return folder;
+}
+
 }  // namespace
 
-bool GetTossbookDir(fs::path& folder) {
-  // The Tossbook's own file only, and never one that is no regular file.
-  const std::unique_ptr<QSettings> settings =
-      OpenIniSettings(UserIniSettingsFile(kTossbookOrganisation, kTossbookApplication));
-  if (!settings) return false;
-  const QString value = settings->value(QString::fromLatin1(kTossbookInstallDirKey)).toString();
-  if (value.isEmpty()) return false;
-  folder = fs::path(value.toStdString());
+bool GetTossbookDir(fs::path& folder, QString* notFound) {
+  QString reason;
+  const fs::path recorded = RecordedInstallFolder(reason);
+  if (notFound != nullptr) *notFound = reason;
+  if (recorded.empty()) return false;
+  folder = recorded;
   // A trailing separator, as the callers join names to it.
   if (!folder.filename().empty()) folder += fs::path::preferred_separator;
   return true;
+}
+
+QString TossbookIsSeparateText() {
+  return QStringLiteral("The Tossbook is a separate program, which Rolvane does not install.");
 }
 
 void StartTossbook(QWidget* owner) {
@@ -63,18 +98,23 @@ void StartTossbook(QWidget* owner) {
     return;
   }
   fs::path folder;
-  std::error_code error;
-  if (GetTossbookDir(folder)) {
+  QString notFound;
+  if (GetTossbookDir(folder, &notFound)) {
     const fs::path program = folder / kTossbookProgramName;
-    if (fs::is_regular_file(program, error) &&
-        StartProgram({QString::fromStdString(program.string()), {}, QString::fromStdString(folder.string())})) {
+    const QString programName = QString::fromStdString(program.string());
+    std::error_code error;
+    if (!fs::is_regular_file(program, error)) {
+      notFound = QStringLiteral("The Tossbook program %1 does not exist.").arg(programName);
+    } else if (StartProgram({programName, {}, QString::fromStdString(folder.string())})) {
       return;
+    } else {
+      notFound = QStringLiteral("The Tossbook program %1 could not be started.").arg(programName);
     }
   }
   ShowMessage(owner, MessageIcon::Error, QStringLiteral("Could not start Tossbook"),
-              QStringLiteral("The Tossbook program is not installed on this computer.\n"
-                             "Make sure you have installed the Tossbook in addition to\n"
-                             "the Rolvane program."));
+              QStringLiteral("The Tossbook program is not installed on this computer.\n\n%1\n\n%2 Install it in "
+                             "addition to Rolvane.")
+                  .arg(notFound, TossbookIsSeparateText()));
 }
 
 }  // namespace rolvane

@@ -3,6 +3,7 @@
 // dialog, user data folder and editor through the services it hands them.
 #include "help/help_window.h"
 #include "mainwindow/module_host_services.h"
+#include "shell/desktop_programs.h"
 #include "shell/program_paths.h"
 #include "shell/program_start.h"
 #include "shell_test_support.h"
@@ -24,6 +25,8 @@
 
 namespace rolvane::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The script module needs the script host, which the test program does not
 // link: loaded here, the module finds it already in the process.
@@ -96,6 +99,7 @@ TEST_F(ModuleDialogsTest, TheScriptDialogUsesTheProgramsServices) {
     starts.push_back(start);
     return true;
   });
+  SetDesktopProgramLookup([](const QString&) { return true; });
   const QString newScript = QString::fromStdString((GetUserDataFolder() / "vbscript_01.vbs").string());
   EXPECT_EQ(EditNewSystem(*script,
                           [&](QDialog& dialog) {
@@ -111,6 +115,7 @@ TEST_F(ModuleDialogsTest, TheScriptDialogUsesTheProgramsServices) {
                           }),
             1);
   SetProgramStarter({});
+  SetDesktopProgramLookup({});
   SetFileDialogAnswerer({});
 
   ASSERT_EQ(fileRequests.size(), 1u);
@@ -123,6 +128,51 @@ TEST_F(ModuleDialogsTest, TheScriptDialogUsesTheProgramsServices) {
   EXPECT_TRUE(std::filesystem::is_regular_file(newScript.toStdString()));
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].arguments.constLast(), newScript) << "the file goes to the editor as one argument";
+}
+
+// "Edit file..." makes the script file, and when no program can open it
+// the user hears so, as from every other opener of the program.
+TEST_F(ModuleDialogsTest, TheScriptDialogSaysWhenNoProgramCanOpenTheScript) {
+  ASSERT_NE(scriptHost, nullptr) << dlerror();
+  BetModule* script = Module("Script Betting Module");
+  ASSERT_NE(script, nullptr);
+  struct Case {
+    const char* what;
+    bool desktopHasEditor;
+    bool editorStarts;
+  };
+  const Case cases[] = {{"no editor on the desktop", false, true}, {"the editor does not start", true, false}};
+  for (const Case& c : cases) {
+    const fs::path file = main.folder.CurrentFolder() / (std::string(c.what) + ".vbs");
+    ScriptedMessageBoxes boxes({QMessageBox::Yes});
+    int starts = 0;
+    SetProgramStarter([&](const ProgramStart&) {
+      ++starts;
+      return c.editorStarts;
+    });
+    SetDesktopProgramLookup([&](const QString&) { return c.desktopHasEditor; });
+    bool stayedOpen = false;
+    EditNewSystem(*script, [&](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("textb_ScriptFile")->setText(QString::fromStdString(file.string()));
+      Button(dialog, "cb_Edit")->click();
+      stayedOpen = dialog.isVisible();
+      Button(dialog, "cb_Cancel")->click();
+    });
+    SetProgramStarter({});
+    SetDesktopProgramLookup({});
+
+    EXPECT_TRUE(fs::is_regular_file(file)) << c.what;
+    EXPECT_TRUE(stayedOpen) << c.what;
+    EXPECT_EQ(starts, c.desktopHasEditor ? 1 : 0) << c.what;
+    ASSERT_EQ(boxes.Titles(), QStringList({"Script file does not yet exist", "No program to open the file"})) << c.what;
+    EXPECT_EQ(boxes.Boxes()[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.Boxes()[1].text,
+              QStringLiteral("There is no program on this desktop to open:\n%1\n\n"
+                             "Install a text editor and make it the desktop's program for this kind of file "
+                             "(text/plain).")
+                  .arg(QString::fromStdString(file.string())))
+        << c.what;
+  }
 }
 
 TEST(ModuleHostServices, TheTextEditorGetsThePathAsOneArgument) {

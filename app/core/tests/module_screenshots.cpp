@@ -1,7 +1,11 @@
 // Takes pictures of the betting modules' dialogs for a look by eye (run
 // under a real display or xvfb-run; not a test): module_screenshots <folder>.
-// The modules are loaded from the build tree as the program loads them.
+// The modules are loaded from the build tree as the program loads them, with
+// the program's services.
+#include "mainwindow/module_host_services.h"
 #include "screenshot_file.h"
+#include "shell/desktop_programs.h"
+#include "shell/message_box.h"
 
 #include <modules/bet_module_loader.h>
 #include <modules/program_folder.h>
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,6 +57,19 @@ void GrabWhenShown(const QString& name, std::function<void(QDialog&)> then) {
 
 void Click(QDialog& dialog, const char* button) { dialog.findChild<QPushButton*>(button)->click(); }
 
+// The program's message boxes shown for real and pictured, each answered
+// with its default button.
+void PictureMessageBoxes() {
+  rolvane::SetMessageBoxAnswerer([](const rolvane::MessageBoxRequest& request) {
+    static int count = 0;
+    std::unique_ptr<QMessageBox> box = rolvane::MakeMessageBox(QApplication::activeWindow(), request);
+    box->show();
+    QTest::qWait(200);
+    rolvane::testing::SaveScreenshot(*box, gFolder, QStringLiteral("module_message_box_%1").arg(++count));
+    return request.defaultButton;
+  });
+}
+
 void Edit(BetModule& module, QWidget& owner) {
   BetSystem system{};
   system.module = &module;
@@ -68,7 +87,9 @@ int main(int argc, char** argv) {
 
   rolvane::BetModuleLibraries modules;
   const std::filesystem::path programFolder = rolvane::ProgramFolderFor(rolvane::CurrentExecutablePath());
+  modules.SetHostServices(&rolvane::ModuleHostServices());
   modules.LoadFrom(programFolder);
+  PictureMessageBoxes();
   if (modules.Count() == 0) {
     std::fprintf(stderr, "no betting modules in %s\n", programFolder.c_str());
     return 1;
@@ -84,6 +105,8 @@ int main(int argc, char** argv) {
                            "Dim placedSoFar : placedSoFar = 0 : Err.Raise 1001, \"screenshot\", \"The table limit of "
                            "every wager placed so far was passed before the first roll of the simulation, so the "
                            "script stops here.\"\n";
+  const std::string newScript = gFolder.toStdString() + "/screenshot_new_script.vbs";
+  std::remove(newScript.c_str());
   for (int32_t i = 0; i < modules.Count(); ++i) {
     BetModule& module = modules.Table()[i];
     if (std::strcmp(module.name, "Flat Betting Module") == 0) {
@@ -98,8 +121,20 @@ int main(int argc, char** argv) {
         Click(dialog, "cb_Cancel");
       });
       Edit(module, owner);
+      // "Edit file..." on a desktop without a text editor: the file is made,
+      // then a box says there is no program to open it.
+      rolvane::SetDesktopProgramLookup([](const QString&) { return false; });
+      WhenNamedShown("ID_WinScriptBet", [newScript](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("textb_ScriptFile")->setText(QString::fromStdString(newScript));
+        Click(dialog, "cb_Edit");
+        Click(dialog, "cb_Cancel");
+      });
+      Edit(module, owner);
+      rolvane::SetDesktopProgramLookup({});
     }
   }
+  rolvane::SetMessageBoxAnswerer({});
+  std::remove(newScript.c_str());
   std::remove(script.c_str());
   return 0;
 }

@@ -96,12 +96,16 @@ TEST(SaveSettings, FailureIsReportedAndTheSettingsStayChanged) {
   const fs::path current = main.folder.CurrentFolder() / "kept.rvs";
   ASSERT_TRUE(SaveSettingsTo(main.window, current));
   main.session.SetSettingsModified(true);
-  // A folder that does not exist cannot take the file.
-  ScriptedFileDialogs dialogs({Text(main.folder.CurrentFolder() / "missing" / "new.rvs")});
+  // A folder that does not exist cannot take the file: the box says so in
+  // the system's words.
+  const QString chosen = Text(main.folder.CurrentFolder() / "missing" / "new.rvs");
+  ScriptedFileDialogs dialogs({chosen});
 
   EXPECT_FALSE(SaveSettingsAs(main.window));
   ASSERT_EQ(boxes.Titles(), QStringList{"Could not save simulation settings"});
-  EXPECT_TRUE(boxes.Boxes()[0].text.contains("missing/new.rvs"));
+  EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("The simulation settings could not be saved to '%1'. The error was:\n"
+                                                  "Could not open output file: %1 (No such file or directory)")
+                                       .arg(chosen));
   EXPECT_TRUE(main.session.SettingsModified());
   EXPECT_EQ(main.session.Options().currentSettingsFile, current.string());
 }

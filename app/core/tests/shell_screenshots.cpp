@@ -9,6 +9,7 @@
 #include "dialogs/win_warning.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window_commands.h"
+#include "mainwindow/settings_file_commands.h"
 #include "mainwindow/win_start.h"
 #include "ror/run_ror_simulation.h"
 #include "ror/win_ror_setup.h"
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
   const std::pair<int, const char*> helpPages[] = {
       {149, "help_window"},           {133, "help_optimizer"},       {145, "help_dice_sets"},
       {163, "help_pro_test_wizard"},  {164, "help_tossbook"},        {122, "help_betting_systems"},
-      {100, "help_contents"},
+      {102, "help_other_resources"},  {165, "help_what_is_tossbook"}, {100, "help_contents"},
   };
   for (const auto& [topic, name] : helpPages) {
     ShowHelpTopic(&window, topic);
@@ -199,5 +200,9 @@ int main(int argc, char** argv) {
   SetDesktopProgramLookup([](const QString&) { return false; });
   PictureNextMessageBox("no_program_to_open_the_file");
   OpenRecordingSheetExcel(sheets, &window);
+
+  // Settings saved where nobody may write: the box says why.
+  PictureNextMessageBox("settings_not_saved");
+  SaveSettingsTo(window, "/sys/rolvane_screenshot.rvs");
   return 0;
 }

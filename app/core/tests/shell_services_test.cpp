@@ -97,20 +97,43 @@ TEST_F(TossbookInstall, ASettingsFileThatIsANamedPipeMeansNoTossbook) {
   const NamedPipe pipe(file);
   fs::path found;
   bool answer = true;
-  EXPECT_TRUE(pipe.ReadEndsInTime([&] { answer = GetTossbookDir(found); }));
+  QString notFound;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { answer = GetTossbookDir(found, &notFound); }));
   EXPECT_FALSE(answer);
+  EXPECT_EQ(notFound, QStringLiteral("The Tossbook settings file %1 is not a regular file.")
+                          .arg(QString::fromStdString(file.string())));
 }
 
-TEST_F(TossbookInstall, MissingInstallOrProgramSaysItIsNotInstalled) {
-  for (bool recorded : {false, true}) {
-    if (recorded) Install(false);
+// Rolvane does not install the Tossbook: the box says it is a program of its
+// own and names what of it was not found.
+TEST_F(TossbookInstall, MissingInstallOrProgramSaysWhatWasNotFound) {
+  const QString file = QString::fromStdString(
+      (folder.Root() / "config" / "Kestrova Technologies" / "Tossbook.ini").string());
+  const QString program = QString::fromStdString((folder.Root() / "Tossbook" / "recorder").string());
+  struct Case {
+    bool recorded;
+    bool folderFound;
+    QString notFound;
+  };
+  const Case cases[] = {
+      {false, false,
+       QStringLiteral("The Tossbook settings file %1 does not exist. Its value InstallDir (section [General]) names "
+                      "the folder the Tossbook is installed in.")
+           .arg(file)},
+      {true, true, QStringLiteral("The Tossbook program %1 does not exist.").arg(program)},
+  };
+  for (const Case& c : cases) {
+    if (c.recorded) Install(false);
     fs::path found;
-    EXPECT_EQ(GetTossbookDir(found), recorded);
+    QString notFound;
+    EXPECT_EQ(GetTossbookDir(found, &notFound), c.folderFound);
     boxes.Clear();
     StartTossbook(nullptr);
     EXPECT_TRUE(starts.empty());
     ASSERT_EQ(boxes.Titles(), QStringList{"Could not start Tossbook"});
-    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith("The Tossbook program is not installed on this computer."));
+    EXPECT_EQ(boxes.Boxes()[0].text, "The Tossbook program is not installed on this computer.\n\n" + c.notFound +
+                                          "\n\nThe Tossbook is a separate program, which Rolvane does not install. "
+                                          "Install it in addition to Rolvane.");
   }
 }
 

@@ -121,7 +121,7 @@ void WinScriptBet::OnEdit() {
 
   const QString path = textb_ScriptFile->text();
   if (QFileInfo(path).isFile()) {
-    module_support::OpenTextEditor(path);
+    module_support::OpenTextEditor(this, path);
     return;
   }
   if (!newName &&
@@ -136,7 +136,7 @@ void WinScriptBet::OnEdit() {
     return;
   }
   textb_BetFn->setText(QString::fromLatin1(kNewScriptBetFn));
-  module_support::OpenTextEditor(path);
+  module_support::OpenTextEditor(this, path);
 }
 
 void WinScriptBet::OnBrowse() {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -323,7 +324,9 @@ TEST_F(WinScriptBetTest, EditOpensAnExistingFileOrCreatesATypedOne) {
   const std::string existing = WriteScript("mine.vbs", "Sub Mine\nEnd Sub\n");
   const std::string typed = (folder_ / "typed.vbs").string();
   SetNames(existing, "Mine");
+  const void* shown = nullptr;
   Edit([&](WinScriptBet& dialog) {
+    shown = &dialog;
     dialog.cb_Edit->click();
     EXPECT_EQ(dialog.textb_BetFn->text(), "Mine");
     dialog.textb_ScriptFile->setText(QString::fromStdString(typed));
@@ -336,7 +339,26 @@ TEST_F(WinScriptBetTest, EditOpensAnExistingFileOrCreatesATypedOne) {
   EXPECT_TRUE(fs::is_regular_file(typed));
   ASSERT_EQ(TheFakeHost().messages.size(), 1u) << "only the typed name's question";
   EXPECT_EQ(TheFakeHost().editedFiles, (std::vector<std::string>{existing, typed}));
+  // The host says over the dialog when no program can open the file.
+  EXPECT_EQ(TheFakeHost().editorOwners, (std::vector<const void*>{shown, shown}));
   EXPECT_EQ(Script().scriptFile, existing) << "Edit changes the text boxes only";
+}
+
+// A host built before the editor entry that takes an owner hands a shorter
+// table: the file still opens, through the entry that host has.
+TEST_F(WinScriptBetTest, EditOpensTheFileThroughTheEntriesAnOlderHostHas) {
+  const std::string existing = WriteScript("mine.vbs", "Sub Mine\nEnd Sub\n");
+  RVHostServices older = *FakeHostServices();
+  older.size = static_cast<int32_t>(offsetof(RVHostServices, OpenTextEditorOrSayWhatIsMissing));
+  RVBetSystemSetHostServices(&older);
+  SetNames(existing, "Mine");
+  Edit([](WinScriptBet& dialog) {
+    dialog.cb_Edit->click();
+    dialog.cb_Cancel->click();
+  });
+  RVBetSystemSetHostServices(FakeHostServices());
+  EXPECT_EQ(TheFakeHost().editedFiles, std::vector<std::string>{existing});
+  EXPECT_EQ(TheFakeHost().editorOwners, std::vector<const void*>{nullptr});
 }
 
 TEST_F(WinScriptBetTest, EditSaysWhenTheFileCannotBeCreated) {

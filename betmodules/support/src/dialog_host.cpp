@@ -103,7 +103,9 @@ QString UserDataFolder() {
   return QDir::currentPath();
 }
 
-bool OpenTextEditor(const QString& path) {
+bool OpenTextEditor(QWidget* owner, const QString& path) {
+  if (auto open = RV_HOST_ENTRY(OpenTextEditorOrSayWhatIsMissing)) return open(owner, path.toUtf8().constData()) != 0;
+  // A host built before that entry opens the file without a word.
   if (auto open = RV_HOST_ENTRY(OpenTextEditor)) return open(path.toUtf8().constData()) != 0;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

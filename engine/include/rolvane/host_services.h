@@ -43,6 +43,10 @@ typedef struct RVHostServices {
   /* Opens a text file in the desktop's text editor without waiting; 1 when
    * an editor was started. */
   int32_t (*OpenTextEditor)(const char* path);
+  /* The same, and when the desktop has no program to open the file, or none
+   * starts, a message box over `owner` says so and what to install, as the
+   * program's own openers do; 1 when an editor was started. */
+  int32_t (*OpenTextEditorOrSayWhatIsMissing)(void* owner, const char* path);
 } RVHostServices;
 
 typedef void (*BetSetHostServicesFn)(const RVHostServices* services);

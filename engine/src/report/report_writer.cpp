@@ -13,6 +13,11 @@ namespace {
 
 constexpr size_t kInitialLineBufferSize = 2000;
 constexpr std::string_view kTextIndentStep = "    ";
+// A browser guesses the character set of an HTML file that declares none,
+// and a Latin-1 guess shows the UTF-8 name "André" as "AndrÃ©". The report
+// has no head of its own: a browser takes a leading meta element into the
+// head it makes up.
+constexpr std::string_view kHtmlCharsetDeclaration = "<meta charset=\"utf-8\">\n";
 
 const char* AlignmentWord(int32_t alignment) {
   switch (alignment) {
@@ -69,6 +74,7 @@ bool ReportWriter::OpenReportNew(const char* path) {
   if (file_ != nullptr || path == nullptr) return false;
   file_ = std::fopen(path, "w");
   if (file_ == nullptr) return false;
+  fileEmpty_ = true;
   writeError_ = 0;
   indent_ = 0;
   listOpened_.clear();
@@ -82,7 +88,11 @@ bool ReportWriter::OpenReportAppend(const char* path) {
   if (file_ != nullptr || path == nullptr) return false;
   file_ = std::fopen(path, "a");
   writeError_ = 0;
-  if (file_ != nullptr) return true;
+  if (file_ != nullptr) {
+    // A file that is new or empty starts its document with what is appended.
+    fileEmpty_ = std::fseek(file_, 0, SEEK_END) == 0 && std::ftell(file_) == 0;
+    return true;
+  }
   // In mode none the fallback opens nothing and answers true; appending is
   // about the file, so no open file is a failure.
   return OpenReportNew(path) && file_ != nullptr;
@@ -369,6 +379,16 @@ void ReportWriter::WriteTextTable() {
 
 void ReportWriter::Write(std::string_view text) {
   if (file_ == nullptr || text.empty()) return;
+  if (fileEmpty_) StartDocument();
+  WriteBytes(text);
+}
+
+void ReportWriter::StartDocument() {
+  fileEmpty_ = false;
+  if (mode_ == OUTPUT_HTML) WriteBytes(kHtmlCharsetDeclaration);
+}
+
+void ReportWriter::WriteBytes(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) NoteWriteError();
 }
 

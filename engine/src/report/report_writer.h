@@ -41,7 +41,8 @@ public:
 
   // Creates or truncates the file and writes the header. Mode none: true
   // with nothing opened. False when a file is open already or the file
-  // cannot be created.
+  // cannot be created. An HTML document declares its character set, UTF-8,
+  // before the first thing written into an empty file.
   bool OpenReportNew(const char* path);
   // Opens for appending in every mode (creating the file when missing);
   // falls back to OpenReportNew when that fails. True only with a file open.
@@ -110,12 +111,15 @@ private:
   void AddCell(std::string_view text);
   void WriteIndentation();
   void Write(std::string_view text);
+  void StartDocument();
+  void WriteBytes(std::string_view text);
   void Flush();
   void NoteWriteError();
   void WriteTextTable();
 
   int32_t mode_ = OUTPUT_TEXT;
   std::FILE* file_ = nullptr;
+  bool fileEmpty_ = false; // nothing written to the open file yet
   int writeError_ = 0;
   int32_t indent_ = 0;
   bool inTable_ = false;

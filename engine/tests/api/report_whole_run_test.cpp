@@ -90,6 +90,23 @@ TEST(ReportWholeRun, HtmlReportEscapesNamesFromTheSettings) {
   }
 }
 
+// A browser takes a document without a declared character set for Latin-1
+// and shows "André" as "AndrÃ©": the report says UTF-8 first and keeps the
+// name's UTF-8 bytes as they came from the settings.
+TEST(ReportWholeRun, HtmlReportSaysUtf8AndKeepsANonAsciiNameAsUtf8) {
+  const std::string andre = "Andr\xC3\xA9";
+  RunHarness run;
+  run.AddSystem("flat");
+  run.AddShooter(andre, 0);
+  run.AddSpot({WalkupSpec{}});
+  run.setup->output_type = OUTPUT_HTML;
+  ASSERT_EQ(run.Run(), SIM_RESULT_DONE);
+  const std::string report = run.ReportText();
+  EXPECT_EQ(report.rfind("<meta charset=\"utf-8\">\n<hr>\n", 0), 0u) << report.substr(0, 80);
+  EXPECT_NE(Find(report, "For shooter: '" + andre + "'<br>\n"), std::string::npos);
+  EXPECT_EQ(report.find("<meta", 1), std::string::npos) << "declared once";
+}
+
 // Warnings and errors are written into the report as they are listed; the
 // names they carry are escaped in an HTML report.
 TEST(ReportWholeRun, HtmlReportEscapesNamesInListedMessages) {
@@ -152,9 +169,11 @@ std::vector<std::string> HtmlReportWords(const std::string& report) {
   static const std::regex kTag("<(/?)([a-z]+)( align=(left|center|right))?>");
   static const std::vector<std::string> kVoid = {"br", "hr"};
   static const std::vector<std::string> kContainers = {"ul", "table", "tr", "td", "pre"};
+  static const std::string kCharset = "<meta charset=\"utf-8\">\n";
+  EXPECT_EQ(report.rfind(kCharset, 0), 0u) << "the document does not open with its character set";
   std::vector<std::string> open;
   std::string visible;
-  size_t at = 0;
+  size_t at = report.rfind(kCharset, 0) == 0 ? kCharset.size() : 0;
   while (at < report.size()) {
     const size_t tag = report.find('<', at);
     visible += report.substr(at, tag == std::string::npos ? std::string::npos : tag - at);

@@ -37,7 +37,7 @@ TEST_F(ReportHeader, HtmlHeaderClosesItsLists) {
   InstallReportHeader(sim_);
   Open(OUTPUT_HTML);
   EXPECT_EQ(Written(),
-            "<hr>\n<br>\n<ul>\n<ul>\nE-mail: " ROLVANE_EMAIL_ADDRESS "<br>\nWeb: " ROLVANE_WEB_ADDRESS "<br>\n</ul>"
+            "<meta charset=\"utf-8\">\n<hr>\n<br>\n<ul>\n<ul>\nE-mail: " ROLVANE_EMAIL_ADDRESS "<br>\nWeb: " ROLVANE_WEB_ADDRESS "<br>\n</ul>"
             "This is a generated craps simulation report file.<br>\n"
             "It describes the results of a simulation of a specified game of craps.<br>\n</ul><br>\n<hr>\n<br>\n");
 }

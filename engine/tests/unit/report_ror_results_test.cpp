@@ -146,11 +146,12 @@ TEST_F(ReportRiskOfRuinResults, HtmlSeparatorAndLists) {
   Add(sim_.setup.rorPositive, {10});
   Add(sim_.setup.rorUpper, {42});
   const std::vector<std::string> lines = WrittenSection(OUTPUT_HTML);
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "<hr>");
-  EXPECT_EQ(lines[1], "<br>");
-  EXPECT_EQ(lines[2], "ROR Simulation setup:<br>");
-  EXPECT_EQ(lines[3], "<ul>");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "<meta charset=\"utf-8\">");
+  EXPECT_EQ(lines[1], "<hr>");
+  EXPECT_EQ(lines[2], "<br>");
+  EXPECT_EQ(lines[3], "ROR Simulation setup:<br>");
+  EXPECT_EQ(lines[4], "<ul>");
   EXPECT_NE(IndexOf(lines, "- Upper bankroll limit to stop sessions: 12,345<br>"), -1);
   EXPECT_NE(IndexOf(lines, "- % of sessions hitting the upper limit: 100.00%<br>"), -1);
 }

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What every HTML document of the writer starts with.
+constexpr const char* kCharset = "<meta charset=\"utf-8\">\n";
+
 class ReportWriterTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -138,6 +141,7 @@ TEST_F(ReportWriterTest, HtmlListsOpenLazilyAndTablesAreMarkedUp) {
   writer_.Outdent();
   writer_.BlankLines(2);
   EXPECT_EQ(FileText(),
+            std::string(kCharset) +
             "Title<br>\n"
             "<hr>\n"
             "<ul>\n"
@@ -165,7 +169,7 @@ TEST_F(ReportWriterTest, HtmlIndentThenOutdentWithNoLineLeavesNoList) {
   writer_.Indent();
   writer_.Outdent();
   writer_.PrintLine("x");
-  EXPECT_EQ(FileText(), "x<br>\n");
+  EXPECT_EQ(FileText(), std::string(kCharset) + "x<br>\n");
 }
 
 TEST_F(ReportWriterTest, HtmlColumnWithUnsetAlignmentHasNoAlignAttribute) {
@@ -176,7 +180,7 @@ TEST_F(ReportWriterTest, HtmlColumnWithUnsetAlignmentHasNoAlignAttribute) {
   ASSERT_TRUE(writer_.EndRow());
   ASSERT_TRUE(writer_.EndRow()); // an empty row is never opened, so not closed
   ASSERT_TRUE(writer_.EndTable());
-  EXPECT_EQ(FileText(), "<table>\n<tr>\n    <td>c<hr></td>\n</tr>\n</table>");
+  EXPECT_EQ(FileText(), std::string(kCharset) + "<table>\n<tr>\n    <td>c<hr></td>\n</tr>\n</table>");
 }
 
 TEST_F(ReportWriterTest, LineLongerThanTheBufferIsWrittenWhole) {
@@ -268,6 +272,38 @@ TEST_F(ReportWriterTest, OpenAppendKeepsTheFileInEveryModeAndCreatesAMissingOne)
   ASSERT_TRUE(writer_.OpenReportAppend(path_.c_str()));
   writer_.PrintLine("again");
   EXPECT_EQ(FileText(), "risk of ruin\nagain\n");
+}
+
+// A browser shows "André" as "AndrÃ©" unless the document says UTF-8: the
+// declaration opens every HTML document the writer starts, before its header,
+// also one that a risk-of-ruin run appends to an empty file. A document
+// appended to keeps its one declaration; a text report has none.
+TEST_F(ReportWriterTest, HtmlDocumentDeclaresUtf8OnceBeforeAnythingElse) {
+  const std::string andre = "Andr\xC3\xA9";
+  writer_.SetHeaderWriter([](void* context) { static_cast<ReportWriter*>(context)->PrintLine("HEADER"); },
+                          &writer_);
+  Open(OUTPUT_HTML);
+  writer_.PrintLine("For shooter: '%s'", andre.c_str());
+  EXPECT_EQ(FileText(), std::string(kCharset) + "HEADER<br>\nFor shooter: '" + andre + "'<br>\n");
+
+  ASSERT_TRUE(writer_.OpenReportAppend(path_.c_str()));
+  writer_.PrintLine("more");
+  EXPECT_EQ(FileText(), std::string(kCharset) + "HEADER<br>\nFor shooter: '" + andre + "'<br>\nmore<br>\n");
+
+  for (const bool existsEmpty : {false, true}) {
+    fs::remove(path_);
+    if (existsEmpty) std::ofstream{path_};
+    writer_.SetMode(OUTPUT_NONE);
+    ASSERT_TRUE(writer_.OpenReportAppend(path_.c_str()));
+    writer_.PrintLine("dropped while the sessions run");
+    writer_.SetMode(OUTPUT_HTML);
+    writer_.PrintLine("risk of ruin");
+    EXPECT_EQ(FileText(), std::string(kCharset) + "risk of ruin<br>\n") << existsEmpty;
+  }
+
+  Open(OUTPUT_TEXT);
+  writer_.PrintLine("%s", andre.c_str());
+  EXPECT_EQ(FileText(), "HEADER\n" + andre + "\n");
 }
 
 TEST_F(ReportWriterTest, OpenAppendThatOpensNoFileFailsInEveryMode) {

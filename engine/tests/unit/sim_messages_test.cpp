@@ -65,7 +65,7 @@ TEST_F(SimMessagesTest, HtmlLinesEndInBreaks) {
   Open(OUTPUT_HTML);
   AddWarning(sim_, "w");
   RVPrintReportLine(&sim_, "x");
-  EXPECT_EQ(FileText(), "Warning: w<br>\nx<br>\n");
+  EXPECT_EQ(FileText(), "<meta charset=\"utf-8\">\nWarning: w<br>\nx<br>\n");
 }
 
 // A module's lines are plain text, as in a text report: an HTML report
@@ -79,6 +79,7 @@ TEST_F(SimMessagesTest, HtmlReportEscapesModuleLinesAndKeepsTheLinesOfAMessage) 
   RVPrintDebugLine(&sim_, "<tr><td>%d", 1);
   RVAddError(&sim_, "%s", "Type mismatch\r\n  If a<b Then\r\n     ^");
   EXPECT_EQ(FileText(),
+            "<meta charset=\"utf-8\">\n"
             "Starting debug simulation output<br>\n"
             "Rule A: if bankroll&lt;lastBankroll then stake=unit &amp; &lt;b&gt;more&lt;/b&gt; 'a' \"b\"<br>\n"
             "&lt;tr&gt;&lt;td&gt;1<br>\n"

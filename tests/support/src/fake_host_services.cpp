@@ -35,6 +35,13 @@ int32_t UserDataFolder(char* buffer, int32_t bufferSize) { return CopyOut(host.u
 
 int32_t OpenTextEditor(const char* path) {
   host.editedFiles.emplace_back(path);
+  host.editorOwners.push_back(nullptr);
+  return 1;
+}
+
+int32_t OpenTextEditorOrSayWhatIsMissing(void* owner, const char* path) {
+  host.editedFiles.emplace_back(path);
+  host.editorOwners.push_back(owner);
   return 1;
 }
 
@@ -44,7 +51,8 @@ const RVHostServices kServices = {static_cast<int32_t>(sizeof(RVHostServices)),
                                   ChooseOpenFile,
                                   ProgramFolder,
                                   UserDataFolder,
-                                  OpenTextEditor};
+                                  OpenTextEditor,
+                                  OpenTextEditorOrSayWhatIsMissing};
 
 }  // namespace
 

@@ -249,8 +249,60 @@ TEST_F(RollImport, CancelInTheSourceOrUserDialogEndsTheImport) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+const QString kTossbookNotFound =
+    QStringLiteral("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.\r\n\r\n");
+const QString kTossbookIsSeparate = QStringLiteral(
+    "\r\n\r\nThe Tossbook is a separate program, which Rolvane does not install. Install and run the Tossbook.");
+
+QString TossbookSettingsFile() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).fileName();
+}
+
+QString DesktopTossbookSettingsMissing() {
+  return QStringLiteral("The Tossbook settings file %1 does not exist. Its value InstallDir (section [General]) "
+                        "names the folder the Tossbook is installed in.")
+      .arg(TossbookSettingsFile());
+}
+
+// Rolvane does not install the Tossbook: when the desktop Tossbook is not
+// there the message says what of it was not found, and that it is a
+// separate program.
+TEST_F(RollImport, WithoutTheDesktopTossbookTheMessageNamesWhatWasNotFound) {
+  const QString file = TossbookSettingsFile();
+  const QString gone = QString::fromStdString((main.folder.Root() / "gone").string());
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    QString said;
+  };
+  const Case cases[] = {
+      {"no settings file", [] {}, DesktopTossbookSettingsMissing()},
+      {"no InstallDir value",
+       [] {
+         QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication)
+             .setValue("ProductVersion", 2);
+       },
+       QStringLiteral("The Tossbook settings file %1 has no InstallDir value (section [General]).").arg(file)},
+      {"an install folder that is gone",
+       [&] {
+         QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication)
+             .setValue(kTossbookInstallDirKey, gone);
+       },
+       QStringLiteral("The Tossbook install folder %1 named by InstallDir in %2 does not exist.").arg(gone, file)},
+  };
+  for (const Case& c : cases) {
+    boxes.Clear();
+    c.arrange();
+    EXPECT_FALSE(Import(true, false)) << c.what;
+    ASSERT_EQ(boxes.Titles(), QStringList{"Tossbook not installed"}) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].text, kTossbookNotFound + c.said + kTossbookIsSeparate) << c.what;
+  }
+  EXPECT_EQ(name, "unchanged");
+}
+
 // Without a Tossbook anywhere one message says what the handheld-sync
-// folder lacks, with the file and the value to mend.
+// folder lacks, with the file and the value to mend, after what the desktop
+// Tossbook lacks.
 TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
   InstallHandheldDesktop();
   const fs::path settings = handheld::SyncSettingsFile();
@@ -276,12 +328,14 @@ TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
     EXPECT_FALSE(Import(true, true)) << c.what;
     ASSERT_EQ(boxes.Titles(), QStringList{"Tossbook not installed"}) << c.what;
     EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
-    const std::string text = boxes.Boxes()[0].text.toStdString();
-    std::size_t at = text.find("The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer.\r\n\r\n");
-    EXPECT_EQ(at, 0u) << text;
+    const QString text = boxes.Boxes()[0].text;
+    const QString desktopFirst = kTossbookNotFound + DesktopTossbookSettingsMissing() + "\r\n\r\n";
+    EXPECT_TRUE(text.startsWith(desktopFirst)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(kTossbookIsSeparate)) << text.toStdString();
+    qsizetype at = desktopFirst.size();
     for (const std::string& piece : c.said) {
-      at = text.find(piece, at);
-      ASSERT_NE(at, std::string::npos) << c.what << ": '" << piece << "' in: " << text;
+      at = text.indexOf(QString::fromStdString(piece), at);
+      ASSERT_NE(at, -1) << c.what << ": '" << piece << "' in: " << text.toStdString();
     }
   }
   EXPECT_EQ(name, "unchanged");
@@ -293,9 +347,7 @@ TEST_F(RollImport, WithoutTheDesktopsLibrariesTheirCodeIsShownFirst) {
   EXPECT_FALSE(Import(true, true));
   ASSERT_EQ(boxes.Titles(), (QStringList{"Palm Installer", "Tossbook not installed"}));
   EXPECT_EQ(boxes.Boxes()[0].text, "Error: the handheld desktop library CondMgr.so was not found in the program folder!\n");
-  EXPECT_EQ(boxes.Boxes()[1].text,
-            "The Tossbook program for Palm and/or the desktop\r\nwas not found on your computer. Re-run the Rolvane\r\n"
-            "installation program and install and run the Tossbook.");
+  EXPECT_EQ(boxes.Boxes()[1].text, kTossbookNotFound + DesktopTossbookSettingsMissing() + kTossbookIsSeparate);
 }
 
 TEST_F(RollImport, ImportingFromTheDataFileSaysNothingAboutAMissingHandheld) {

@@ -81,10 +81,19 @@ int main(int argc, char** argv) {
   GrabThenClose<PalmUser>("ID_PalmUser");
   OpenPalmUser(importer.PalmUserForm(), nullptr, names, folders, 1);
 
-  // Neither Tossbook: the one message says what the handheld-sync settings lack.
+  // Neither Tossbook: the one message says what the desktop Tossbook's and
+  // the handheld-sync settings lack.
   QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication).clear();
   GrabThenClose<QMessageBox>("tossbook_not_installed");
   ImportTossbookShooter(importer, session, nullptr, true, true);
+  // The desktop Tossbook alone, whose install folder is gone.
+  QSettings(QSettings::IniFormat, QSettings::UserScope, kTossbookOrganisation, kTossbookApplication)
+      .setValue(kTossbookInstallDirKey, QString::fromStdString((work / "gone").string()));
+  GrabThenClose<QMessageBox>("tossbook_not_installed_desktop");
+  ImportTossbookShooter(importer, session, nullptr, true, false);
+  // Starting the Tossbook, from the Tools menu or the Pro Test wizard.
+  GrabThenClose<QMessageBox>("could_not_start_tossbook");
+  StartTossbook(nullptr);
 
   // The handheld desktop's library missing from the program folder.
   constexpr int kCondMgrNotFound = -1201;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -19,6 +20,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A failure with the system's reason after the file, as
+// "Could not open output file: /sys/x.rvs (Permission denied)".
+std::string WithReason(const std::string& failure, const std::string& reason) {
+  return reason.empty() ? failure : failure + " (" + reason + ")";
+}
 
 const char* NameOrNull(const BetSystem* system) { return system ? system->name : kNullReference; }
 
@@ -160,8 +167,11 @@ bool RolvaneOptions::Save(const fs::path* path) {
   fs::path temporary = resolved;
   temporary += kSaveTemporarySuffix;
   DataFile file;
-  if (!file.OpenWrite(temporary.c_str(), kSettingsTags, false))
-    return Fail(FormatText("Could not open output file: %s", resolved.c_str()));
+  errno = 0;
+  if (!file.OpenWrite(temporary.c_str(), kSettingsTags, false)) {
+    const std::string reason = errno != 0 ? std::generic_category().message(errno) : std::string();
+    return Fail(WithReason(FormatText("Could not open output file: %s", resolved.c_str()), reason));
+  }
   file.SetScrambleOnWrite(defaultFile);
   // The new file is on the disk before it replaces the old one, so a power
   // loss leaves one whole file or the other.
@@ -174,8 +184,9 @@ bool RolvaneOptions::Save(const fs::path* path) {
   }
   fs::rename(temporary, resolved, error);
   if (error) {
+    const std::string reason = error.message();
     fs::remove(temporary, error);
-    return Fail(FormatText("Could not replace output file: %s", resolved.c_str()));
+    return Fail(WithReason(FormatText("Could not replace output file: %s", resolved.c_str()), reason));
   }
   SyncFolderOf(resolved);
   return true;

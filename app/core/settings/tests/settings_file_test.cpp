@@ -1,4 +1,5 @@
 #include <cctype>
+#include <unistd.h>
 
 #include "settings/settings_tags.h"
 #include "settings_fixture.h"
@@ -174,18 +175,34 @@ TEST_F(SettingsTest, MissingDefaultFileIsAFirstStartButANamedFileMustExist) {
   EXPECT_EQ(options.LastError(), "Could not open options file: " + missing.string());
 }
 
-TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
+// A failed save says why, in the system's words, after the file it names.
+TEST_F(SettingsTest, FailedSaveSaysWhyAndKeepsTheOldFile) {
   const std::filesystem::path path = folder_ / "keep.rvs";
   ASSERT_TRUE(options.Save(&path));
   const std::string before = ReadFile(path);
-  const std::filesystem::path unwritable = folder_ / "no such folder" / "x.rvs";
-  EXPECT_FALSE(options.Save(&unwritable));
-  EXPECT_EQ(options.LastError(), "Could not open output file: " + unwritable.string());
   // A directory in the way: the rename fails and nothing is lost.
   std::filesystem::create_directories(folder_ / "busy.rvs" / "child");
   const std::filesystem::path busy = folder_ / "busy.rvs";
-  EXPECT_FALSE(options.Save(&busy));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "busy.rvs.saving"));
+  struct Case {
+    std::filesystem::path file;
+    const char* failure;
+    const char* reason;
+  };
+  // Even the superuser may not make a file in /sys, so the read-only place
+  // refuses whoever runs the test.
+  const std::filesystem::path readOnly = "/sys/rolvane_save_" + std::to_string(::getpid()) + ".rvs";
+  const Case cases[] = {
+      {folder_ / "no such folder" / "x.rvs", "Could not open output file: ", "No such file or directory"},
+      {readOnly, "Could not open output file: ", "Permission denied"},
+      {busy, "Could not replace output file: ", "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(options.Save(&c.file)) << c.file;
+    EXPECT_EQ(options.LastError(), c.failure + c.file.string() + " (" + c.reason + ")");
+    std::filesystem::path temporary = c.file;
+    temporary += ".saving";
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
+  }
   EXPECT_EQ(ReadFile(path), before);
 }
 

@@ -35,8 +35,9 @@ std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title, cons
 QString ProgramFolder();
 QString UserDataFolder();
 
-// Opens a text file in the desktop's text editor, without waiting.
-bool OpenTextEditor(const QString& path);
+// Opens a text file in the desktop's text editor, without waiting. When no
+// program can open it, the host says so in a message box over owner.
+bool OpenTextEditor(QWidget* owner, const QString& path);
 
 }  // namespace module_support
 

@@ -38,6 +38,9 @@ struct FakeHost {
   std::string programFolder = "/program";
   std::string userDataFolder = "/user-data";
   std::vector<std::string> editedFiles;
+  // The owner each editor start names for its message box, in order; null
+  // for a start through the entry without an owner.
+  std::vector<const void*> editorOwners;
 };
 
 // The recorded state; Reset empties it for the next test.
