@@ -1,4 +1,7 @@
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "settings/settings_tags.h"
@@ -189,11 +192,16 @@ TEST_F(SettingsTest, FailedSaveSaysWhyAndKeepsTheOldFile) {
     const char* reason;
   };
   // Even the superuser may not make a file in /sys, so the read-only place
-  // refuses whoever runs the test.
+  // refuses whoever runs the test. Whether the system calls that "Permission
+  // denied" or "Read-only file system" depends on how /sys is mounted, so the
+  // expected reason is the one the system gives for the same attempt.
   const std::filesystem::path readOnly = "/sys/rolvane_save_" + std::to_string(::getpid()) + ".rvs";
+  const int probe = ::open(readOnly.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_EQ(probe, -1) << "a file could be made in /sys";
+  const std::string readOnlyReason = std::strerror(errno);
   const Case cases[] = {
       {folder_ / "no such folder" / "x.rvs", "Could not open output file: ", "No such file or directory"},
-      {readOnly, "Could not open output file: ", "Permission denied"},
+      {readOnly, "Could not open output file: ", readOnlyReason.c_str()},
       {busy, "Could not replace output file: ", "Is a directory"},
   };
   for (const Case& c : cases) {
