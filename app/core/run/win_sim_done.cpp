@@ -26,10 +26,11 @@ WinSimDone::WinSimDone(QWidget* parent) : QDialog(parent) {
   AddHelpKey(*this, kHelpTopicReports);
 }
 
-bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message) {
+bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message, bool reportToView) {
   dialog.viewReport_ = false;
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
   dialog.controls_.textb_Info->setPlainText(message);
+  dialog.controls_.cb_ViewReport->setVisible(reportToView);
   dialog.exec();
   return dialog.viewReport_;
 }

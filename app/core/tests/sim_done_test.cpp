@@ -178,7 +178,7 @@ TEST(ResultDialogText, LongLinesWrapToTheDialogWidth) {
     shown.reject();
   });
   const QString longLine = QStringLiteral("ERROR: ") + QStringLiteral("a long warning text ").repeated(40);
-  rolvane::OpenWinSimDone(dialog, nullptr, longLine);
+  rolvane::OpenWinSimDone(dialog, nullptr, longLine, true);
   // Read without a sideways scroll: the one line takes several rows instead.
   EXPECT_EQ(horizontalRange, 0);
   EXPECT_GT(rows, 1);
