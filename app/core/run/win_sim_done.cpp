@@ -1,5 +1,6 @@
 #include "run/win_sim_done.h"
 
+#include "run/held_key_filter.h"
 #include "shell/help_topic.h"
 
 #include <QFontDatabase>
@@ -24,6 +25,9 @@ WinSimDone::WinSimDone(QWidget* parent) : QDialog(parent) {
   });
   connect(controls_.cb_Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
   AddHelpKey(*this, kHelpTopicReports);
+  // It follows a run at once: a key still held from before would close it
+  // unread.
+  new HeldKeyFilter(*this);
 }
 
 bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message, bool reportToView) {
