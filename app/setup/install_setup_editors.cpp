@@ -15,7 +15,7 @@ void InstallSetupWizard(MainWindowCommands& commands, const WizardDiceSetOptimiz
   WinStart& window = commands.Window();
   commands.Provide(kCmdSetupWizard, [&window, optimize] {
     SetupWizard wizard(optimize);
-    return wizard.Run({window.CurrentSession(), [&window] { window.ShowReplacedSettings(); }}, &window);
+    return wizard.Run({window.CurrentSession(), [&window] { window.UpdateWindowTitle(); }}, &window);
   });
 }
 

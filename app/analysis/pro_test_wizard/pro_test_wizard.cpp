@@ -79,7 +79,7 @@ void InstallProTestWizard(MainWindowCommands& commands) {
   WinStart& window = commands.Window();
   commands.Provide(kCmdProTestWizard, [&window] {
     ProTestWizard wizard;
-    return wizard.Run({window.CurrentSession(), [&window] { window.ShowReplacedSettings(); }}, &window);
+    return wizard.Run({window.CurrentSession(), [&window] { window.UpdateWindowTitle(); }}, &window);
   });
 }
 

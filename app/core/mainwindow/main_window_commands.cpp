@@ -172,7 +172,12 @@ void MainWindowCommands::RunSimulation() {
 
 void MainWindowCommands::RunRiskOfRuin() {
   if (!OpenWinRORSetup(*rorSetup_, &window_, *window_.CurrentSession().CurrentSimSetup())) return;
+  const fs::path reportBefore = window_.LastReportFile();
   RunRORSimulationAndReport(*rorSim_, window_, true);
+  // A run that left no report (cancelled, its empty file removed) leaves the
+  // main window's View report on the report it had.
+  std::error_code error;
+  if (!fs::exists(window_.LastReportFile(), error)) window_.SetLastReportFile(reportBefore);
 }
 
 std::optional<int32_t> MainWindowCommands::RunRiskOfRuinUnattended() {

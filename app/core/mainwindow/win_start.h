@@ -77,11 +77,12 @@ class WinStart : public QMainWindow {
   UnattendedRun& AutorunRiskOfRuinHook() { return autorunRiskOfRuin_; }
 
   // --- Main-window commands (their own file).
+  // Shows the last run's results, read from the simulation right after the
+  // run, and hands the risk-of-ruin calculator its figures. Settings that
+  // replace the simulation (a wizard's Finish, Open or Clear settings) leave
+  // the results as they were until the next run.
   void UpdateReportSummary();
   void UpdateWindowTitle();
-  // After the settings were replaced whole (a wizard's Finish): the title
-  // and the report summary show the new ones.
-  void ShowReplacedSettings();
   void ViewReport();
 
  protected:

@@ -69,11 +69,6 @@ void WinStart::UpdateWindowTitle() {
   setWindowTitle(QStringLiteral("%1: %2").arg(QLatin1String(kProductName), name));
 }
 
-void WinStart::ShowReplacedSettings() {
-  UpdateWindowTitle();
-  UpdateReportSummary();
-}
-
 void WinStart::ViewReport() {
   if (lastReportFile_.empty()) {
     ShowMessage(this, MessageIcon::Error, QStringLiteral("No report file"),

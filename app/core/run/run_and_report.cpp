@@ -6,6 +6,10 @@
 #include "run/win_sim_done.h"
 #include "shell/program_paths.h"
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace rolvane {
 
 namespace {
@@ -23,6 +27,21 @@ QString HeaderAndLines(const char* header, CrapsSim* sim, MessageAt messageAt) {
     text += QLatin1Char('\n');
   }
   return text;
+}
+
+bool HoldsSomething(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return !error && size > 0;
+}
+
+// A risk-of-ruin run opens its report before its sessions and writes only
+// once they are all played: cancelled or stopped before, it leaves the file
+// empty. A file it created goes again, so that such runs do not pile up
+// empty numbered reports; one that was there before stays as it was.
+void RemoveIfCreatedEmpty(const fs::path& report, bool existedBefore) {
+  std::error_code error;
+  if (!existedBefore && fs::is_regular_file(report, error) && !HoldsSomething(report)) fs::remove(report, error);
 }
 
 }  // namespace
@@ -57,13 +76,17 @@ int32_t RunAndReport(RunWindow& window, WinStart& mainWindow, bool showResult, c
   // main window keeps it until the next run.
   setup.reportPath = mainWindow.LastReportFileText();
 
-  const int32_t result = window.Run(&mainWindow, session.Simulation(),
-                                    QString::fromStdString(mainWindow.LastReportFile().string()));
+  const fs::path report = mainWindow.LastReportFile();
+  std::error_code error;
+  const bool existedBefore = fs::exists(report, error);
+
+  const int32_t result = window.Run(&mainWindow, session.Simulation(), QString::fromStdString(report.string()));
+  RemoveIfCreatedEmpty(report, existedBefore);
   if (!showResult) return result;
 
   if (const auto message = RunResultMessage(result, session.Simulation(), texts)) {
     WinSimDone dialog(&mainWindow);
-    if (OpenWinSimDone(dialog, &mainWindow, *message)) mainWindow.ViewReport();
+    if (OpenWinSimDone(dialog, &mainWindow, *message, HoldsSomething(report))) mainWindow.ViewReport();
   }
   return result;
 }

@@ -1,11 +1,11 @@
 #include "run/run_window.h"
 
+#include "run/held_key_filter.h"
 #include "run/shared_run_fields.h"
 #include "shell/help_topic.h"
 #include "shell/thread_apartment.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -23,6 +23,8 @@ RunWindow::RunWindow(QWidget* parent, int32_t simType, PauseCaptions captions, i
   connect(&timer_, &QTimer::timeout, this, &RunWindow::UpdateProgress);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, helpTopic_); });
+  // Enter held on the window that started the run would press Cancel here.
+  new HeldKeyFilter(*this);
 }
 
 RunWindow::~RunWindow() {
@@ -36,8 +38,6 @@ RunWindow::~RunWindow() {
 
 void RunWindow::ConnectRunButtons(QPushButton* cancel, QPushButton* pause) {
   pauseButton_ = pause;
-  installEventFilter(this);
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
   connect(cancel, &QPushButton::clicked, this, &RunWindow::OnCancelPressed);
   connect(pause, &QPushButton::clicked, this, &RunWindow::OnPausePressed);
 }
@@ -92,15 +92,6 @@ void RunWindow::reject() {
     return;
   }
   QDialog::reject();
-}
-
-// A key held down on the window that started the run (Enter on its Run
-// button) goes on repeating here, where Enter presses Cancel: only a key
-// pressed anew acts on a run window.
-bool RunWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (keyEvent && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 void RunWindow::OnCancelPressed() {

@@ -56,7 +56,6 @@ class RunWindow : public QDialog {
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Esc: the same as Cancel
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Before a run: shows the report path and empties the progress fields.

@@ -1,5 +1,6 @@
 #include "run/win_sim_done.h"
 
+#include "run/held_key_filter.h"
 #include "shell/help_topic.h"
 
 #include <QFontDatabase>
@@ -24,12 +25,16 @@ WinSimDone::WinSimDone(QWidget* parent) : QDialog(parent) {
   });
   connect(controls_.cb_Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, kHelpTopicReports); });
   AddHelpKey(*this, kHelpTopicReports);
+  // It follows a run at once: a key still held from before would close it
+  // unread.
+  new HeldKeyFilter(*this);
 }
 
-bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message) {
+bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message, bool reportToView) {
   dialog.viewReport_ = false;
   if (owner != dialog.parentWidget()) dialog.setParent(owner, dialog.windowFlags());
   dialog.controls_.textb_Info->setPlainText(message);
+  dialog.controls_.cb_ViewReport->setVisible(reportToView);
   dialog.exec();
   return dialog.viewReport_;
 }

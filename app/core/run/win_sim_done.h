@@ -1,5 +1,6 @@
 // WinSimDone: the result dialog after a run, listing the run's errors or
-// warnings, with a button that asks for the report to be opened.
+// warnings, with a button that asks for the report to be opened when there
+// is one to view.
 #pragma once
 
 #include "ui_ID_WinSimDone.h"
@@ -19,14 +20,14 @@ class WinSimDone : public QDialog {
   bool ViewReportChosen() const { return viewReport_; }
 
  private:
-  friend bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message);
+  friend bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message, bool reportToView);
 
   Ui::ID_WinSimDone controls_;
   bool viewReport_ = false;
 };
 
-// Shows message modally over owner; true only when the user left the
-// dialog with "View report...".
-bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message);
+// Shows message modally over owner, offering "View report..." only with
+// reportToView; true only when the user left the dialog with it.
+bool OpenWinSimDone(WinSimDone& dialog, QWidget* owner, const QString& message, bool reportToView);
 
 }  // namespace rolvane

@@ -265,6 +265,8 @@ TEST(AutorunRiskOfRuinProgram, TerminateSignalCancelsTheRunCleanly) {
   EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report.string() + "\n")))
       << run.err.toStdString();
   EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
+  // The file the run created for its results is not left behind empty.
+  EXPECT_FALSE(fs::exists(report, error));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dialog_script.h"
 #include "run_waits.h"
 #include "shell_test_support.h"
+#include "shown_run_results.h"
 
 #include <QTest>
 
@@ -76,6 +77,57 @@ TEST(RiskOfRuinCommand, CancelledSetupRunsNothing) {
   main.commands.Trigger(kCmdRunRiskOfRuin);
   EXPECT_EQ(main.session.CurrentSimSetup()->rorAll.count, 0);
   EXPECT_TRUE(main.window.LastReportFile().empty());
+}
+
+// A cancelled run adds no results. A report file it created goes again
+// instead of piling up empty numbered files; a report that was there before
+// stays as it was. The result dialog offers "View report..." only for a file
+// that holds something, and the main window's View report stays on the
+// report it had.
+TEST(RiskOfRuinCommand, CancelledRunLeavesNoEmptyReportAndOffersOnlyOneWithSomethingToView) {
+  struct Case {
+    bool replaceFile;  // on: appended to the earlier report, which stays
+    bool offered;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.replaceFile ? "appended to the earlier report" : "a new numbered report");
+    ScriptedMessageBoxes boxes;
+    StartedMainWindow main;
+    RunShortSimulationFromTheMenu(main.window, main.commands);
+    const fs::path earlier = main.window.LastReportFile();
+    const std::string earlierText = ReadWholeFile(earlier);
+    ASSERT_FALSE(earlierText.empty());
+    main.session.Options().replaceFile = c.replaceFile;
+    SetSessions(main.window, kEndlessSessions);
+    for (int run = 0; run < 2; ++run) {
+      PressRunInTheSetup();
+      fs::path runReport;
+      bool createdByTheRun = false;
+      WhenShown<WinRORSim>([&](WinRORSim& open) {
+        const CancelAtExit endless(*main.session.CurrentSimSetup());
+        runReport = main.window.LastReportFile();
+        // The run opens its report for the results before its sessions.
+        createdByTheRun = QTest::qWaitFor([&] { return fs::exists(runReport); }, kRunDeadlineMs);
+        open.Controls().cb_Cancel->click();
+      });
+      bool offered = !c.offered;
+      WhenShown<WinSimDone>([&offered](WinSimDone& done) {
+        offered = done.Controls().cb_ViewReport->isVisible();
+        done.Controls().cb_OK->click();
+      });
+      main.commands.Trigger(kCmdRunRiskOfRuin);
+      EXPECT_TRUE(createdByTheRun);
+      EXPECT_EQ(runReport == earlier, c.replaceFile);
+      EXPECT_EQ(offered, c.offered);
+      EXPECT_EQ(main.window.LastReportFile(), earlier);
+    }
+    std::vector<fs::path> reports;
+    for (const fs::directory_entry& entry : fs::directory_iterator(earlier.parent_path())) {
+      if (entry.path().stem().string().starts_with("rvsim")) reports.push_back(entry.path());
+    }
+    EXPECT_EQ(reports, std::vector<fs::path>{earlier});
+    EXPECT_EQ(ReadWholeFile(earlier), earlierText);
+  }
 }
 
 constexpr const char* kRorCancelled =

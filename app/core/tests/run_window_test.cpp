@@ -2,6 +2,7 @@
 #include "ror/win_ror_sim.h"
 
 #include "dialog_script.h"
+#include "held_key_events.h"
 #include "run_waits.h"
 #include "run/shared_run_fields.h"
 #include "test_program_folder.h"
@@ -10,7 +11,6 @@
 #include <settings/rolvane_options.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +23,10 @@ using rolvane::LoadShared;
 using rolvane::StoreShared;
 using rolvane::WinSimulation;
 using rolvane::testing::CancelAtExit;
+using rolvane::testing::kKeysThatAct;
 using rolvane::testing::RunOnceCancelled;
+using rolvane::testing::SendFreshKey;
+using rolvane::testing::SendHeldKey;
 using rolvane::testing::TestProgramFolder;
 using rolvane::testing::WaitUntilStill;
 using rolvane::testing::WhenShown;
@@ -226,7 +229,8 @@ TEST(WinSimulationRun, NewRunStartsWithFreshCaptionsAndBoxes) {
 
 // A key held down on the window that started the run (Enter on its Run
 // button) goes on repeating into the run window, where Enter and Esc
-// cancel: only a key pressed anew acts, in both kinds of run window.
+// cancel: only a key pressed anew acts, in both kinds of run window, however
+// X11 delivers the repeats.
 template <typename Window>
 void HeldKeysLeaveTheRunGoing() {
   TestProgramFolder folder;
@@ -234,27 +238,23 @@ void HeldKeysLeaveTheRunGoing() {
   Window window;
   window.SetRunFunction(FakeRunUntilCancelled);
   bool runGoesOn = false;
+  bool freshKeyCancels = false;
   WhenShown<Window>([&](Window& shown) {
     const CancelAtExit endless(simulation.Setup());
     EXPECT_TRUE(WaitFor([&] { return LoadShared(simulation.Setup().running) == 1; }));
     QPushButton* cancel = shown.Controls().cb_Cancel;
+    quint64 time = 4005632;
     for (QWidget* target : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(&shown)}) {
-      for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
-        // Repeats, then the key let go.
-        for (const bool repeated : {true, true, false}) {
-          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-          QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
-          if (repeated) QApplication::sendEvent(target, &press);
-          QApplication::sendEvent(target, &release);
-        }
-      }
+      for (const int key : kKeysThatAct) time = SendHeldKey(target, key, time) + 1000;
     }
     QApplication::processEvents();
     runGoesOn = LoadShared(simulation.Setup().cancel) == 0 && shown.isVisible();
-    QTest::keyClick(cancel, Qt::Key_Return);  // pressed anew: Cancel
+    SendFreshKey(cancel, Qt::Key_Return, time);  // pressed anew: Cancel
+    freshKeyCancels = LoadShared(simulation.Setup().cancel) == 1;
   });
   EXPECT_EQ(window.Run(nullptr, simulation.Sim(), simulation.ReportPath()), SIM_RESULT_CANCELLED);
   EXPECT_TRUE(runGoesOn);
+  EXPECT_TRUE(freshKeyCancels);
 }
 
 TEST(WinSimulationRun, HeldKeysLeaveTheRunGoing) { HeldKeysLeaveTheRunGoing<WinSimulation>(); }

@@ -77,7 +77,7 @@ void PictureResult(QWidget& window, const char* name, int32_t result, const std:
   RVGetSimSetup(sim)->cancel = cancelled ? 1 : 0;
   WinSimDone done(&window);
   GrabWhenShown<WinSimDone>(name, [](WinSimDone& open) { open.Controls().cb_OK->click(); });
-  OpenWinSimDone(done, &window, *SimDoneMessage(result, sim));
+  OpenWinSimDone(done, &window, *SimDoneMessage(result, sim), true);
   RVDeleteCrapsSim(sim);
 }
 
@@ -121,11 +121,11 @@ int main(int argc, char** argv) {
     RVAddError(sim, "Bet of $3 on the pass line is below the table minimum of $5 and was refused");
     WinSimDone done(&window);
     GrabWhenShown<WinSimDone>("result_dialog_errors", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
-    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_ERRORS, sim));
+    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_ERRORS, sim), true);
     GrabWhenShown<WinSimDone>("result_dialog_cancelled", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
-    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_CANCELLED, sim));
+    OpenWinSimDone(done, &window, *SimDoneMessage(SIM_RESULT_CANCELLED, sim), true);
     GrabWhenShown<WinSimDone>("ror_result_dialog", [](WinSimDone& open) { open.Controls().cb_OK->click(); });
-    OpenWinSimDone(done, &window, *RorDoneMessage(SIM_RESULT_DONE, sim));
+    OpenWinSimDone(done, &window, *RorDoneMessage(SIM_RESULT_DONE, sim), true);
   }
 
   // A betting script's errors: its end subroutine failing, a bet the table

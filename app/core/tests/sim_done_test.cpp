@@ -3,6 +3,7 @@
 #include "run/unattended_result.h"
 
 #include "dialog_script.h"
+#include "held_key_events.h"
 #include "mainwindow/win_start.h"
 #include "no_betting_systems_settings.h"
 #include "run/win_sim_done.h"
@@ -178,10 +179,33 @@ TEST(ResultDialogText, LongLinesWrapToTheDialogWidth) {
     shown.reject();
   });
   const QString longLine = QStringLiteral("ERROR: ") + QStringLiteral("a long warning text ").repeated(40);
-  rolvane::OpenWinSimDone(dialog, nullptr, longLine);
+  rolvane::OpenWinSimDone(dialog, nullptr, longLine, true);
   // Read without a sideways scroll: the one line takes several rows instead.
   EXPECT_EQ(horizontalRange, 0);
   EXPECT_GT(rows, 1);
+}
+
+// The result follows the run at once, while a key held down since the run
+// started (Enter on its Run button) may still be repeating: only a key
+// pressed anew closes the dialog or opens the report.
+TEST(ResultDialogFlow, KeysHeldFromBeforeLeaveItOpen) {
+  using rolvane::testing::kKeysThatAct;
+  WinSimDone dialog;
+  bool stayedOpen = false;
+  WhenShown<WinSimDone>([&stayedOpen](WinSimDone& shown) {
+    auto& c = shown.Controls();
+    quint64 time = 4005632;
+    for (QWidget* target : {static_cast<QWidget*>(c.cb_OK), static_cast<QWidget*>(c.cb_ViewReport),
+                            static_cast<QWidget*>(&shown)}) {
+      for (const int key : kKeysThatAct) time = rolvane::testing::SendHeldKey(target, key, time) + 1000;
+    }
+    QApplication::processEvents();
+    stayedOpen = shown.isVisible();
+    rolvane::testing::SendFreshKey(c.cb_ViewReport, Qt::Key_Space, time);  // pressed anew: View report
+  });
+  EXPECT_TRUE(rolvane::OpenWinSimDone(dialog, nullptr, QStringLiteral("The simulation finished."), true));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(ResultDialogFlow, OkClosesWithoutOpeningTheReport) {

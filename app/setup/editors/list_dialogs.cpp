@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <numeric>
 
 namespace rolvane {
 
@@ -40,12 +41,11 @@ class DeleteKeyFilter : public QObject {
 void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths) {
   list->setHeaderLabels(titles);
   for (int column = 0; column < widths.size(); ++column) list->setColumnWidth(column, widths[column]);
-  FitListToColumns(list);
+  FitListToColumns(list, widths);
 }
 
-void FitListToColumns(QTreeWidget* list) {
-  int total = 0;
-  for (int column = 0; column < list->columnCount(); ++column) total += list->columnWidth(column);
+void FitListToColumns(QTreeWidget* list, const QList<int>& widths) {
+  const int total = std::accumulate(widths.begin(), widths.end(), 0);
   list->setMinimumWidth(total + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
 }
 

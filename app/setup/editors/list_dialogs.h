@@ -25,8 +25,10 @@ struct ListCommands {
 // Titles and pixel widths of list's columns; the list is at least as wide
 // as its columns.
 void SetColumns(QTreeWidget* list, const QStringList& titles, const QList<int>& widths);
-// The list is at least as wide as its columns are now.
-void FitListToColumns(QTreeWidget* list);
+// The list is at least as wide as columns of these widths. The widths are
+// given, not read from the list: a column that stretches to the window's
+// width would make the window wider each time it is fitted.
+void FitListToColumns(QTreeWidget* list, const QList<int>& widths);
 
 // Builds the pop-up menu of list, named menuName, whose items are
 // "menu_10000" to "menu_10002", and sends double click and Delete to the

@@ -28,8 +28,10 @@ const char* ThrowStyleWord(int32_t style) {
   }
 }
 
+constexpr int kNameColumnWidth = 160;  // the least the name gets: it stretches
 constexpr int kSystemColumnWidth = 105;
 constexpr int kWidestSystemColumn = 240;
+constexpr int kThrowStyleColumnWidth = 90;
 
 // The selected shooter's position, or -1 after telling the user none is.
 int SelectedShooterOrWarn(QWidget* owner, const QTreeWidget* list) {
@@ -44,7 +46,7 @@ WinShooters::WinShooters(Session& session, ShooterEditorTools tools, QWidget* pa
   controls_.setupUi(this);
   Ui::ID_WinShooters& c = controls_;
   SetColumns(c.lv_Shooters, {QStringLiteral("Name"), QStringLiteral("Bet system"), QStringLiteral("Throw style")},
-             {160, kSystemColumnWidth, 90});
+             {kNameColumnWidth, kSystemColumnWidth, kThrowStyleColumnWidth});
   // The name takes the room the window gives: copies differ only at the end
   // of their names.
   c.lv_Shooters->header()->setStretchLastSection(false);
@@ -85,8 +87,9 @@ void WinShooters::FillShooterList(int selection, bool byIndex) {
   int systemWidth = kSystemColumnWidth;
   for (int row = 0; row < list->topLevelItemCount(); ++row)
     systemWidth = std::max(systemWidth, list->sizeHintForIndex(list->model()->index(row, 1)).width());
-  list->setColumnWidth(1, std::min(systemWidth, kWidestSystemColumn));
-  FitListToColumns(list);
+  systemWidth = std::min(systemWidth, kWidestSystemColumn);
+  list->setColumnWidth(1, systemWidth);
+  FitListToColumns(list, {kNameColumnWidth, systemWidth, kThrowStyleColumnWidth});
   if (byIndex) SelectCarrying(list, selection);
   else SelectPosition(list, selection);
 }

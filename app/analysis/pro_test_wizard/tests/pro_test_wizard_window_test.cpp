@@ -14,6 +14,7 @@
 #include "run/run_simulation.h"
 #include "shell/modal_dialog.h"
 #include "shell/tossbook.h"
+#include "shown_run_results.h"
 #include "test_program_folder.h"
 #include "wizard_page_script.h"
 #include "shown_texts.h"
@@ -223,6 +224,28 @@ TEST_F(ProTestWizardWindow, ByHandTypedCountsAPassBetAndFinishMakeASimulationTha
   session.Options().replaceFile = true;
   EXPECT_EQ(RunSimulationAndReport(window.SimulationWindow(), window, false), 0);
   EXPECT_NE(ReadWholeFile(window.LastReportFile()).find("Pro Test Wizard - pass"), std::string::npos);
+}
+
+// Finish replaces the settings, not the last run's results: the summary and
+// the risk-of-ruin calculator's figures stay as the run left them.
+TEST_F(ProTestWizardWindow, FinishKeepsTheLastRunsSummaryAndCalculatorFigures) {
+  const ShownRunResults afterRun = RunShortSimulationFromTheMenu(window, *commands_);
+  ASSERT_TRUE(ShowsAFinishedRun(afterRun)) << ::testing::PrintToString(afterRun);
+  PageScript script({
+      Next<WinWizardPTWelcome>(),
+      ChooseMethod(&Ui::ID_WinWizardPTRecord::optb_RecordManual),
+      Next<WinWizardPTRecordManual>(),
+      On<WinWizardPTResultHTML>([](WinWizardPTResultHTML& page) {
+        TypeCounts(page.Controls(), "300", "170", "42", "42");
+        page.Controls().cb_Next->click();
+      }),
+      Next<WinWizardPTBet>(),
+      On<WinWizardPTResults>([](WinWizardPTResults& page) { page.Controls().cb_Finish->click(); }),
+  });
+  RunFromTheMenu();
+  ASSERT_EQ(script.Left(), 0u);
+  ASSERT_TRUE(session.SettingsModified()) << "the wizard replaced the settings";
+  EXPECT_EQ(ShownRunResultsOf(window), afterRun);
 }
 
 TEST_F(ProTestWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {

@@ -106,6 +106,29 @@ TEST_F(ShootersEditor, TheBetSystemColumnShowsEveryNameWhole) {
   });
 }
 
+// The name column stretches to the window's width; filling the list must
+// not read that width back as what the columns need, or the window grows
+// each time it opens or its list is filled, short names or long.
+TEST_F(ShootersEditor, OpensAtTheSameSizeEachTime) {
+  BuildThreeOfEach();
+  for (const char* systemName : {"S1", "Shooter 1 - any seven, pressed after each win"}) {
+    std::snprintf(Sim().betSystems[0].name, RV_NAME_SIZE, "%s", systemName);
+    std::vector<QSize> sizes;
+    for (int opening = 0; opening < 4; ++opening) {
+      WithShooterList([&sizes](WinShooters& list) {
+        QApplication::processEvents();
+        sizes.push_back(list.size());
+        SelectShooterNamed(list, "A");
+        list.Controls().cb_NewShooter->click();  // fills the list again
+        QApplication::processEvents();
+        EXPECT_EQ(list.size(), sizes.back()) << "after New";
+      });
+    }
+    ASSERT_EQ(sizes.size(), 4u) << systemName;
+    for (const QSize& size : sizes) EXPECT_EQ(size, sizes.front()) << systemName;
+  }
+}
+
 TEST_F(ShootersEditor, DeletingAShooterTakesItsWalkupsAndMovesTheLastShooterIn) {
   BuildThreeOfEach();
   WithShooterList([](WinShooters& list) {

@@ -16,6 +16,7 @@
 #include "mainwindow/win_start.h"
 #include "run/run_simulation.h"
 #include "shell/modal_dialog.h"
+#include "shown_run_results.h"
 #include "test_program_folder.h"
 #include "tool_windows.h"
 #include "wizard_page_script.h"
@@ -148,6 +149,25 @@ TEST_F(SetupWizardWindow, APointTypedForABetWithoutOneNeverFailsFinish) {
   ASSERT_EQ(setup.betSystemCount, 1);
   EXPECT_STREQ(setup.betSystems[0].name, "Shooter 1 - pass");
   EXPECT_NE(setup.betSystems[0].instance, nullptr);
+}
+
+// Finish replaces the settings, not the last run's results: the summary and
+// the risk-of-ruin calculator's figures stay as the run left them.
+TEST_F(SetupWizardWindow, FinishKeepsTheLastRunsSummaryAndCalculatorFigures) {
+  const ShownRunResults afterRun = RunShortSimulationFromTheMenu(window, *commands_);
+  ASSERT_TRUE(ShowsAFinishedRun(afterRun)) << ::testing::PrintToString(afterRun);
+  PageScript script({
+      Next<WinWizardWelcome>(),
+      Next<WinWizardGame>(),
+      Next<WinWizardNumShooters>(),
+      Next<WinWizardShooterType>(),
+      Next<WinWizardShooterBet>(),
+      On<WinWizardDone>([](WinWizardDone& page) { page.Controls().cb_Finish->click(); }),
+  });
+  RunFromTheMenu();
+  ASSERT_EQ(script.Left(), 0u);
+  ASSERT_TRUE(session.SettingsModified()) << "the wizard replaced the settings";
+  EXPECT_EQ(ShownRunResultsOf(window), afterRun);
 }
 
 TEST_F(SetupWizardWindow, CancelOnAnyPageLeavesTheSettingsAsTheyWere) {
