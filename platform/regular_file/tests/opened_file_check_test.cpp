@@ -5,6 +5,8 @@
 #include <regular_file/user_ini_settings.h>
 #include <test_support/named_pipe.h>
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -38,22 +41,12 @@ extern "C" int __wrap_fstat(int descriptor, struct stat* status) {
 
 namespace {
 
-class OpenedFileCheck : public ::testing::Test {
+class OpenedFileCheck : public TestFolder {
  protected:
-  OpenedFileCheck() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             (std::string("rolvane_opened_file_check_") + info->name() + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
   ~OpenedFileCheck() override {
     gFstatError = 0;
     gAtFstat = nullptr;
-    fs::remove_all(folder);
   }
-
-  fs::path folder;
 };
 
 // When the kind of the opened file cannot be asked, the system's reason is

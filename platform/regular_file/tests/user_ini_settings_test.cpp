@@ -5,6 +5,8 @@
 #include <test_support/named_pipe.h>
 #include <test_support/settings_path.h>
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -21,25 +23,13 @@ using rolvane::SaveIniSettings;
 
 namespace {
 
-class UserIniSettings : public ::testing::Test {
- protected:
-  UserIniSettings() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             (std::string("rolvane_user_ini_") + info->name() + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~UserIniSettings() override { fs::remove_all(folder); }
+using UserIniSettings = TestFolder;
 
-  static std::string Content(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-  }
-
-  fs::path folder;
-};
+std::string Content(const fs::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
 
 TEST_F(UserIniSettings, ValuesOfTheFileAreRead) {
   const fs::path file = folder / "Values.ini";

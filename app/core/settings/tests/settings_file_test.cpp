@@ -121,13 +121,10 @@ TEST_F(SettingsTest, UserFileRoundTripKeepsTheWholeSetup) {
   EXPECT_NE(text.find("fake_level: 10\n"), std::string::npos);
   EXPECT_EQ(text.find("save_dir"), std::string::npos) << "default-file-only lines stay out of user files";
 
-  RolvaneOptions loaded;
-  loaded.SetProgramFolder(folder_ / "program");
-  loaded.SetDefaults();
-  CrapsSim* other = NewSimulation();
-  loaded.SetSimulation(other);
+  NextStart next(*this);
+  RolvaneOptions& loaded = next.options;
   ASSERT_TRUE(loaded.Load(&path)) << loaded.LastError();
-  ExpectSameSetup(CurrentSetup(), *RVGetSimSetup(other));
+  ExpectSameSetup(CurrentSetup(), next.Setup());
   EXPECT_EQ(loaded.outputFile, options.outputFile);
   EXPECT_EQ(loaded.replaceFile, options.replaceFile);
   EXPECT_EQ(loaded.optReturn, options.optReturn);
@@ -135,8 +132,6 @@ TEST_F(SettingsTest, UserFileRoundTripKeepsTheWholeSetup) {
   EXPECT_EQ(loaded.lastShooter, 1);
   EXPECT_EQ(loaded.lastBetSystem, 1);
   EXPECT_TRUE(loaded.warnWizard) << "flags are stored in the default file only";
-  loaded.Clear(other, false);
-  RVDeleteCrapsSim(other);
 }
 
 TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
@@ -152,13 +147,10 @@ TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
   for (std::string line; std::getline(lines, line);)
     for (char c : line) ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::islower(c)) << line;
 
-  RolvaneOptions loaded;
-  loaded.SetProgramFolder(folder_ / "program");
-  loaded.SetDefaults();
-  CrapsSim* other = NewSimulation();
-  loaded.SetSimulation(other);
+  NextStart next(*this);
+  RolvaneOptions& loaded = next.options;
   ASSERT_TRUE(loaded.Load()) << loaded.LastError();
-  ExpectSameSetup(CurrentSetup(), *RVGetSimSetup(other));
+  ExpectSameSetup(CurrentSetup(), next.Setup());
   EXPECT_EQ(loaded.settingsFolder, options.settingsFolder);
   EXPECT_FALSE(loaded.warnProTest);
   EXPECT_FALSE(loaded.warnWizard);
@@ -168,8 +160,6 @@ TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
   EXPECT_FALSE(loaded.psolveSolveAll);
   EXPECT_EQ(loaded.rorcalcEarnings, -1.25);
   EXPECT_EQ(loaded.rorcalcSd, 33.5);
-  loaded.Clear(other, false);
-  RVDeleteCrapsSim(other);
 }
 
 namespace {
@@ -240,15 +230,12 @@ TEST_F(SettingsTest, WrittenFilesReadBackWithoutAWarning) {
 
   for (const std::filesystem::path* file : {&userFile, static_cast<const std::filesystem::path*>(nullptr)}) {
     SCOPED_TRACE(file ? "the user's file" : "the default file");
-    RolvaneOptions loaded;
-    loaded.SetProgramFolder(folder_ / "program");
-    loaded.SetDefaults();
-    CrapsSim* other = NewSimulation();
-    loaded.SetSimulation(other);
+    NextStart next(*this);
+    RolvaneOptions& loaded = next.options;
     EXPECT_TRUE(loaded.Load(file)) << loaded.LastError();
     EXPECT_TRUE(loaded.Warnings().empty()) << ::testing::PrintToString(loaded.Warnings());
-    ExpectSameSetup(CurrentSetup(), *RVGetSimSetup(other));
-    EXPECT_EQ(RVGetSimSetup(other)->spots[0].walkups[1].walkup_freq, std::numeric_limits<int32_t>::min());
+    ExpectSameSetup(CurrentSetup(), next.Setup());
+    EXPECT_EQ(next.Setup().spots[0].walkups[1].walkup_freq, std::numeric_limits<int32_t>::min());
     EXPECT_EQ(loaded.optReturn, options.optReturn);
     EXPECT_EQ(loaded.optDiceSets, options.optDiceSets);
     if (!file) {
@@ -259,8 +246,6 @@ TEST_F(SettingsTest, WrittenFilesReadBackWithoutAWarning) {
       EXPECT_TRUE(std::signbit(loaded.rorcalcEarnings)) << "-0 stays -0";
       EXPECT_EQ(loaded.rorcalcSd, std::numeric_limits<double>::max());
     }
-    loaded.Clear(other, false);
-    RVDeleteCrapsSim(other);
   }
 }
 
