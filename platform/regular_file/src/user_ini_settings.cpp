@@ -107,13 +107,16 @@ std::unique_ptr<QSettings> OpenIniSettings(const fs::path& file, std::string* pr
 }
 
 bool SaveIniSettings(QSettings& settings, const fs::path& file, std::string& problem) {
+  // Qt writes the settings into their copy first; settings that hold
+  // nothing leave no copy.
   settings.sync();
-  QFile written(settings.fileName());
-  if (settings.status() != QSettings::NoError || !written.open(QIODevice::ReadOnly)) {
-    problem = "could not be written (the settings could not be made)";
+  QFile copy(settings.fileName());
+  QByteArray bytes;
+  if (settings.status() != QSettings::NoError || (copy.exists() && !copy.open(QIODevice::ReadOnly))) {
+    problem = "could not be written (no temporary copy could be made)";
     return false;
   }
-  const QByteArray bytes = written.readAll();
+  if (copy.isOpen()) bytes = copy.readAll();
   QSaveFile out(QString::fromStdString(file.string()));
   if (!QDir().mkpath(QString::fromStdString(file.parent_path().string())) || !out.open(QIODevice::WriteOnly) ||
       out.write(bytes) != bytes.size() || !out.commit()) {
