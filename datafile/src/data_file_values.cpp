@@ -4,11 +4,43 @@
 #include <cstdarg>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "ascii_case.h"
 #include "c_locale.h"
 #include "datafile/data_file.h"
 #include "number_text.h"
+
+namespace {
+
+constexpr std::string_view kNotAnInteger = "Data not an integer (digits only)";
+constexpr std::string_view kNotANumber = "Data not a number";
+
+// The integer at the read position, and whether the value is that integer
+// and nothing else (blanks at its ends aside).
+template <typename Integer>
+struct IntegerValue {
+    rolvane::ParseResult result = rolvane::ParseResult::NoNumber;
+    Integer number{};
+    bool whole = false;
+};
+
+template <typename Integer>
+IntegerValue<Integer> ParseIntegerValue(const char* text) {
+    IntegerValue<Integer> value;
+    const char* stop = text;
+    value.result = rolvane::ParseInteger(text, value.number, &stop);
+    value.whole = value.result != rolvane::ParseResult::NoNumber && rolvane::OnlyBlanks(stop);
+    return value;
+}
+
+}  // namespace
+
+bool DataFile::RefuseValue(std::string_view reason) {
+    errorText_.assign(reason).append(" in the line '").append(Line()).append("'");
+    return false;
+}
 
 bool DataFile::TakeTagName(std::string_view& name) {
     const char* start = ValueText();
@@ -58,25 +90,23 @@ bool DataFile::ReadTagName(char* buffer, int bufferSize) {
 
 template <typename Number>
 bool DataFile::ReadRangedNumber(Number& value, Number minimum, Number maximum) {
-    Number parsed{};
-    const rolvane::ParseResult result = rolvane::ParseInteger(ValueText(), parsed);
-    if (result == rolvane::ParseResult::NoNumber) return true;
+    const IntegerValue<Number> parsed = ParseIntegerValue<Number>(ValueText());
+    if (wholeNumbersOnly_ && !parsed.whole) return RefuseValue(kNotAnInteger);
+    if (parsed.result == rolvane::ParseResult::NoNumber) return true;
     // Without a range of its own a value still has to fit its field.
     if (minimum == maximum) {
         minimum = std::numeric_limits<Number>::min();
         maximum = std::numeric_limits<Number>::max();
     }
-    if (result == rolvane::ParseResult::TooLarge || parsed < minimum || parsed > maximum) {
-        errorText_ = "Data out of range [";
-        errorText_.append(rolvane::FormatNumber(minimum).text)
+    if (parsed.result == rolvane::ParseResult::TooLarge || parsed.number < minimum || parsed.number > maximum) {
+        std::string reason = "Data out of range [";
+        reason.append(rolvane::FormatNumber(minimum).text)
             .append(", ")
             .append(rolvane::FormatNumber(maximum).text)
-            .append("] in the line '")
-            .append(Line())
-            .append("'");
-        return false;
+            .append("]");
+        return RefuseValue(reason);
     }
-    value = parsed;
+    value = parsed.number;
     return true;
 }
 
@@ -102,28 +132,32 @@ bool DataFile::ReadInt64(int64_t& value, int64_t minimum, int64_t maximum) {
 
 bool DataFile::ReadDouble(double& value) {
     double parsed = 0;
-    const rolvane::ParseResult result = rolvane::ParseDouble(ValueText(), parsed);
+    const char* stop = nullptr;
+    const rolvane::ParseResult result = rolvane::ParseDouble(ValueText(), parsed, &stop);
+    if (wholeNumbersOnly_ && (result == rolvane::ParseResult::NoNumber || !rolvane::OnlyBlanks(stop))) {
+        return RefuseValue(kNotANumber);
+    }
     if (result == rolvane::ParseResult::NoNumber) return true;
     if (result == rolvane::ParseResult::TooLarge || !std::isfinite(parsed)) {
-        errorText_ = "Data out of range (not a finite number) in the line '";
-        errorText_.append(Line()).append("'");
-        return false;
+        return RefuseValue("Data out of range (not a finite number)");
     }
     value = parsed;
     return true;
 }
 
 bool DataFile::ReadBool(bool& value) {
-    int32_t number = 0;
-    value = rolvane::ParseInteger(ValueText(), number) == rolvane::ParseResult::Parsed && number == 1;
+    const IntegerValue<int32_t> parsed = ParseIntegerValue<int32_t>(ValueText());
+    if (wholeNumbersOnly_ && !parsed.whole) return RefuseValue(kNotAnInteger);
+    value = parsed.result == rolvane::ParseResult::Parsed && parsed.number == 1;
     return true;
 }
 
 bool DataFile::ReadNonZero(bool& value) {
-    int32_t number = 0;
-    const rolvane::ParseResult result = rolvane::ParseInteger(ValueText(), number);
+    const IntegerValue<int32_t> parsed = ParseIntegerValue<int32_t>(ValueText());
+    if (wholeNumbersOnly_ && !parsed.whole) return RefuseValue(kNotAnInteger);
     // A number too large for 32 bits is still not zero.
-    value = result == rolvane::ParseResult::TooLarge || (result == rolvane::ParseResult::Parsed && number != 0);
+    value = parsed.result == rolvane::ParseResult::TooLarge ||
+            (parsed.result == rolvane::ParseResult::Parsed && parsed.number != 0);
     return true;
 }
 

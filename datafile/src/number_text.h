@@ -15,22 +15,33 @@ namespace rolvane {
 
 enum class ParseResult { Parsed, NoNumber, TooLarge };
 
+inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Whether nothing but white space is left of text.
+inline bool OnlyBlanks(const char* text) {
+    while (IsBlank(*text)) ++text;
+    return *text == '\0';
+}
+
 // Reads a decimal integer as sscanf "%d" would: white space skipped, an
 // optional sign, digits up to the first non-digit. A value that does not fit
-// Integer (a minus sign for an unsigned type included) is TooLarge.
+// Integer (a minus sign for an unsigned type included) is TooLarge. stop, when
+// given, is where the number's digits end (text itself without a number).
 template <typename Integer>
-ParseResult ParseInteger(const char* text, Integer& value) {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+ParseResult ParseInteger(const char* text, Integer& value, const char** stop = nullptr) {
+    if (stop != nullptr) *stop = text;
+    while (IsBlank(*text)) ++text;
     const bool negative = *text == '-';
     if (*text == '+' || *text == '-') ++text;
     if (*text < '0' || *text > '9') return ParseResult::NoNumber;
-    if (negative && std::is_unsigned_v<Integer>) return ParseResult::TooLarge;
     const char* end = text;
     while (*end >= '0' && *end <= '9') ++end;
+    if (stop != nullptr) *stop = end;
+    if (negative && std::is_unsigned_v<Integer>) return ParseResult::TooLarge;
     // from_chars takes the minus sign itself but no plus sign.
     const char* first = negative ? text - 1 : text;
     Integer parsed{};
-    const auto [stop, error] = std::from_chars(first, end, parsed);
+    const std::errc error = std::from_chars(first, end, parsed).ec;
     if (error == std::errc::result_out_of_range) return ParseResult::TooLarge;
     if (error != std::errc{}) return ParseResult::NoNumber;
     value = parsed;
@@ -39,12 +50,14 @@ ParseResult ParseInteger(const char* text, Integer& value) {
 
 // Reads a double as sscanf "%lf" would, in the C locale: decimal or
 // hexadecimal, "inf" and "nan" included. A value beyond a double's range is
-// TooLarge; one too small for it reads as the nearest double.
-inline ParseResult ParseDouble(const char* text, double& value) {
+// TooLarge; one too small for it reads as the nearest double. stop, when
+// given, is where the number ends (text itself without a number).
+inline ParseResult ParseDouble(const char* text, double& value, const char** stop = nullptr) {
     const CLocaleScope cLocale;
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(text, &end);
+    if (stop != nullptr) *stop = end;
     if (end == text) return ParseResult::NoNumber;
     if (errno == ERANGE && std::isinf(parsed)) return ParseResult::TooLarge;
     value = parsed;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "datafile/data_file.h"
@@ -147,6 +148,72 @@ TEST_F(ReadFromLines, BoolIsTrueOnlyForOneWhileNonZeroTakesAnyOtherNumber) {
         EXPECT_TRUE(file_.ReadNonZero(asNonZero));
         EXPECT_EQ(asBool, c.asBool) << c.value;
         EXPECT_EQ(asNonZero, c.asNonZero) << c.value;
+    }
+}
+
+// With SetWholeNumbersOnly a value is one number, blanks at its ends aside,
+// or it is refused naming its line; the target keeps its value.
+TEST_F(ReadFromLines, WholeNumbersOnlyRefusesWhatIsNotWhollyANumber) {
+    struct WholeCase {
+        const char* value;
+        std::optional<int32_t> integer;  // none: refused by the integer readers
+        std::optional<double> decimal;   // none: refused by ReadDouble
+        const char* decimalRefusal;      // its reason
+    };
+    const char* const kNotANumber = "Data not a number";
+    const WholeCase cases[] = {
+        {" 12", 12, 12.0, nullptr},
+        {"\t+7 \t", 7, 7.0, nullptr},
+        {" -0", 0, -0.0, nullptr},
+        {" 1", 1, 1.0, nullptr},
+        {" 12abc", std::nullopt, std::nullopt, kNotANumber},
+        {" 77 # my seed", std::nullopt, std::nullopt, kNotANumber},
+        {" 1,5", std::nullopt, std::nullopt, kNotANumber},
+        {" 1e6", std::nullopt, 1e6, nullptr},
+        {" 1.5", std::nullopt, 1.5, nullptr},
+        {" 1.5x", std::nullopt, std::nullopt, kNotANumber},
+        {" nan", std::nullopt, std::nullopt, "Data out of range (not a finite number)"},
+        {" -", std::nullopt, std::nullopt, kNotANumber},
+        {" ", std::nullopt, std::nullopt, kNotANumber},
+        {"", std::nullopt, std::nullopt, kNotANumber},
+    };
+    std::vector<std::string> text;
+    for (const WholeCase& c : cases) text.push_back(std::string("seed:") + c.value);
+    Open(text);
+    file_.SetWholeNumbersOnly(true);
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE(std::string("seed:") + c.value);
+        ASSERT_EQ(file_.ReadTag(), kSeed);
+        int32_t integer = 77;
+        int64_t wide = 77;
+        bool flag = true;
+        bool nonZero = true;
+        const bool read = file_.ReadInt(integer);
+        EXPECT_EQ(file_.ReadInt64(wide), read);
+        EXPECT_EQ(file_.ReadBool(flag), read);
+        EXPECT_EQ(file_.ReadNonZero(nonZero), read);
+        EXPECT_EQ(read, c.integer.has_value());
+        if (c.integer) {
+            EXPECT_EQ(integer, *c.integer);
+            EXPECT_EQ(wide, *c.integer);
+            EXPECT_EQ(flag, *c.integer == 1);
+            EXPECT_EQ(nonZero, *c.integer != 0);
+        } else {
+            EXPECT_EQ(std::string(file_.ErrorText()), "Data not an integer (digits only) in the line 'seed:" +
+                                                          std::string(c.value) + "'");
+            EXPECT_EQ(integer, 77);
+            EXPECT_EQ(wide, 77);
+            EXPECT_TRUE(flag);
+        }
+        double decimal = 0.25;
+        EXPECT_EQ(file_.ReadDouble(decimal), c.decimal.has_value());
+        if (c.decimal) {
+            EXPECT_EQ(decimal, *c.decimal);
+        } else {
+            EXPECT_EQ(std::string(file_.ErrorText()),
+                      std::string(c.decimalRefusal) + " in the line 'seed:" + c.value + "'");
+            EXPECT_EQ(decimal, 0.25);
+        }
     }
 }
 

@@ -72,7 +72,8 @@ class HandheldInstaller : public ::testing::Test {
     fs::create_directories(root / "sync");
     fs::create_directories(root / "programs");
     settingsPath.emplace(QString::fromStdString((root / "config").string()));
-    SetSyncRoot(root / "sync");
+    std::string error;
+    if (!SetSyncRoot(root / "sync", error)) ADD_FAILURE() << error;
     std::ofstream(root / "sync" / kSyncUsersFileName) << "alice\tAlice\nbob\tBob Palm\n";
     for (const char* name : {"Tallyhand.prc", "Corvasin.PDB", "readme.txt"}) {
       std::ofstream(root / "programs" / name) << name;

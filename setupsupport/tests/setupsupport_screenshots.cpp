@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   fs::create_directories(work / "sync");
   fs::create_directories(work / "programs");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((work / "config").string()));
-  handheld::SetSyncRoot(work / "sync");
+  if (std::string error; !handheld::SetSyncRoot(work / "sync", error)) std::fprintf(stderr, "%s\n", error.c_str());
   std::ofstream(work / "sync" / handheld::kSyncUsersFileName)
       << "bob\tBob\nalice\tAlice Smith\ncarol without a tab\nbob_travel\tBob\n";
   std::ofstream(work / "programs" / "Tossbook.prc") << "program";

@@ -5,8 +5,9 @@
 #include <datafile/data_file.h>
 #include <pondrel/flat_bet_tag_names.h>
 #include <settings/setup_records.h>
+#include <settings/stored_name.h>
 
-#include <cstdio>
+#include <string>
 
 namespace rolvane {
 
@@ -40,7 +41,7 @@ bool BuildProTestWizardSetup(const ProTestWizardData& data, bool finishedOnFailP
   BetSystem& system = fresh.betSystems[0];
   Shooter& shooter = fresh.shooters[0];
 
-  std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", kProTestWizardName);
+  StoreName(shooter.shooter_name, kProTestWizardName);
   shooter.shooter_throw_type = THROW_PRO_TEST;
   shooter.proTest = data.record;
   if (finishedOnFailPage) {
@@ -50,8 +51,7 @@ bool BuildProTestWizardSetup(const ProTestWizardData& data, bool finishedOnFailP
     shooter.proTest.shooter_use_k3 = data.passed[2] ? 1 : 0;
   }
 
-  std::snprintf(system.name, sizeof system.name, "%s - %s", kProTestWizardName,
-                RVGetBetTypeStr(WizardBetType(data.bet)));
+  StoreName(system.name, std::string(kProTestWizardName) + " - " + RVGetBetTypeStr(WizardBetType(data.bet)));
   system.module = &flatModule;
   system.instance = nullptr;
   system.runHandle = 0;

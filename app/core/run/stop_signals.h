@@ -1,6 +1,8 @@
-// SIGINT and SIGTERM during an unattended run: instead of killing the
-// program half-way through its report, they ask the run to stop, so the
-// report is finished as a cancelled run and the program ends normally.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) during an unattended run:
+// instead of killing the program half-way through its report, they ask the
+// run to stop, so the report is finished as a cancelled run and the program
+// ends normally. A hang-up that was ignored when the run began (nohup) stays
+// ignored.
 #pragma once
 
 #include <QObject>

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <vector>
@@ -26,8 +27,16 @@ struct ProgramRun {
   QString err;
 };
 
+// How the program meets a closed terminal: as a program started from it, or
+// as one started with nohup.
+enum class HangUp { kDelivered, kIgnored };
+
 // Starts the real program in the test's current folder with no display.
-void StartRolvane(QProcess& process, const TestProgramFolder& folder, const QStringList& arguments) {
+void StartRolvane(QProcess& process, const TestProgramFolder& folder, const QStringList& arguments,
+                  HangUp hangUp = HangUp::kDelivered) {
+  // Whatever the test itself inherited, the program gets the hang-up the case
+  // asks for (a disposition that exec keeps).
+  process.setChildProcessModifier([hangUp] { ::signal(SIGHUP, hangUp == HangUp::kIgnored ? SIG_IGN : SIG_DFL); });
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
@@ -130,6 +139,22 @@ TEST(AutorunProgram, LeavesTheDefaultSettingsFileAsItWas) {
   EXPECT_EQ(rolvane::testing::ReadWholeFile(defaultFile), before);
 }
 
+// A command-line value that is not wholly a number is not run as the number
+// it starts with: the script that started the run reads which was refused.
+TEST(AutorunProgram, ValuesThatAreNotWhollyNumbersAreRefusedOnStandardError) {
+  TestProgramFolder folder;
+  const ProgramRun run = RunRolvane(
+      folder, {QString::fromStdString("load_file: " + Shipped(folder) +
+                                      "#num_rounds: 2000#table_min: 12abc#random_seed: '77 # my seed'#autorun:")});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("Some settings values were refused and their defaults are used:\n"
+                                 "Data not an integer (digits only) in the line 'table_min: 12abc'; the default 30 is "
+                                 "used\n"
+                                 "Data not an integer (digits only) in the line 'random_seed: 77 # my seed'; the "
+                                 "default 12345 is used\n"))
+      << run.err.toStdString();
+}
+
 // A full disk: the report is cut short; the run says so and fails.
 TEST(AutorunProgram, ReportOnAFullDiskIsAnErrorOfTheRun) {
   TestProgramFolder folder;
@@ -188,30 +213,79 @@ TEST(AutorunProgram, FailuresEndTheProgramAndAreToldOnStandardError) {
   }
 }
 
-// SIGTERM in the middle of a long run: the report is finished as a cancelled
-// run and the program ends with its failure code.
-TEST(AutorunProgram, TerminateSignalCancelsTheRunCleanly) {
-  TestProgramFolder folder;
-  const fs::path report = folder.CurrentFolder() / "stopped.txt";
-  QProcess process;
-  StartRolvane(process, folder,
-               {QString::fromStdString("load_file: " + Shipped(folder) + "#num_rounds: 2000000000000#replace_file: 1" +
-                                       "#output_file: " + report.string() + "#autorun:")});
-  ASSERT_TRUE(process.waitForStarted(60000));
+// The signals that stop an unattended run: a kill, Ctrl+C and a closed
+// terminal (or ssh session).
+struct StopSignal {
+  int number;
+  const char* name;
+};
+constexpr StopSignal kStopSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
+// Waits until the report holds the text, or the deadline passes.
+void WaitForReportText(const fs::path& report, const std::string& text) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   std::error_code error;
   while (std::chrono::steady_clock::now() < deadline &&
-         (!fs::exists(report, error) || rolvane::testing::ReadWholeFile(report).find("Table spots:") == std::string::npos)) {
+         (!fs::exists(report, error) || rolvane::testing::ReadWholeFile(report).find(text) == std::string::npos)) {
     QThread::msleep(20);
   }
-  ASSERT_EQ(process.state(), QProcess::Running) << "the run should still be going";
-  process.terminate();
-  const ProgramRun run = Finish(process, 60000);
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.err.startsWith("The simulation was cancelled")) << run.err.toStdString();
-  const std::string text = rolvane::testing::ReadWholeFile(report);
-  EXPECT_NE(text.find("***NOTE: simulation ended prematurely by user."), std::string::npos);
-  EXPECT_NE(text.find("Win/loss rates:"), std::string::npos) << "the results were written";
+}
+
+// Starts a run, waits until its report holds `started` (the run is going),
+// sends the signal and waits for the program to end.
+ProgramRun RunStoppedBySignal(const TestProgramFolder& folder, const std::string& arguments, const fs::path& report,
+                              const std::string& started, int signal) {
+  QProcess process;
+  StartRolvane(process, folder, {QString::fromStdString(arguments)});
+  EXPECT_TRUE(process.waitForStarted(60000));
+  WaitForReportText(report, started);
+  if (process.state() != QProcess::Running) {
+    ADD_FAILURE() << "the run should still be going";
+    return Finish(process, 60000);
+  }
+  ::kill(static_cast<pid_t>(process.processId()), signal);
+  return Finish(process, 60000);
+}
+
+std::string AutorunArguments(const TestProgramFolder& folder, const std::string& rounds, const fs::path& report) {
+  return "load_file: " + Shipped(folder) + "#num_rounds: " + rounds + "#replace_file: 1#output_file: " +
+         report.string() + "#autorun:";
+}
+
+// A stop signal in the middle of a long run: the report is finished as a
+// cancelled run and the program ends with its failure code, not by the
+// signal.
+TEST(AutorunProgram, StopSignalsCancelTheRunCleanly) {
+  for (const StopSignal& stop : kStopSignals) {
+    SCOPED_TRACE(stop.name);
+    TestProgramFolder folder;
+    const fs::path report = folder.CurrentFolder() / "stopped.txt";
+    const ProgramRun run = RunStoppedBySignal(folder, AutorunArguments(folder, "2000000000000", report), report,
+                                              "Table spots:", stop.number);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("The simulation was cancelled")) << run.err.toStdString();
+    const std::string text = rolvane::testing::ReadWholeFile(report);
+    EXPECT_NE(text.find("***NOTE: simulation ended prematurely by user."), std::string::npos);
+    EXPECT_NE(text.find("Win/loss rates:"), std::string::npos) << "the results were written";
+  }
+}
+
+// Started with nohup, a run outlives its terminal: the hang-up in the middle
+// of the run is not taken for a cancel, and the run ends as done. (Had the
+// hang-up been taken, this run would have been cancelled long before its
+// last round.)
+TEST(AutorunProgram, RunStartedWithNohupIgnoresTheHangUp) {
+  TestProgramFolder folder;
+  const fs::path report = folder.CurrentFolder() / "kept.txt";
+  QProcess process;
+  StartRolvane(process, folder, {QString::fromStdString(AutorunArguments(folder, "3000000", report))}, HangUp::kIgnored);
+  ASSERT_TRUE(process.waitForStarted(60000));
+  WaitForReportText(report, "Table spots:");
+  if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), SIGHUP);
+  const ProgramRun run = Finish(process);
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("The simulation finished")) << run.err.toStdString();
+  EXPECT_EQ(rolvane::testing::ReadWholeFile(report).find("ended prematurely"), std::string::npos);
 }
 
 // autorun_ror does what autorun does: it tells the result and the report,
@@ -245,28 +319,25 @@ TEST(AutorunRiskOfRuinProgram, ReportInAMissingFolderIsAnErrorTold) {
   EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
 }
 
-TEST(AutorunRiskOfRuinProgram, TerminateSignalCancelsTheRunCleanly) {
-  TestProgramFolder folder;
-  const fs::path report = folder.CurrentFolder() / "stopped.txt";
-  QProcess process;
-  StartRolvane(process, folder, {QString::fromStdString(RiskOfRuinArguments(folder, "2000000000000", report.string()))});
-  ASSERT_TRUE(process.waitForStarted(60000));
-  // The run opens its report for the results before its first session.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline && !fs::exists(report, error)) QThread::msleep(20);
-  ASSERT_EQ(process.state(), QProcess::Running) << "the run should still be going";
-  process.terminate();
-  const ProgramRun run = Finish(process, 60000);
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains("The ROR simulation was cancelled before all its sessions were played; "
-                               "no ROR simulation results were added to the report file.\n"))
-      << run.err.toStdString();
-  EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report.string() + "\n")))
-      << run.err.toStdString();
-  EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
-  // The file the run created for its results is not left behind empty.
-  EXPECT_FALSE(fs::exists(report, error));
+TEST(AutorunRiskOfRuinProgram, StopSignalsCancelTheRunCleanly) {
+  for (const StopSignal& stop : kStopSignals) {
+    SCOPED_TRACE(stop.name);
+    TestProgramFolder folder;
+    const fs::path report = folder.CurrentFolder() / "stopped.txt";
+    // The run opens its report for the results before its first session.
+    const ProgramRun run = RunStoppedBySignal(folder, RiskOfRuinArguments(folder, "2000000000000", report.string()),
+                                              report, "", stop.number);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The ROR simulation was cancelled before all its sessions were played; "
+                                 "no ROR simulation results were added to the report file.\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QString::fromStdString("Report not written: " + report.string() + "\n")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("Report written to:")) << run.out.toStdString();
+    // The file the run created for its results is not left behind empty.
+    std::error_code error;
+    EXPECT_FALSE(fs::exists(report, error));
+  }
 }
 
 }  // namespace

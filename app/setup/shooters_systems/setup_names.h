@@ -5,16 +5,13 @@
 #pragma once
 
 #include <rolvane/bet_module.h>
+#include <settings/stored_name.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace rolvane {
-
-// The name as a record stores it: without blanks at either end, at most
-// RV_NAME_SIZE - 1 bytes, never cutting a UTF-8 character in two.
-std::string StoredName(std::string_view name);
 
 // Why name cannot be used at all; empty when it can.
 std::string NameRefusal(std::string_view name);

@@ -139,7 +139,7 @@ ProTestRecord ProTestRecordOf(const ShooterForm& form) {
 }
 
 void StoreShooterForm(const ShooterForm& form, Shooter& shooter) {
-  std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "%s", StoredName(form.name).c_str());
+  StoreName(shooter.shooter_name, form.name);
   shooter.shooter_throw_type = form.throwStyle;
   const ProTestRecord inputs = ProTestRecordOf(form);
   ProTestRecord& test = shooter.proTest;

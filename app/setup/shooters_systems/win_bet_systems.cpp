@@ -10,10 +10,10 @@
 
 #include <session/session.h>
 #include <settings/setup_records.h>
+#include <settings/stored_name.h>
 
 #include <QMenu>
 
-#include <cstdio>
 
 namespace rolvane {
 
@@ -79,7 +79,7 @@ void WinBetSystems::AddBetSystem() {
   // module that cannot leaves no system without instance behind.
   BetSystem record{};
   ClearBetSystem(record);
-  std::snprintf(record.name, sizeof record.name, "%s", name.c_str());
+  StoreName(record.name, name);
   record.module = &setup.modules[module];
   if (record.module->InstNew == nullptr || record.module->InstNew(&record) == 0 || record.instance == nullptr) {
     ShowMessage(this, MessageIcon::Error, QStringLiteral("Betting system not created"),

@@ -5,7 +5,6 @@
 #include "shell/modal_dialog.h"
 #include "system_name_checks.h"
 
-#include <cstdio>
 
 namespace rolvane {
 
@@ -25,7 +24,7 @@ WinRenameSystem::WinRenameSystem(QWidget* parent) : QDialog(parent) {
 void WinRenameSystem::OnOk() {
   BetSystem& system = setup_->betSystems[index_];
   if (!AcceptSystemName(this, *setup_, controls_.textb_Name->text(), &system)) return;
-  std::snprintf(system.name, sizeof system.name, "%s", StoredName(controls_.textb_Name->text().toStdString()).c_str());
+  StoreName(system.name, controls_.textb_Name->text().toStdString());
   renamed_ = true;
   accept();
 }

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace rolvane {
 
@@ -102,7 +101,7 @@ void WinShooters::AddShooter() {
   const std::string name =
       source >= 0 ? ShooterCopyName(setup, setup.shooters[source].shooter_name) : NewShooterName(setup);
   const int32_t added = AddShooterRecord(setup, source);
-  std::snprintf(setup.shooters[added].shooter_name, RV_NAME_SIZE, "%s", name.c_str());
+  StoreName(setup.shooters[added].shooter_name, name);
   FillShooterList(added, true);
   session_.SetSettingsModified(true);
 }

@@ -5,8 +5,9 @@
 #include <datafile/data_file.h>
 #include <pondrel/flat_bet_tag_names.h>
 #include <settings/setup_records.h>
+#include <settings/stored_name.h>
 
-#include <cstdio>
+#include <string>
 
 namespace rolvane {
 
@@ -39,9 +40,9 @@ const SkillRow& SkillOf(int32_t skill) { return kSkills[skill >= 0 && skill <= 3
 const char* StyleWord(int32_t style) { return kStyleWords[style >= 0 && style <= 2 ? style : 0]; }
 
 void NameShooter(Shooter& shooter, int32_t index, const WizardShooter& w) {
-  const bool random = w.throwStyle == THROW_RANDOM;
-  std::snprintf(shooter.shooter_name, sizeof shooter.shooter_name, "Shooter %d - %s%s%s", index + 1,
-                StyleWord(w.throwStyle), random ? "" : ", ", random ? "" : SkillOf(w.skill).name);
+  std::string name = "Shooter " + std::to_string(index + 1) + " - " + StyleWord(w.throwStyle);
+  if (w.throwStyle != THROW_RANDOM) name = name + ", " + SkillOf(w.skill).name;
+  StoreName(shooter.shooter_name, name);
 }
 
 void ApplySkill(Shooter& shooter, const WizardShooter& w) {
@@ -112,7 +113,7 @@ WizardBuildResult BuildWizardSetup(const SetupWizardAnswers& answers, SimSetup& 
     fresh.spots[j].walkups[0].walkup_alt_system = nullptr;
 
     NameShooter(shooter, j, w);
-    std::snprintf(system.name, sizeof system.name, "Shooter %d - %s", j + 1, RVGetBetTypeStr(w.betType));
+    StoreName(system.name, "Shooter " + std::to_string(j + 1) + " - " + RVGetBetTypeStr(w.betType));
     ApplySkill(shooter, w);
 
     system.module = &flatModule;

@@ -8,8 +8,6 @@
 
 #include <datafile/data_file.h>
 
-#include <cctype>
-
 namespace pondrel {
 
 namespace {
@@ -57,13 +55,8 @@ constexpr BoolSetting kBoolSettings[] = {
     {FlatBetTag::kBetAlways, &RVFlatBet::bet_always},
 };
 
-// Whether a number stands at text, as "%d" would find one there.
-bool HasNumber(const char* text) {
-  if (*text == '+' || *text == '-') ++text;
-  return std::isdigit(static_cast<unsigned char>(*text)) != 0;
-}
-
-// Stores the value of one setting line; false with `error` set when it is out of range.
+// Stores the value of one setting line; false with `error` set when it is
+// not wholly a number or out of range.
 bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
   for (const IntSetting& setting : kIntSettings) {
     if (TagNumber(setting.tag) != tag) continue;
@@ -75,9 +68,11 @@ bool ReadSetting(RVFlatBet& bet, DataFile& file, int tag, std::string& error) {
   }
   for (const BoolSetting& setting : kBoolSettings) {
     if (TagNumber(setting.tag) != tag) continue;
-    // True only for 1; a line without a number keeps the earlier value, as
-    // for every other setting.
-    if (HasNumber(file.SkipBlanks())) file.ReadBool(bet.*setting.field);
+    // True only for 1.
+    if (!file.ReadBool(bet.*setting.field)) {
+      error = file.ErrorText();
+      return false;
+    }
     return true;
   }
   return true;

@@ -57,6 +57,23 @@ const LoadErrorCase kLoadErrorCases[] = {
      "Data out of range [0, 23] in the line 'point_59_left: 24'"},
     {"6/8 right orientation", {"flat_bet:", "point_68_right: 24", "flat_bet_end:"},
      "Data out of range [0, 23] in the line 'point_68_right: 24'"},
+    // A value is one number or nothing of use: never the number it starts with.
+    {"an amount in words", {"flat_bet:", "bet_amount: lots", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'bet_amount: lots'"},
+    {"an amount with letters after it", {"flat_bet:", "bet_amount: 12abc", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'bet_amount: 12abc'"},
+    {"an amount with a comment", {"flat_bet:", "max_bets: 3 # three", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'max_bets: 3 # three'"},
+    {"an exponent", {"flat_bet:", "bet_odds: 1e3", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'bet_odds: 1e3'"},
+    {"an empty value", {"flat_bet:", "point:", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'point:'"},
+    {"a flag in words", {"flat_bet:", "bet_always: yes", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'bet_always: yes'"},
+    {"an empty flag", {"flat_bet:", "use_single_set:", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'use_single_set:'"},
+    {"a version with letters after it", {"flat_bet:", "version: 1b", "flat_bet_end:"},
+     "Data not an integer (digits only) in the line 'version: 1b'"},
 };
 
 void PrintTo(const LoadErrorCase& c, std::ostream* out) { *out << c.what; }

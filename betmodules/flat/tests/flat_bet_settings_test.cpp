@@ -117,12 +117,6 @@ TEST(FlatBetSettingsTest, ToleratedLines) {
     void (*check)(const RVFlatBet&);
   };
   const Case cases[] = {
-      {"a value line without a number changes nothing",
-       {"flat_bet:", "bet_amount: lots", "point:", "flat_bet_end:"},
-       [](const RVFlatBet& bet) {
-         EXPECT_EQ(bet.bet_amount, -1);
-         EXPECT_EQ(bet.point, 6);
-       }},
       {"a boolean is true only for 1",
        {"flat_bet:", "bet_always: 2", "use_single_set: 1", "working_on_come_out: -1", "flat_bet_end:"},
        [](const RVFlatBet& bet) {
@@ -130,13 +124,11 @@ TEST(FlatBetSettingsTest, ToleratedLines) {
          EXPECT_TRUE(bet.use_single_set);
          EXPECT_FALSE(bet.working_on_come_out);
        }},
-      {"a boolean line without a number keeps the earlier value",
-       {"flat_bet:", "use_single_set: 1", "use_single_set:", "bet_always: 1", "bet_always: yes",
-        "working_on_come_out: 1", "working_on_come_out: 0", "flat_bet_end:"},
+      {"blanks around a value",
+       {"flat_bet:", "bet_amount:  25\t", "bet_always: 1 ", "flat_bet_end:"},
        [](const RVFlatBet& bet) {
-         EXPECT_TRUE(bet.use_single_set);
+         EXPECT_EQ(bet.bet_amount, 25);
          EXPECT_TRUE(bet.bet_always);
-         EXPECT_FALSE(bet.working_on_come_out);
        }},
       {"tag names in any letter case",
        {"FLAT_BET:", "Max_Bets: 2", "Flat_Bet_End:"},

@@ -89,6 +89,8 @@ TEST(ScriptModuleSettingsTest, DamagedSettingsFailWithoutAnInstance) {
   const std::vector<std::vector<std::string>> damaged = {
       {"flat_bet:", "flat_bet_end:"},                       // another module's header
       {"script_bet:", "version: 2", "flat_bet_end:"},       // a newer version
+      {"script_bet:", "version: 1x", "flat_bet_end:"},      // a version that is not wholly a number
+      {"script_bet:", "version:", "flat_bet_end:"},         // no version at all
       {"script_bet:", "bet_amount: 5", "flat_bet_end:"},    // a tag outside the table
       {"script_bet:", "bet_fn: Bet"},                       // the input ends before the end tag
       {},

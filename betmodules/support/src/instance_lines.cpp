@@ -37,7 +37,10 @@ bool ReadSettingLines(DataFile& file, const InstanceLinesFormat& format, std::st
     if (tag == format.endTag) return true;
     if (tag == format.versionTag) {
       int32_t version = format.settingsVersion;
-      file.ReadInt(version);
+      if (!file.ReadInt(version)) {
+        error = file.ErrorText();
+        return false;
+      }
       if (version > format.settingsVersion) {
         error = "Unsupported " + std::string(format.kind) + " settings version in the line '" + file.Line() + "'";
         return false;
@@ -61,6 +64,9 @@ bool ReadInstanceLines(void* userData, ReadLineCallback readLine, const char* co
                        const std::function<bool(DataFile&, std::string& error)>& read, std::string& error) {
   DataFile file;
   file.OpenReadCallback(userData, readLine, tags);
+  // A value is read whole or refused, as the host's settings are: "12abc"
+  // never stands for 12.
+  file.SetWholeNumbersOnly(true);
   const bool loaded = read(file, error);
   file.Close();
   return loaded;

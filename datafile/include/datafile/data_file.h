@@ -59,6 +59,15 @@ public:
     void SetScrambleOnWrite(bool scramble) { scrambleOnWrite_ = scramble; }
     bool ScrambleOnWrite() const { return scrambleOnWrite_; }
 
+    // While set, a number reader takes only a value that is one number and
+    // nothing else, blanks at its ends aside: a value that is anything else
+    // ("12abc", "1e6" or "nan" for an integer, "1.5x" for a decimal, nothing
+    // at all) is refused, false with "Data not an integer (digits only) in the
+    // line '<line>'" ("Data not a number ..." from ReadDouble) and the target
+    // unchanged. Off at construction, where a value is read as its leading
+    // number; kept across modes.
+    void SetWholeNumbersOnly(bool whole) { wholeNumbersOnly_ = whole; }
+
     // Last error message; empty after a mode is opened.
     const char* ErrorText() const { return errorText_.c_str(); }
     // True once a read found no further line (end of the source). Tells a
@@ -132,12 +141,11 @@ public:
     bool ReadTagName(char* buffer, int bufferSize);
 
     // --- Reading values at the read position (leading white space skipped).
-    // A value that does not parse leaves the target unchanged and succeeds.
-    // When minimum differs from maximum the value must lie in [minimum,
-    // maximum], else false with "Data out of range [<min>, <max>] in the line
-    // '<line>'" and the target unchanged; minimum equal to maximum: no check.
-    // A number too large for the target type counts as out of range when a
-    // range is given, else as not parsing.
+    // A value that does not parse leaves the target unchanged and succeeds
+    // (unless SetWholeNumbersOnly refuses it). When minimum differs from
+    // maximum the value must lie in [minimum, maximum], else false with "Data
+    // out of range [<min>, <max>] in the line '<line>'" and the target
+    // unchanged; minimum equal to maximum: the range of the target type.
     bool ReadInt(int32_t& value, int32_t minimum = 0, int32_t maximum = 0);
     bool ReadShort(int16_t& value, int16_t minimum = 0, int16_t maximum = 0);
     bool ReadUShort(uint16_t& value, uint16_t minimum = 0, uint16_t maximum = 0);
@@ -148,9 +156,11 @@ public:
     // "Data out of range (not a finite number) in the line '<line>'" and the
     // target unchanged.
     bool ReadDouble(double& value);
-    // True only for the number 1; false for any other number or none. Always true.
+    // True only for the number 1; false for any other number or none. Always
+    // true, but for a value refused by SetWholeNumbersOnly.
     bool ReadBool(bool& value);
-    // True for any nonzero number; false for 0 or none. Always true.
+    // True for any nonzero number; false for 0 or none. Always true, but for
+    // a value refused by SetWholeNumbersOnly.
     bool ReadNonZero(bool& value);
     // Needs exactly one blank at the read position (else false, error text
     // unchanged); the rest of the line after it is the value, whole.
@@ -204,6 +214,8 @@ private:
     bool WriteTagText(int tag, std::string_view value);
     template <typename Number>
     bool ReadRangedNumber(Number& value, Number minimum, Number maximum);
+    // False with "<reason> in the line '<line>'".
+    bool RefuseValue(std::string_view reason);
     const char* ValueText() const { return lineBuffer_.data() + readPosition_; }
 
     const char* const* tagTable_ = nullptr;
@@ -214,6 +226,7 @@ private:
     int lineLength_ = 0;
     int readPosition_ = 0;
     bool scrambleOnWrite_ = true;
+    bool wholeNumbersOnly_ = false;
     const char* const* lines_ = nullptr;
     int nextLineIndex_ = 0;
     std::string errorText_;

@@ -22,7 +22,9 @@ namespace {
 
 // Only our own file is read, not the organisation's or the system's ones
 // that Qt would fall back to, and only when it is a regular file.
-std::unique_ptr<QSettings> SyncSettings() { return OpenIniSettings(SyncSettingsFile()); }
+std::unique_ptr<QSettings> SyncSettings(std::string* problem = nullptr) {
+  return OpenIniSettings(SyncSettingsFile(), problem);
+}
 
 // A user folder is one plain name: no separator, no "." or "..", so a
 // damaged list can never aim the reader or the installer outside the root;
@@ -70,11 +72,16 @@ fs::path SyncRoot() {
   return settings ? SyncRootIn(*settings) : fs::path();
 }
 
-void SetSyncRoot(const fs::path& root) {
-  const std::unique_ptr<QSettings> settings = SyncSettings();
-  if (!settings) return;
-  settings->setValue(QString::fromLatin1(kSyncFolderKey), QString::fromStdString(root.string()));
-  settings->sync();
+bool SetSyncRoot(const fs::path& root, std::string& error) {
+  std::string problem;
+  const std::unique_ptr<QSettings> settings = SyncSettings(&problem);
+  if (settings) {
+    settings->setValue(QString::fromLatin1(kSyncFolderKey), QString::fromStdString(root.string()));
+    if (SaveIniSettings(*settings, SyncSettingsFile(), problem)) return true;
+  }
+  error = "The handheld-sync folder " + root.string() + " was not kept: the settings file " +
+          SyncSettingsFile().string() + " " + problem + ".";
+  return false;
 }
 
 bool ReadSyncUsers(const fs::path& root, std::vector<SyncUser>& users, std::string& error,
@@ -148,9 +155,10 @@ SyncFolderState ReadSyncFolder() {
                     kSyncFolderKey + " (section [General]) is needed." + whatItNames;
     return state;
   }
-  const std::unique_ptr<QSettings> values = OpenIniSettings(settings);
+  std::string problem;
+  const std::unique_ptr<QSettings> values = OpenIniSettings(settings, &problem);
   if (!values) {
-    state.problem = "The handheld-sync settings file " + settings.string() + " is not a regular file.";
+    state.problem = "The handheld-sync settings file " + settings.string() + " " + problem + ".";
     return state;
   }
   state.root = SyncRootIn(*values);

@@ -127,8 +127,24 @@ TEST_F(SyncFolder, ASettingsFileThatIsAPipeIsRefusedAtOnce) {
 TEST_F(SyncFolder, TheRootIsAUserSetting) {
   const ScopedSettingsPath settings(QString::fromStdString((root / "config").string()));
   EXPECT_TRUE(SyncRoot().empty());
-  SetSyncRoot(root / "sync");
+  std::string error;
+  ASSERT_TRUE(SetSyncRoot(root / "sync", error)) << error;
   EXPECT_EQ(SyncRoot(), root / "sync");
+}
+
+// A folder chosen while the settings file cannot hold it is not lost without
+// a word: the caller is told, and a pipe in the file's place holds nothing up.
+TEST_F(SyncFolder, ARootThatCannotBeKeptIsSaidSo) {
+  const ScopedSettingsPath settingsPath(QString::fromStdString((root / "config").string()));
+  const fs::path settings = SyncSettingsFile();
+  fs::create_directories(settings.parent_path());
+  const NamedPipe pipe(settings);
+  bool kept = true;
+  std::string error;
+  EXPECT_TRUE(pipe.ReadEndsInTime([&] { kept = SetSyncRoot(root / "sync", error); }));
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(error, "The handheld-sync folder " + (root / "sync").string() + " was not kept: the settings file " +
+                       settings.string() + " is not a regular file.");
 }
 
 // What keeps the handheld users from being read is said with the file and
@@ -151,9 +167,6 @@ TEST_F(SyncFolder, AFolderThatGivesNoUserSaysWhatIsMissingAndWhere) {
       {"no value", "[General]\nOther=1\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
       {"an empty value", "[General]\nSyncFolder=\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
       {"garbage", "\x01\x02 garbage\n[[[\nSyncFolder=a, b\n", std::nullopt, {settings.string(), "no SyncFolder value"}},
-      // Qt keeps a settings file it read until its size or time changes:
-      // this name's length differs from the sync folder's, so the next case,
-      // written within the same second, is read anew.
       {"a folder that is not there", "[General]\nSyncFolder=" + (root / "missing").string() + "\n", std::nullopt,
        {(root / "missing").string(), "SyncFolder", settings.string(), "does not exist"}},
       {"no user list", syncLine, std::nullopt, {list.string()}},

@@ -21,7 +21,13 @@ OpenedRegularFile OpenRegularFile(const char* path) {
     return opened;
   }
   struct stat kind {};
-  if (::fstat(descriptor, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+  if (::fstat(descriptor, &kind) != 0) {
+    // Nothing is known of the file's kind; the system's reason is.
+    opened.error = errno;
+    ::close(descriptor);
+    return opened;
+  }
+  if (!S_ISREG(kind.st_mode)) {
     opened.result = S_ISDIR(kind.st_mode) ? RegularFileOpen::kFolder : RegularFileOpen::kNotRegularFile;
     ::close(descriptor);
     return opened;

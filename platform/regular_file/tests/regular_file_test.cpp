@@ -1,6 +1,8 @@
 #include <regular_file/regular_file.h>
 #include <test_support/named_pipe.h>
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,19 +18,7 @@ using rolvane::RegularFileOpen;
 
 namespace {
 
-class RegularFile : public ::testing::Test {
- protected:
-  RegularFile() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             (std::string("rolvane_regular_file_") + info->name() + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~RegularFile() override { fs::remove_all(folder); }
-
-  fs::path folder;
-};
+using RegularFile = TestFolder;
 
 std::string Content(std::FILE* file) {
   std::string text;

@@ -5,6 +5,8 @@
 #include <handheld_sync/handheld_desktop.h>
 #include <handheld_sync/sync_folder.h>
 
+#include <gtest/gtest.h>
+
 #include <QSettings>
 #include <QString>
 
@@ -24,7 +26,8 @@ class HandheldSync {
   explicit HandheldSync(const std::filesystem::path& base)
       : settingsPath_(QString::fromStdString((base / "config").string())), root_(base / "HotSync") {
     std::filesystem::create_directories(root_);
-    handheld::SetSyncRoot(root_);
+    std::string error;
+    if (!handheld::SetSyncRoot(root_, error)) ADD_FAILURE() << error;
   }
 
   // The stand-ins into folder, under the names the program loads.

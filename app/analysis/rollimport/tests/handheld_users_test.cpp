@@ -71,7 +71,8 @@ TEST_F(HotSyncLookup, MissingOrWrongLibrariesAndAnUnsetSyncFolderGiveTheirCodes)
     fs::create_directories(place);
     if (c.condMgr) fs::create_symlink(c.condMgr, place / handheld::kCondMgrLibraryName);
     if (c.userData) fs::create_symlink(c.userData, place / handheld::kUserDataLibraryName);
-    handheld::SetSyncRoot(c.syncFolderSet ? sync.Root() : fs::path());
+    std::string error;
+    ASSERT_TRUE(handheld::SetSyncRoot(c.syncFolderSet ? sync.Root() : fs::path(), error)) << error;
     EXPECT_EQ(LookUpHotSyncUsers(place, users), c.code) << c.what;
   }
 }

@@ -307,6 +307,7 @@ TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
   InstallHandheldDesktop();
   const fs::path settings = handheld::SyncSettingsFile();
   const fs::path list = sync.Root() / handheld::kSyncUsersFileName;
+  std::string error;
   struct Case {
     const char* what;
     std::function<void()> arrange;
@@ -314,10 +315,11 @@ TEST_F(RollImport, NoTossbookAnywhereSaysOnceWhatIsMissingAndWhere) {
   };
   const Case cases[] = {
       {"no settings file", [&] { fs::remove(settings); }, {settings.string(), "does not exist", "SyncFolder"}},
-      {"an empty SyncFolder", [&] { handheld::SetSyncRoot(fs::path()); }, {settings.string(), "no SyncFolder value"}},
+      {"an empty SyncFolder", [&] { ASSERT_TRUE(handheld::SetSyncRoot(fs::path(), error)) << error; },
+       {settings.string(), "no SyncFolder value"}},
       {"a damaged user list",
        [&] {
-         handheld::SetSyncRoot(sync.Root());
+         ASSERT_TRUE(handheld::SetSyncRoot(sync.Root(), error)) << error;
          std::ofstream(list, std::ios::trunc) << "alice Alice\n";
        },
        {list.string() + ", line 1: "}},

@@ -5,9 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <datafile/data_file.h>
@@ -155,6 +157,19 @@ bool ReadNumber(DataFile& file, uint16_t& value, uint16_t minimum, uint16_t maxi
 }
 // A decimal has no range; one that is no finite number is refused.
 bool ReadNumber(DataFile& file, double& value, double, double) { return file.ReadDouble(value); }
+// A flag is any whole number, true only for 1.
+bool ReadNumber(DataFile& file, bool& value, bool, bool) { return file.ReadBool(value); }
+
+// A default as its own type writes it: "6" for a decimal six, "1" for true.
+template <typename Number>
+std::string DefaultText(Number value) {
+  if constexpr (std::is_same_v<Number, bool>) {
+    return value ? "1" : "0";
+  } else {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  }
+}
 
 // The values of a new simulation, which a refused value falls back to.
 const SimSetup& EngineDefaults() {
@@ -176,20 +191,24 @@ const Field* FindField(const Field (&table)[Count], SettingsTag tag) {
 
 }  // namespace
 
-// One bad value must not cost the user every other setting: a number outside
-// its range (or too large for its field) is replaced by its default and the
-// rest of the file is read; a warning names the line and the range.
+// One bad value must not cost the user every other setting: a value that is
+// not wholly a number, or a number outside its range (or too large for its
+// field), is replaced by its default and the rest of the file is read; a
+// warning names the line and what was wrong.
 template <typename Number>
 bool RolvaneOptions::ReadChecked(DataFile& file, Number& value, std::type_identity_t<Number> fallback,
                                  std::type_identity_t<Number> minimum, std::type_identity_t<Number> maximum) {
   if (ReadNumber(file, value, minimum, maximum)) return true;
-  warnings.push_back(std::string(file.ErrorText()) + "; the default " + std::to_string(fallback) + " is used");
+  warnings.push_back(std::string(file.ErrorText()) + "; the default " + DefaultText(fallback) + " is used");
   value = fallback;
   return true;
 }
 
 bool RolvaneOptions::ReadSettings(DataFile& file, bool defaultFile) {
   (void)defaultFile;  // every key is accepted from any file
+  // "num_rounds: 1e6" or "random_seed: 77 # my seed" must not quietly run
+  // with the number they start with.
+  file.SetWholeNumbersOnly(true);
   bool endReached = false;
   int spotIndex = -1;
   for (;;) {
@@ -229,13 +248,13 @@ bool RolvaneOptions::ReadTopLevelLine(DataFile& file, int tag, bool& endReached,
   switch (static_cast<SettingsTag>(tag)) {
     case SettingsTag::kAutorun: autorun = true; file.SkipRest(); return true;
     case SettingsTag::kAutorunRor: autorunRor = true; file.SkipRest(); return true;
-    case SettingsTag::kReplaceFile: return file.ReadBool(replaceFile);
-    case SettingsTag::kWarnProTest: return file.ReadBool(warnProTest);
-    case SettingsTag::kWarnFirstHelp: return file.ReadBool(warnFirstHelp);
-    case SettingsTag::kWarnWizard: return file.ReadBool(warnWizard);
-    case SettingsTag::kWarnFirstTime: return file.ReadBool(warnFirstTime);
-    case SettingsTag::kTossbookWin: return file.ReadBool(tossbookWin);
-    case SettingsTag::kPsolveSolveAll: return file.ReadBool(psolveSolveAll);
+    case SettingsTag::kReplaceFile: return ReadChecked(file, replaceFile, false);
+    case SettingsTag::kWarnProTest: return ReadChecked(file, warnProTest, true);
+    case SettingsTag::kWarnFirstHelp: return ReadChecked(file, warnFirstHelp, true);
+    case SettingsTag::kWarnWizard: return ReadChecked(file, warnWizard, true);
+    case SettingsTag::kWarnFirstTime: return ReadChecked(file, warnFirstTime, true);
+    case SettingsTag::kTossbookWin: return ReadChecked(file, tossbookWin, true);
+    case SettingsTag::kPsolveSolveAll: return ReadChecked(file, psolveSolveAll, true);
     case SettingsTag::kLoadFile: return ReadLoadFile(file);
     case SettingsTag::kSaveDir: return file.ReadString(settingsFolder) || true;
     case SettingsTag::kOutputFile: return file.ReadString(outputFile) || true;

@@ -71,7 +71,7 @@ TEST_F(SettingsTest, CommandLineDecimalThatIsNoFiniteNumberIsRefused) {
   EXPECT_EQ(options.rorcalcEarnings, 1.5);
   ASSERT_EQ(options.Warnings().size(), 1u);
   EXPECT_EQ(options.Warnings()[0],
-            "Data out of range (not a finite number) in the line 'rorcalc_sd: 1e400'; the default 0.000000 is used");
+            "Data out of range (not a finite number) in the line 'rorcalc_sd: 1e400'; the default 0 is used");
 }
 
 // load_file of a named pipe, on the command line or inside a settings file,

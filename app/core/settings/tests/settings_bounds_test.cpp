@@ -3,6 +3,7 @@
 // messages name what was wrong without echoing a whole huge value.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,26 +68,119 @@ INSTANTIATE_TEST_SUITE_P(
         // Decimals have no range, but must be finite numbers.
         RefusedValueCase{"EarningsNotANumber", "rorcalc_earnings: nan",
                          "Data out of range (not a finite number) in the line 'rorcalc_earnings: nan'; the default "
-                         "0.000000 is used"},
+                         "0 is used"},
         RefusedValueCase{"DeviationInfinite", "rorcalc_sd: -inf",
                          "Data out of range (not a finite number) in the line 'rorcalc_sd: -inf'; the default "
-                         "0.000000 is used"},
+                         "0 is used"},
         RefusedValueCase{"SrrInfinite", "shooters_start: 1\nshooter_start:\nshooter_srr: inf\nshooter_end:\nshooters_end:",
                          "Data out of range (not a finite number) in the line 'shooter_srr: inf'; the default "
-                         "6.000000 is used"},
+                         "6 is used"},
         RefusedValueCase{"SrrMaxBeyondADouble",
                          "shooters_start: 1\nshooter_start:\nshooter_srr_max: 1e400\nshooter_end:\nshooters_end:",
                          "Data out of range (not a finite number) in the line 'shooter_srr_max: 1e400'; the default "
-                         "6.000000 is used"},
+                         "6 is used"},
         RefusedValueCase{"SrrMaxBelowADouble",
                          "shooters_start: 1\nshooter_start:\nshooter_srr_max: -1e400\nshooter_end:\nshooters_end:",
                          "Data out of range (not a finite number) in the line 'shooter_srr_max: -1e400'; the default "
-                         "6.000000 is used"},
+                         "6 is used"},
         RefusedValueCase{"SrrMaxHexadecimalBeyondADouble",
                          "shooters_start: 1\nshooter_start:\nshooter_srr_max: 0x1p+1024\nshooter_end:\nshooters_end:",
                          "Data out of range (not a finite number) in the line 'shooter_srr_max: 0x1p+1024'; the "
-                         "default 6.000000 is used"}),
+                         "default 6 is used"},
+        // A value that is not wholly a number is not read as the number it
+        // starts with.
+        RefusedValueCase{"ExponentInAnIntegerField", "num_rounds: 1e6",
+                         "Data not an integer (digits only) in the line 'num_rounds: 1e6'; the default 10000000 is "
+                         "used"},
+        RefusedValueCase{"LettersAfterTheNumber", "table_min: 12abc",
+                         "Data not an integer (digits only) in the line 'table_min: 12abc'; the default 30 is used"},
+        RefusedValueCase{"DecimalCommaInAnIntegerField", "table_min: 1,5",
+                         "Data not an integer (digits only) in the line 'table_min: 1,5'; the default 30 is used"},
+        RefusedValueCase{"CommentAfterTheNumber", "random_seed: 77 # my seed",
+                         "Data not an integer (digits only) in the line 'random_seed: 77 # my seed'; the default "
+                         "12345 is used"},
+        RefusedValueCase{"NanInAnIntegerField", "vig_percent: nan",
+                         "Data not an integer (digits only) in the line 'vig_percent: nan'; the default 5 is used"},
+        RefusedValueCase{"EmptyIntegerField", "output_type:",
+                         "Data not an integer (digits only) in the line 'output_type:'; the default 0 is used"},
+        RefusedValueCase{"BlankIntegerField", "num_rounds: \t ",
+                         "Data not an integer (digits only) in the line 'num_rounds: \t '; the default 10000000 is "
+                         "used"},
+        RefusedValueCase{"SignWithoutDigits", "table_min: -",
+                         "Data not an integer (digits only) in the line 'table_min: -'; the default 30 is used"},
+        RefusedValueCase{"FlagInWords", "replace_file: yes",
+                         "Data not an integer (digits only) in the line 'replace_file: yes'; the default 0 is used"},
+        RefusedValueCase{"WalkupValueWithAUnit",
+                         "shooters_start: 1\nshooter_start:\nshooter_name: Al\nshooter_end:\nshooters_end:\n"
+                         "spots_start: 1\nspot_start: 1\nwalkup_start:\nwalkup_shooter: Al\nwalkup_freq: 3 rolls\n"
+                         "walkup_end:\nspot_end:\nspots_end:",
+                         "Data not an integer (digits only) in the line 'walkup_freq: 3 rolls'; the default 1 is "
+                         "used"},
+        RefusedValueCase{"ShooterCountWithLetters",
+                         "shooters_start: 1\nshooter_start:\nshooter_k_num_rolls: 100x\nshooter_end:\nshooters_end:",
+                         "Data not an integer (digits only) in the line 'shooter_k_num_rolls: 100x'; the default 0 "
+                         "is used"},
+        RefusedValueCase{"LettersAfterADecimal", "rorcalc_sd: 1.5x",
+                         "Data not a number in the line 'rorcalc_sd: 1.5x'; the default 0 is used"},
+        RefusedValueCase{"DecimalComma",
+                         "shooters_start: 1\nshooter_start:\nshooter_srr: 6,5\nshooter_end:\nshooters_end:",
+                         "Data not a number in the line 'shooter_srr: 6,5'; the default 6 is used"},
+        RefusedValueCase{"EmptyDecimal", "rorcalc_earnings:",
+                         "Data not a number in the line 'rorcalc_earnings:'; the default 0 is used"}),
     [](const ::testing::TestParamInfo<RefusedValueCase>& info) { return std::string(info.param.name); });
+
+// Blanks around a number are no part of its value; a sign, a hexadecimal
+// decimal and a decimal with an exponent are numbers as a whole.
+TEST_F(SettingsTest, WholeNumbersWithBlanksAroundThemAreRead) {
+  const std::filesystem::path path = folder_ / "blanks.rvs";
+  WriteFile(path,
+            "rolvane_v_1_0:\nnum_rounds:  42 \t\ntable_min: +25\ntable_max: -0\nreplace_file: 1 \n"
+            "rorcalc_sd: \t2.5 \nrorcalc_earnings: -1e2\nlast_shooter: 0\n"
+            "shooters_start: 1\nshooter_start:\nshooter_srr: 0x1p+3 \nshooter_end:\nshooters_end:\nrolvane_end:\n");
+  ASSERT_TRUE(options.Load(&path)) << options.LastError();
+  EXPECT_TRUE(options.Warnings().empty()) << ::testing::PrintToString(options.Warnings());
+  EXPECT_EQ(CurrentSetup().num_rounds, 42);
+  EXPECT_EQ(CurrentSetup().tableRules.table_min, 25);
+  EXPECT_EQ(CurrentSetup().tableRules.table_max, 0);
+  EXPECT_TRUE(options.replaceFile);
+  EXPECT_EQ(options.rorcalcSd, 2.5);
+  EXPECT_EQ(options.rorcalcEarnings, -100.0);
+  EXPECT_EQ(CurrentSetup().shooters[0].shooter_srr, 8.0);
+}
+
+// Settings files, the files they load, the default file and the command line
+// share one reader: "num_rounds: 1e6" runs the default number of rounds with
+// a warning from each of them, never one round without a word.
+TEST_F(SettingsTest, ValueThatIsNotWhollyANumberIsRefusedFromEverySource) {
+  const std::string line = "num_rounds: 1e6";
+  const std::string warning =
+      "Data not an integer (digits only) in the line 'num_rounds: 1e6'; the default 10000000 is used";
+  const std::filesystem::path own = folder_ / "own.rvs";
+  const std::filesystem::path outer = folder_ / "outer.rvs";
+  WriteFile(own, "rolvane_v_1_0:\n" + line + "\nrolvane_end:\n");
+  WriteFile(outer, "rolvane_v_1_0:\nload_file: own.rvs\nrolvane_end:\n");
+  struct Source {
+    const char* name;
+    std::function<bool()> load;
+  };
+  const Source sources[] = {
+      {"a settings file", [&] { return options.Load(&own); }},
+      {"a file that load_file names", [&] { return options.Load(&outer); }},
+      {"the default file",
+       [&] {
+         WriteFile(folder_ / kDefaultSettingsFileName, "rolvane_v_1_0:\n" + line + "\nrolvane_end:\n");
+         return options.Load();
+       }},
+      {"the command line", [&] { return options.LoadCommandLine(line + "#autorun:"); }},
+  };
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.name);
+    CurrentSetup().num_rounds = 777;
+    ASSERT_TRUE(source.load()) << options.LastError();
+    EXPECT_EQ(CurrentSetup().num_rounds, 10000000);
+    EXPECT_EQ(options.Warnings(), std::vector<std::string>{warning});
+  }
+}
 
 // A decimal that is no finite number takes the new shooter's value; finite
 // ones, however far from what a run would use, are read as written, and a

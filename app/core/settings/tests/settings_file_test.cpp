@@ -1,8 +1,13 @@
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <set>
 #include <unistd.h>
+
+#include <datafile/data_file.h>
 
 #include "settings/settings_tags.h"
 #include "settings_fixture.h"
@@ -120,13 +125,10 @@ TEST_F(SettingsTest, UserFileRoundTripKeepsTheWholeSetup) {
   EXPECT_NE(text.find("fake_level: 10\n"), std::string::npos);
   EXPECT_EQ(text.find("save_dir"), std::string::npos) << "default-file-only lines stay out of user files";
 
-  RolvaneOptions loaded;
-  loaded.SetProgramFolder(folder_ / "program");
-  loaded.SetDefaults();
-  CrapsSim* other = NewSimulation();
-  loaded.SetSimulation(other);
+  NextStart next(*this);
+  RolvaneOptions& loaded = next.options;
   ASSERT_TRUE(loaded.Load(&path)) << loaded.LastError();
-  ExpectSameSetup(CurrentSetup(), *RVGetSimSetup(other));
+  ExpectSameSetup(CurrentSetup(), next.Setup());
   EXPECT_EQ(loaded.outputFile, options.outputFile);
   EXPECT_EQ(loaded.replaceFile, options.replaceFile);
   EXPECT_EQ(loaded.optReturn, options.optReturn);
@@ -134,8 +136,6 @@ TEST_F(SettingsTest, UserFileRoundTripKeepsTheWholeSetup) {
   EXPECT_EQ(loaded.lastShooter, 1);
   EXPECT_EQ(loaded.lastBetSystem, 1);
   EXPECT_TRUE(loaded.warnWizard) << "flags are stored in the default file only";
-  loaded.Clear(other, false);
-  RVDeleteCrapsSim(other);
 }
 
 TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
@@ -151,13 +151,10 @@ TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
   for (std::string line; std::getline(lines, line);)
     for (char c : line) ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::islower(c)) << line;
 
-  RolvaneOptions loaded;
-  loaded.SetProgramFolder(folder_ / "program");
-  loaded.SetDefaults();
-  CrapsSim* other = NewSimulation();
-  loaded.SetSimulation(other);
+  NextStart next(*this);
+  RolvaneOptions& loaded = next.options;
   ASSERT_TRUE(loaded.Load()) << loaded.LastError();
-  ExpectSameSetup(CurrentSetup(), *RVGetSimSetup(other));
+  ExpectSameSetup(CurrentSetup(), next.Setup());
   EXPECT_EQ(loaded.settingsFolder, options.settingsFolder);
   EXPECT_FALSE(loaded.warnProTest);
   EXPECT_FALSE(loaded.warnWizard);
@@ -167,8 +164,93 @@ TEST_F(SettingsTest, DefaultFileIsScrambledAndKeepsTheProgramOptions) {
   EXPECT_FALSE(loaded.psolveSolveAll);
   EXPECT_EQ(loaded.rorcalcEarnings, -1.25);
   EXPECT_EQ(loaded.rorcalcSd, 33.5);
-  loaded.Clear(other, false);
-  RVDeleteCrapsSim(other);
+}
+
+namespace {
+
+// The numbers at the ends of every field's range, in the forms the writer
+// gives them: negative numbers, "-0.000000", a decimal of 309 digits.
+void SetEveryNumberToAnExtreme(RolvaneOptions& options, SimSetup& setup) {
+  constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+  setup.num_rounds = std::numeric_limits<int64_t>::max();
+  setup.ror_sessions = std::numeric_limits<int64_t>::min();
+  setup.ror_max_rounds = -1;
+  setup.ror_lower_limit = kLowest;
+  setup.ror_upper_limit = kHighest;
+  setup.random_seed = 0;
+  setup.random_sim = kLowest;
+  setup.sim_type = SIM_RISK_OF_RUIN;
+  setup.output_type = OUTPUT_NONE;
+  auto rules = StoredTableRuleFields(setup.tableRules);
+  for (int i = 0; i < kStoredTableRuleCount; ++i) *rules[i] = i % 3 == 0 ? kLowest : i % 3 == 1 ? kHighest : -1;
+  setup.tableRules.vig_percent = kHighest;  // the one rule with a range: no negative percentage
+  for (int i = 0; i < 11; ++i) options.optReturn[i] = i % 2 == 0 ? kLowest : kHighest;
+  options.optDiceSets.fill(23);
+  options.psolveNumRolls = kLowest;
+  options.psolvePro1Passes = kHighest;
+  options.tossbookWin = false;
+  options.rorcalcEarnings = -0.0;
+  options.rorcalcSd = std::numeric_limits<double>::max();
+  Shooter& pro = setup.shooters[0];
+  pro.proTest.shooter_k1_pass = kHighest;
+  pro.proTest.shooter_k2_pass = kLowest;
+  pro.proTest.shooter_k_num_rolls = kHighest;
+  pro.proTest.shooter_k_conf = 99;
+  Shooter& srr = setup.shooters[1];
+  srr.shooter_srr = std::numeric_limits<double>::lowest();
+  srr.shooter_srr_max = 0.000001;
+  Walkup& walkup = setup.spots[0].walkups[1];
+  walkup.walkup_freq = kLowest;
+  walkup.walkup_duration = kHighest;
+}
+
+}  // namespace
+
+// Whatever the program holds, the file it writes reads back whole and
+// without a warning: every number the writer prints is one the reader takes.
+TEST_F(SettingsTest, WrittenFilesReadBackWithoutAWarning) {
+  FillSampleSetup();
+  SetEveryNumberToAnExtreme(options, CurrentSetup());
+  const std::filesystem::path userFile = folder_ / "extremes.rvs";
+  ASSERT_TRUE(options.Save(&userFile)) << options.LastError();
+  ASSERT_TRUE(options.Save()) << options.LastError();
+  std::filesystem::path defaultFile;
+  ASSERT_TRUE(options.GetSettingsPath(defaultFile));
+
+  // The default file holds every key a file may hold; only the commands,
+  // which act instead of holding a value, are never written.
+  std::set<int> written;
+  DataFile lines;
+  ASSERT_TRUE(lines.OpenRead(defaultFile.c_str(), kSettingsTags));
+  for (int tag; (tag = lines.ReadTag()) != -2 || !lines.IsExhausted();)
+    if (tag >= 0) written.insert(tag);
+  lines.Close();
+  for (int tag = 0; tag < TagNumber(SettingsTag::kCount); ++tag) {
+    const bool command = tag == TagNumber(SettingsTag::kAutorun) || tag == TagNumber(SettingsTag::kAutorunRor) ||
+                         tag == TagNumber(SettingsTag::kLoadFile);
+    EXPECT_EQ(written.count(tag), command ? 0u : 1u) << kSettingsTags[tag];
+  }
+
+  for (const std::filesystem::path* file : {&userFile, static_cast<const std::filesystem::path*>(nullptr)}) {
+    SCOPED_TRACE(file ? "the user's file" : "the default file");
+    NextStart next(*this);
+    RolvaneOptions& loaded = next.options;
+    EXPECT_TRUE(loaded.Load(file)) << loaded.LastError();
+    EXPECT_TRUE(loaded.Warnings().empty()) << ::testing::PrintToString(loaded.Warnings());
+    ExpectSameSetup(CurrentSetup(), next.Setup());
+    EXPECT_EQ(next.Setup().spots[0].walkups[1].walkup_freq, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(loaded.optReturn, options.optReturn);
+    EXPECT_EQ(loaded.optDiceSets, options.optDiceSets);
+    if (!file) {
+      EXPECT_EQ(loaded.psolveNumRolls, options.psolveNumRolls);
+      EXPECT_EQ(loaded.psolvePro1Passes, options.psolvePro1Passes);
+      EXPECT_FALSE(loaded.tossbookWin);
+      EXPECT_EQ(loaded.rorcalcEarnings, 0.0);
+      EXPECT_TRUE(std::signbit(loaded.rorcalcEarnings)) << "-0 stays -0";
+      EXPECT_EQ(loaded.rorcalcSd, std::numeric_limits<double>::max());
+    }
+  }
 }
 
 TEST_F(SettingsTest, MissingDefaultFileIsAFirstStartButANamedFileMustExist) {

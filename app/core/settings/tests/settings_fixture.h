@@ -48,6 +48,29 @@ protected:
 
   SimSetup& CurrentSetup() { return *RVGetSimSetup(sim); }
 
+  // Options and a simulation of their own, as the program's next start
+  // reads the settings into; freed with this object.
+  class NextStart {
+   public:
+    explicit NextStart(SettingsTest& test) : sim_(test.NewSimulation()) {
+      options.SetProgramFolder(test.folder_ / "program");
+      options.SetDefaults();
+      options.SetSimulation(sim_);
+    }
+    ~NextStart() {
+      options.Clear(sim_, false);
+      RVDeleteCrapsSim(sim_);
+    }
+    NextStart(const NextStart&) = delete;
+    NextStart& operator=(const NextStart&) = delete;
+    const SimSetup& Setup() const { return *RVGetSimSetup(sim_); }
+
+    RolvaneOptions options;
+
+   private:
+    CrapsSim* sim_;
+  };
+
   // Two systems, a Pro Test and an SRR shooter, two spots, one walkup with
   // alternate betting.
   void FillSampleSetup() {

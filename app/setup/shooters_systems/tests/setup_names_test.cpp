@@ -59,6 +59,15 @@ TEST_F(SetupNames, CopiesAndNewShootersGetTheFirstFreeName) {
   const std::string copy = ShooterCopyName(setup, longName);
   EXPECT_EQ(copy.size(), 299u);
   EXPECT_EQ(copy.substr(copy.size() - 5), " copy");
+  // A cut of the copied name leaves no blank before the suffix.
+  EXPECT_EQ(ShooterCopyName(setup, std::string(293, 'z') + " tail"), std::string(293, 'z') + " copy");
+}
+
+// Blanks that a list does not show make no new name, whatever their kind.
+TEST_F(SetupNames, NamesWithBlanksOfAnyKindAtTheirEndsAreTheSameName) {
+  EXPECT_EQ(ShooterNamed(setup, "Alice\xC2\xA0", nullptr), &setup.shooters[0]);
+  EXPECT_EQ(ShooterNamed(setup, "\tALICE", nullptr), &setup.shooters[0]);
+  EXPECT_EQ(NameRefusal("\xE3\x80\x80 \t"), "Please enter a name.");
 }
 
 TEST_F(SetupNames, EmptyAndReservedNamesAreRefused) {
@@ -71,7 +80,7 @@ TEST_F(SetupNames, EmptyAndReservedNamesAreRefused) {
 // A pasted line break would be written cut at the break, and two shooters
 // could come back from the file under one name.
 TEST_F(SetupNames, NamesWithLineBreaksOrControlCharactersAreRefused) {
-  for (const char* name : {"Ann\nBeth", "Ann\r\n", "\tTabbed", "Bell\x07", "Ann\xE2\x80\xA8" "Beth"}) {
+  for (const char* name : {"Ann\nBeth", "Tab\tbed", "Bell\x07", "Ann\xE2\x80\xA8" "Beth"}) {
     EXPECT_EQ(NameRefusal(name),
               "A name must be a single line: it cannot hold line breaks, tabs or other control characters.")
         << name;

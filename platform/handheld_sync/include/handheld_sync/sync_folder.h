@@ -38,7 +38,10 @@ struct SyncUser {
 
 // The root from the user settings; empty when none is set.
 std::filesystem::path SyncRoot();
-void SetSyncRoot(const std::filesystem::path& root);
+// Keeps root as the user setting. False with a message naming the folder and
+// the settings file when it cannot be kept (the file is no regular file, or
+// cannot be read or written): the choice must not be lost without a word.
+[[nodiscard]] bool SetSyncRoot(const std::filesystem::path& root, std::string& error);
 
 // Reads the user list of root. A damaged line (no tab, an empty folder or
 // name, a folder name that leaves the root, too long) costs only its own
