@@ -49,7 +49,7 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
 }
 
 RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
-    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
+    return RaisedError{e.code(), e.description(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
                        e.helpFile(), e.helpContext(), e.name()};
 }
 
@@ -57,7 +57,7 @@ void Runtime::pollInterrupt() {
     interruptCountdown = interruptPeriod;
     if (interruptCheck && interruptCheck()) {
         ScriptError e(err::Interrupted);
-        throw Interrupted{RaisedError{e.code(), e.what(), e.source(), -1, -1, nullptr}};
+        throw Interrupted{RaisedError{e.code(), e.description(), e.source(), -1, -1, nullptr}};
     }
 }
 
