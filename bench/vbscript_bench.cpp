@@ -78,4 +78,37 @@ void BM_BettingSubCall(benchmark::State& state) {
 }
 BENCHMARK(BM_BettingSubCall);
 
+// A Sub that makes and drops texts, an array and an object on every call:
+// each is charged to the script's memory and given back.
+constexpr const char* kTextScript = R"(
+Dim calls, last
+Sub Bet()
+  Dim line, parts, d
+  calls = calls + 1
+  line = "Roll " & calls & ": point " & (calls Mod 7) & ", bankroll " & FormatNumber(calls * 1.5, 2)
+  parts = Split(line, " ")
+  last = UCase(parts(0)) & Mid(line, 6, 4)
+  Set d = CreateObject("Scripting.Dictionary")
+  d.Add "k", last
+End Sub
+)";
+
+void BM_TextBuildingSubCall(benchmark::State& state) {
+    vbs::Interpreter vb;
+    vb.setInterruptCheck([] { return false; });
+    if (!vb.load(kTextScript)) {
+        state.SkipWithError(vb.lastError() ? vb.lastError()->description.c_str() : "load failed");
+        return;
+    }
+    int bet = *vb.findProcedure("Bet", true);
+    for (auto _ : state) {
+        if (!vb.call(bet)) {
+            state.SkipWithError("call failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextBuildingSubCall);
+
 }  // namespace

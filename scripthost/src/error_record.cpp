@@ -16,7 +16,9 @@ constexpr int32_t kNoPosition = -1;
 void CopyText(ScriptErrorInfo& error, std::string_view text) {
   if (error.text == nullptr || error.textSize <= 0) return;
   const std::size_t room = static_cast<std::size_t>(error.textSize) - 1;
-  const std::size_t length = std::min(text.size(), room);
+  std::size_t length = std::min(text.size(), room);
+  // A cut goes between characters: half of one is no UTF-8.
+  while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
   std::memcpy(error.text, text.data(), length);
   error.text[length] = '\0';
 }

@@ -1,5 +1,6 @@
 // Writing the caller's ScriptErrorInfo: always zeroed first, texts copied as
-// they are (never used as a format), cut to the buffer and zero-terminated.
+// they are (never used as a format), cut to the buffer between two characters
+// and zero-terminated.
 #pragma once
 
 #include <orvalin/orvalin.h>

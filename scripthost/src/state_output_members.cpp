@@ -1,6 +1,7 @@
 // Report, debug, warning and error lines from a script. The script's text
 // is always passed as a value, never as a format: a percent sign in it is
-// just a percent sign.
+// just a percent sign. It goes whole and as UTF-8: a NUL would end the
+// engine's C string there.
 #include "state_arguments.h"
 #include "state_members.h"
 
@@ -12,7 +13,7 @@ using LineExport = void (*)(CrapsSim*, const char*, ...);
 
 void AddLineMember(vbs::HostClass& cls, const char* name, LineExport write) {
   cls.method(name, [name, write](vbs::HostObject& self, vbs::Args args) {
-    const std::string text = TextArgument(args, 0, name);
+    const std::string text = vbs::outputText(TextArgument(args, 0, name));
     write(State(self).Sim(), "%s", text.c_str());
     return vbs::Value();
   });

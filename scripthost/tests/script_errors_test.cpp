@@ -181,6 +181,30 @@ TEST_F(ScriptErrorsTest, ATextLongerThanTheBufferIsCutAndZeroTerminated) {
   names.file.clear();
 }
 
+// The record holds a C string of UTF-8: a NUL in the script's text would end
+// it, half a character would be no UTF-8.
+TEST_F(ScriptErrorsTest, AnErrorTextIsWholeUtf8AndCutBetweenCharacters) {
+  names.file = WriteScriptFile(
+      "Sub Bet()\n  Err.Raise 5, , \"a\" & Chr(0) & \"b\" & ChrW(&HD800) & \"c\"\nEnd Sub\n"
+      "Sub Euro()\n  Err.Raise 5, , \"ab\" & ChrW(8364)\nEnd Sub\n");
+  names.simEnd = "Euro";
+  TestErrorRecord error;
+  ScriptHandle script = SBCreateScript(names.Get(), &error.info, nullptr);
+  ASSERT_NE(script, nullptr) << error.Text();
+  EXPECT_EQ(SBBet(script, &error.info), 0);
+  EXPECT_EQ(error.Text(), "a\xE2\x90\x80" "b\xEF\xBF\xBD" "c\r\n"
+                          "  Err.Raise 5, , \"a\" & Chr(0) & \"b\" & ChrW(&HD800) & \"c\"\r\n" + Caret(3));
+  SBDoneScript(script);
+
+  // Room for four bytes: the euro sign's three do not fit after "ab".
+  TestErrorRecord small(5);
+  script = SBCreateScript(names.Get(), &small.info, nullptr);
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(SBRunFunc(script, SCRIPT_FUNCTION_SIM_END), 0);
+  EXPECT_EQ(small.Text(), "ab");
+  SBDoneScript(script);
+}
+
 TEST_F(ScriptErrorsTest, TheRecordIsZeroedByEveryCallThatTakesIt) {
   names.file = WriteScriptFile(kOneBetSub);
   TestErrorRecord error;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -211,6 +212,35 @@ TEST(StateObjectTest, ScriptLinesAreTextNeverAFormat) {
   bool found = false;
   while (std::getline(in, line)) found = found || line.find("report 100% %s %d %n") != std::string::npos;
   EXPECT_TRUE(found);
+  std::filesystem::remove(report);
+}
+
+// The engine takes C strings of UTF-8. A NUL is shown as the symbol for one,
+// a lone half of a surrogate pair as the replacement character, a whole pair
+// as its one character.
+TEST(StateObjectTest, ScriptLinesGoWholeAsUtf8) {
+  const std::filesystem::path report = TestTempPath("orvalin_", ".txt");
+  ScriptTable table(
+      "Function Odd(label)\n"
+      "  Odd = label & Chr(0) & \"b\" & ChrW(&HD800) & \"c\" & ChrW(&HD83D) & ChrW(&HDE00)\n"
+      "End Function\n"
+      "Sub Bet()\n"
+      "  RVState.ReportLine Odd(\"report \")\n"
+      "  RVState.DebugLine Odd(\"debug \")\n"
+      "  RVState.AddWarning Odd(\"warn \")\n"
+      "  RVState.AddError Odd(\"error \")\n"
+      "End Sub\n");
+  table.reportPath = report.string();
+  table.Setup().debug_output = DEBUG_ALL;
+  const std::string odd = "\xE2\x90\x80" "b\xEF\xBF\xBD" "c\xF0\x9F\x98\x80";
+  EXPECT_EQ(table.RunThrows(1), SIM_RESULT_ERRORS);
+  EXPECT_EQ(table.Errors(), std::vector<std::string>{"error " + odd});
+  EXPECT_EQ(table.Warnings(), std::vector<std::string>{"warn " + odd});
+  std::ifstream in(report);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* label : {"report ", "debug ", "Warning: warn ", "ERROR: error "}) {
+    EXPECT_NE(text.find(label + odd + "\n"), std::string::npos) << label;
+  }
   std::filesystem::remove(report);
 }
 

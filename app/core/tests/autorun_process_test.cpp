@@ -1,6 +1,7 @@
 // The built program run as a user's script would run it: no display, the
 // settings on the command line, autorun.
 #include "no_betting_systems_settings.h"
+#include "script_system_settings.h"
 #include "test_program_folder.h"
 
 #include <QProcess>
@@ -105,6 +106,26 @@ TEST(AutorunProgram, RunThatEndsWithWarningsExitsWithOneAndTellsThem) {
   EXPECT_TRUE(run.err.contains("A requested wager was greater than the maximum. Adjusted to the table max"))
       << run.err.toStdString();
   EXPECT_FALSE(ReportPathFrom(run.out).isEmpty()) << run.out.toStdString();
+}
+
+// A warning that the script's simulation end subroutine adds comes after the
+// results, and still counts as the run's warnings do.
+TEST(AutorunProgram, AWarningOfTheScriptsEndSubroutineIsToldAsTheRunsWarnings) {
+  TestProgramFolder folder({ROLVANE_PONDREL_PATH, ROLVANE_VELMORA_PATH});
+  const fs::path script = folder.WriteFile("end_warning.vbs", rolvane::testing::kScriptWarningAtTheEnd);
+  const fs::path settings =
+      folder.WriteFile("script.rvs", rolvane::testing::ShippedSettingsWithScript(script.string(), 2000));
+  const ProgramRun run = RunRolvane(folder, {QString::fromStdString("load_file: " + settings.string() + "#autorun:")});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  const QString report = ReportPathFrom(run.out);
+  ASSERT_FALSE(report.isEmpty()) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_EQ(run.err.toStdString(), "The simulation finished with warnings.\n" +
+                                       std::string(rolvane::testing::kWarningAtTheEnd) + "\nReport: " +
+                                       report.toStdString() + "\n");
+  EXPECT_TRUE(rolvane::testing::ReadWholeFile(report.toStdString())
+                  .ends_with(std::string(rolvane::testing::kWarningAtTheEnd) +
+                             "\n***NOTE: there were 1 warnings in the simulation. Make sure you review\n"
+                             "the warnings before using the simulation results.\n\n"));
 }
 
 TEST(AutorunProgram, RunThatEndsWithErrorsExitsWithZero) {

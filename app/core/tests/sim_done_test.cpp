@@ -8,6 +8,7 @@
 #include "no_betting_systems_settings.h"
 #include "run/win_sim_done.h"
 #include "run/win_simulation.h"
+#include "script_system_settings.h"
 #include "shell/associated_program.h"
 #include "test_program_folder.h"
 
@@ -18,6 +19,8 @@
 #include "test_names.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <regex>
 
@@ -125,6 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDialogCase{"warnings", ShippedSettingsWithClampedBet(), SIM_RESULT_WARNINGS, kWarningsHeader,
                          "A requested wager was greater than the maximum. Adjusted to the table max"}),
     rolvane::testing::NameByDescription());
+
+// A warning that the script's simulation end subroutine adds comes after the
+// results, and is listed as the run's warnings are. The script module needs
+// the script host, which the test program does not link: loaded here, the
+// module finds it already in the process.
+TEST(ResultDialogWithAScript, ListsTheWarningOfTheScriptsEndSubroutine) {
+  ASSERT_NE(dlopen(ROLVANE_ORVALIN_PATH, RTLD_NOW | RTLD_GLOBAL), nullptr) << dlerror();
+  TestProgramFolder folder({ROLVANE_PONDREL_PATH, ROLVANE_VELMORA_PATH});
+  MessageBoxRecorder boxes;
+  const fs::path script = folder.WriteFile("end_warning.vbs", rolvane::testing::kScriptWarningAtTheEnd);
+  const fs::path settings =
+      folder.WriteFile("test.rvs", rolvane::testing::ShippedSettingsWithScript(script.string(), 2000));
+  WinStart window;
+  window.StartUp("load_file: " + settings.string(), folder.ExecutablePath());
+  OpenedTargets opened;
+  QString shownText;
+  WhenShown<WinSimDone>([&shownText](WinSimDone& dialog) {
+    shownText = dialog.Controls().textb_Info->toPlainText();
+    QTest::mouseClick(dialog.Controls().cb_ViewReport, Qt::LeftButton);
+  });
+  EXPECT_EQ(rolvane::RunSimulationAndReport(window.SimulationWindow(), window, true), SIM_RESULT_WARNINGS);
+  EXPECT_EQ(shownText.toStdString(), std::string(kWarningsHeader) + rolvane::testing::kWarningAtTheEnd + "\n");
+}
 
 TEST(ResultDialogText, ListsEveryErrorInOrderUnderTheHeader) {
   CrapsSim* sim = RVNewCrapsSim(RV_INTERFACE_VERSION);

@@ -136,7 +136,8 @@ TEST(ScriptModuleRunTest, TheSubroutinesRunAtTheStartAndEndOfTheRunAndOfEveryHan
   run.Script().walkupStartFn = "HandStarts";
   run.Script().walkupEndFn = "HandEnds";
   run.Script().simEndFn = "Finish";
-  run.RunThrows(500);
+  // The end subroutine's warning counts though the results are written before it.
+  EXPECT_EQ(run.RunThrows(500), SIM_RESULT_WARNINGS);
   EXPECT_EQ(run.Errors(), std::vector<std::string>{});
   const int64_t hands = run.Setup().handStats.count;
   const int64_t throws = run.Setup().runDice.total;

@@ -49,12 +49,7 @@ ProgressSnapshot LastSnapshot(const SimSetup& setup) {
 
 void WriteNotes(CrapsSim& sim) {
   ReportWriter& report = sim.report;
-  if (!sim.warnings.empty()) {
-    report.PrintLine("***NOTE: there were %d warnings in the simulation. Make sure you review",
-                     static_cast<int>(sim.warnings.size()));
-    report.PrintLine("the warnings before using the simulation results.");
-    report.BlankLines(1);
-  }
+  WriteWarningsNote(sim);
   if (LoadShared(sim.setup.cancel) != 0) {
     report.PrintLine("***NOTE: simulation ended prematurely by user.");
     report.PrintLine("The full # of rounds was not completed.");
@@ -216,6 +211,15 @@ void WriteShooterResults(CrapsSim& sim, const Shooter& shooter) {
 }
 
 }  // namespace
+
+void WriteWarningsNote(CrapsSim& sim) {
+  if (sim.warnings.empty()) return;
+  ReportWriter& report = sim.report;
+  report.PrintLine("***NOTE: there were %d warnings in the simulation. Make sure you review",
+                   static_cast<int>(sim.warnings.size()));
+  report.PrintLine("the warnings before using the simulation results.");
+  report.BlankLines(1);
+}
 
 void WriteResultsReport(CrapsSim& sim) {
   if (sim.setup.sim_type == SIM_RISK_OF_RUIN) return;

@@ -22,6 +22,11 @@ void WriteSetupReport(CrapsSim& sim);
 // risk-of-ruin run.
 void WriteResultsReport(CrapsSim& sim);
 
+// The results' note that warnings were listed (none when there are none).
+// WriteResultsReport writes it; a run writes it again after the betting
+// systems' ends when they listed more.
+void WriteWarningsNote(CrapsSim& sim);
+
 // The risk-of-ruin results, appended after all sessions. The caller has
 // brought the seven session statistics up to date (FinishStats) and set the
 // report mode from output_type; the sessions completed are rorAll's count.

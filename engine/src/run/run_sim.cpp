@@ -150,6 +150,22 @@ int32_t RunNormal(RunState& run) {
   return code;
 }
 
+// The betting systems' ends come after the results are written. What they
+// list still counts: an error stops the run, a warning is answered as the
+// main loop answers one, and the results' note counts it too.
+int32_t EndBettingSystemsAndCount(RunState& run, int32_t result) {
+  CrapsSim& sim = run.sim;
+  const size_t warningsBefore = sim.warnings.size();
+  EndBettingSystems(run);
+  if (HasErrors(sim)) return SIM_RESULT_ERRORS;
+  if (sim.warnings.size() == warningsBefore) return result;
+  const bool normalRun = run.setup.sim_type != SIM_RISK_OF_RUIN;
+  // A normal run that got this far without errors has written its results.
+  if (normalRun && result != SIM_RESULT_ERRORS) WriteWarningsNote(sim);
+  if (result == SIM_RESULT_DONE || (normalRun && result == SIM_RESULT_CANCELLED)) return SIM_RESULT_WARNINGS;
+  return result;
+}
+
 int32_t PlayRun(RunState& run) {
   CrapsSim& sim = run.sim;
   SimSetup& setup = run.setup;
@@ -179,10 +195,7 @@ extern "C" TUMBLECORE_API int32_t RVRunSim(CrapsSim* handle) {
   ReleaseShooters(run);
   ReleaseTally(setup.handTally);
   setup.handTally = nullptr;
-  EndBettingSystems(run);
-  // An error of a system's end (a script's end subroutine, say) comes after
-  // the results are written, and is still an error of the run.
-  if (HasErrors(sim)) result = SIM_RESULT_ERRORS;
+  result = EndBettingSystemsAndCount(run, result);
   DetachContexts(sim);
   // A risk-of-ruin run switches from no output to its report's only when
   // it writes its results.

@@ -71,6 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The results are written by then, but the run still had an error.
         ResultCase{"ErrorInEndSim", [](RunHarness& r) { r.scripts[0].errorAtEndSim = true; }, SIM_RESULT_ERRORS,
                    "scripted error at the end of the run"},
+        // So is a warning, as if it had come before the results.
+        ResultCase{"WarningInEndSim", [](RunHarness& r) { r.scripts[0].warningAtEndSim = true; },
+                   SIM_RESULT_WARNINGS, ""},
+        ResultCase{"CancelledRunWithAWarningInEndSim",
+                   [](RunHarness& r) {
+                     r.scripts[0].cancelAtCall = 5;
+                     r.scripts[0].warningAtEndSim = true;
+                   },
+                   SIM_RESULT_WARNINGS, ""},
+        ResultCase{"RiskOfRuinWithAWarningInEndSim",
+                   [](RunHarness& r) {
+                     r.setup->sim_type = SIM_RISK_OF_RUIN;
+                     r.setup->rounds_type = ROUNDS_BETS;
+                     r.setup->ror_sessions = 5;
+                     r.setup->ror_max_rounds = 10;
+                     r.setup->ror_lower_limit = -1;
+                     r.setup->ror_upper_limit = -1;
+                     r.scripts[0].warningAtEndSim = true;
+                   },
+                   SIM_RESULT_WARNINGS, ""},
+        ResultCase{"WarningInEndSimDoesNotHideAnError",
+                   [](RunHarness& r) {
+                     r.scripts[0].errorAtCall = 3;
+                     r.scripts[0].warningAtEndSim = true;
+                   },
+                   SIM_RESULT_ERRORS, "scripted error at call 3"},
         ResultCase{"StartSimRefused", [](RunHarness& r) { r.scripts[0].failStartSim = true; },
                    SIM_RESULT_ERRORS, ""},
         // A run that ends only by its bets, with systems that bet no more,
@@ -294,6 +320,27 @@ TEST(RunStopConditions, ErrorListedAtTheEndOfAHandStopsBeforeTheNextHand) {
     EXPECT_EQ(run.scripts[0].endWalkups, 3);
     EXPECT_EQ(run.setup->runDice.total, run.scripts[0].throwsAtLastHandEnd);
   }
+}
+
+} // namespace
+
+namespace {
+
+// The results' note counts the warnings listed by then; one that a betting
+// system's end adds after the results comes with the note again, counting
+// all.
+TEST(RunWarningsNote, AWarningOfTheEndOfTheRunIsNotedAfterIt) {
+  RunHarness run;
+  run.UsePassLineGame();
+  run.scripts[0].warningAtCall = 2;
+  run.scripts[0].warningAtEndSim = true;
+  ASSERT_EQ(run.Run(), SIM_RESULT_WARNINGS);
+  const std::string report = run.ReportText();
+  const std::string note = " Make sure you review\nthe warnings before using the simulation results.\n";
+  EXPECT_NE(report.find("***NOTE: there were 1 warnings in the simulation." + note), std::string::npos) << report;
+  EXPECT_TRUE(report.ends_with("Warning: scripted warning at the end of the run\n"
+                               "***NOTE: there were 2 warnings in the simulation." + note + "\n"))
+      << report.substr(report.size() - std::min<size_t>(report.size(), 400));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ int32_t ScriptedStartSim(BetSystem* system, CrapsSim*) {
 int32_t ScriptedEndSim(BetSystem* system, CrapsSim* sim) {
   ++ScriptOf(system).endSims;
   if (ScriptOf(system).errorAtEndSim) RVAddError(sim, "scripted error at the end of the run");
+  if (ScriptOf(system).warningAtEndSim) RVAddWarning(sim, "scripted warning at the end of the run");
   return 1;
 }
 

@@ -29,6 +29,7 @@ struct ScriptedSystem {
   int64_t errorAtEndWalkup = -1; // RVAddError in this EndWalkup call (from 1)
   bool failStartSim = false;
   bool errorAtEndSim = false; // RVAddError in EndSim
+  bool warningAtEndSim = false; // RVAddWarning in EndSim
   int32_t writesLeftDie = -1; // written into the context when not -1
   int32_t writesRightDie = -1;
   int32_t writesSrrRollType = -1;

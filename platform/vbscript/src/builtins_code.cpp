@@ -4,6 +4,7 @@
 #include "compile_error.h"
 #include "conversions.h"
 #include "lexer.h"
+#include "memory_use.h"
 #include "parser.h"
 
 namespace vbs::detail {
@@ -44,9 +45,9 @@ Value Runtime::runCode(std::string_view text, CodeKind kind, bool global) {
     size_t base = sp;
     try {
         push(Value());
-        if (enclosing)
-            for (int i = 0; i < enclosing->frameSize; ++i) push(Value::reference(&frame->locals[i].deref()));
-        return runFrame(code->topLevel, enclosing ? frame->me : nullptr, base, code->value.get());
+        if (enclosing) pushCallVariables(code->topLevel);
+        return runFrame(code->topLevel, enclosing ? frame->me : nullptr, base, code->value.get(),
+                        enclosing ? frame->call : nullptr);
     } catch (const RaisedError& e) {
         // An error in the text itself counts at the statement that runs it:
         // the text has no lines of the script to show.
@@ -65,6 +66,28 @@ Value Runtime::runCode(std::string_view text, CodeKind kind, bool global) {
         popTo(base);
         throw;
     }
+}
+
+void Runtime::pushCallVariables(const ProcDecl& text) {
+    const ProcDecl& outer = *frame->proc;
+    for (int i = 0; i < outer.frameSize; ++i) push(Value::reference(&frame->locals[i].deref()));
+    Frame& call = *frame->call;
+    if (!call.executed) call.executed = std::make_unique<ExecutedLocals>();
+    ExecutedLocals& kept = *call.executed;
+    const int before = static_cast<int>(kept.values.size());
+    for (Value& v : kept.values) push(Value::reference(&v));
+    // Slots from here on are the text's own: its named variables join the
+    // call's, hidden slots (With, For Each) stay the text's.
+    const int ownStart = 1 + outer.frameSize + before;
+    std::vector<Value*> own(static_cast<size_t>(text.frameSize - ownStart), nullptr);
+    for (const auto& [name, slot] : text.locals) {
+        if (slot < ownStart) continue;
+        kept.memory.add(*memory, sizeof(Value) + sizeof(std::pair<const std::string, size_t>) + 2 * sizeof(void*) +
+                                     name.capacity() + kBlockOverhead);
+        kept.positions.emplace(name, kept.values.size());
+        own[static_cast<size_t>(slot - ownStart)] = &kept.values.emplace_back();
+    }
+    for (Value* v : own) push(v ? Value::reference(v) : Value());
 }
 
 namespace {

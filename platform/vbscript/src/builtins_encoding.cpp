@@ -2,6 +2,7 @@
 // LenB, LeftB, RightB, MidB and InStrB, and Escape and Unescape.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "builtins.h"
 #include "characters.h"
@@ -77,6 +78,8 @@ Value midBFn(Runtime&, Args a) {
     if (a[0].isNull()) return Value::null();
     std::string s = text(a[0]);
     auto starts = charStarts(s);
+    // A start past the last byte finds no character at all.
+    if (start >= starts.back().utf16) return Value("");
     const CharStart& from = starts[firstCharFrom(starts, start)];
     size_t end = length == std::string::npos ? starts.back().utf16 : from.utf16 + length;
     const CharStart& to = starts[lastCharUpTo(starts, end)];
@@ -97,8 +100,11 @@ Value inStrBFn(Runtime&, Args a) {
     if (n.empty()) return Value(start);
     size_t pos = h.find(n, starts[firstCharFrom(starts, static_cast<size_t>(start) - 1)].utf8);
     if (pos == std::string::npos) return Value(0);
-    auto at = std::find_if(starts.begin(), starts.end(), [pos](const CharStart& c) { return c.utf8 == pos; });
-    return Value(static_cast<int32_t>(at->utf16 + 1));
+    // The character the match starts in: a text that is not UTF-8 may match
+    // from inside one.
+    auto at = std::upper_bound(starts.begin(), starts.end(), pos,
+                               [](size_t p, const CharStart& c) { return p < c.utf8; });
+    return Value(static_cast<int32_t>(std::prev(at)->utf16 + 1));
 }
 
 // Escape leaves letters, digits and @*_+-./ as they are.

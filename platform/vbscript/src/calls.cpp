@@ -1,5 +1,6 @@
 // Calls of script procedures, built-ins and object members; indexing and assignment.
 #include "err_object.h"
+#include "memory_use.h"
 #include "regexp.h"
 #include "runtime.h"
 #include "script_class.h"
@@ -45,13 +46,14 @@ void Runtime::checkStackRoom() const {
     if (stackTop && static_cast<size_t>(stackTop - &here) > kMaxStackBytes) throw ScriptError(err::OutOfStackSpace);
 }
 
-Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value) {
+Value Runtime::runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value, Frame* call) {
     if (depth >= kMaxDepth) throw ScriptError(err::OutOfStackSpace);
     checkStackRoom();
     size_t end = base + static_cast<size_t>(proc.frameSize);
     if (end > kStackSize) throw ScriptError(err::OutOfStackSpace);
     sp = std::max(sp, end);  // slots above sp are always Empty
-    Frame f{stack.get() + base, me, &proc, false};
+    Frame f{stack.get() + base, me, &proc, false, nullptr, nullptr};
+    f.call = call ? call : &f;
     ChunkInUse inUse(proc.chunk);  // also while Restore releases the locals
     struct Restore {
         Runtime& rt;
@@ -160,7 +162,7 @@ Value Runtime::callBuiltin(const Expr& e) {
         // Conversions and numeric functions see an object's default property.
         if (stack[i].isObject() && !(b.flags & Builtin::KeepsObjects)) stack[i] = defaultValue(stack[i]);
     }
-    return b.fn(*this, argsFrom(base));
+    return counted(b.fn(*this, argsFrom(base)));
 }
 
 int Runtime::memberId(Object* obj, const Expr& site) {
@@ -181,11 +183,11 @@ Value Runtime::invokeMember(const Value& objectValue, const Expr& site, Access a
     if (!obj) throw ScriptError(err::ObjectNotSet);
     Ref<Object> keep(obj);  // the call may drop the variable that holds it
     int id = memberId(obj, site);
-    if (site.args.empty() && !assigned) return obj->invoke(*this, id, access, {});
+    if (site.args.empty() && !assigned) return counted(obj->invoke(*this, id, access, {}));
     size_t base = pushArgs(site.args);
     StackMark mark{*this, base};
     if (assigned) push(*assigned);
-    return obj->invoke(*this, id, access, argsFrom(base));
+    return counted(obj->invoke(*this, id, access, argsFrom(base)));
 }
 
 Value Runtime::defaultValue(const Value& v) {
@@ -194,7 +196,7 @@ Value Runtime::defaultValue(const Value& v) {
     Object* obj = x.rawObject();
     int id = defaultMemberOf(obj);
     Ref<Object> keep(obj);
-    return obj->invoke(*this, id, Access::Get, {});
+    return counted(obj->invoke(*this, id, Access::Get, {}));
 }
 
 void Runtime::sizeArray(ArrayData& a, const std::vector<ExprPtr>& bounds) {
@@ -206,7 +208,24 @@ void Runtime::sizeArray(ArrayData& a, const std::vector<ExprPtr>& bounds) {
         count *= static_cast<int64_t>(upper) + 1;
         if (count > kMaxArrayElements) throw ScriptError(err::OutOfMemory);
     }
+    // Charged before the elements are made: past the limit none are.
+    a.memory.add(*memory, arrayBytes(static_cast<size_t>(count), a.upper.capacity()));
     a.items.resize(static_cast<size_t>(count));
+}
+
+Value Runtime::emptyArray() { return counted(Value::array(new ArrayData)); }
+
+ArrayData& Runtime::writableArray(Value& x) {
+    ArrayData& a = *x.rawArray();
+    if (a.refs == 1) return a;
+    auto* copy = new ArrayData;
+    Value fresh = Value::array(copy);
+    copy->memory.add(*memory, arrayBytes(a.items.size(), a.upper.size()));
+    copy->fixedSize = a.fixedSize;
+    copy->upper = a.upper;
+    copy->items = a.items;
+    x = std::move(fresh);
+    return *copy;
 }
 
 size_t Runtime::elementPosition(const ArrayData& a, Args indexes) {
@@ -228,7 +247,7 @@ Value Runtime::indexValue(const Value& v, Args indexes) {
         Object* obj = x.rawObject();
         int id = defaultMemberOf(obj);
         Ref<Object> keep(obj);
-        return obj->invoke(*this, id, Access::Get, indexes);
+        return counted(obj->invoke(*this, id, Access::Get, indexes));
     }
     throw ScriptError(err::TypeMismatch);
 }
@@ -255,14 +274,8 @@ void Runtime::assignIndexed(Value& var, Args indexes, Value value, bool isSet) {
     Value& x = var.deref();
     if (x.isArray()) {
         if (!isSet && value.isObject()) value = defaultValue(value);
-        ArrayData* a = x.rawArray();
-        if (a->refs > 1) {  // arrays are values: copy before writing a shared one
-            auto* copy = new ArrayData(*a);
-            copy->refs = 1;
-            x = Value::array(copy);
-            a = copy;
-        }
-        a->items[elementPosition(*a, indexes)] = std::move(value);
+        ArrayData& a = writableArray(x);
+        a.items[elementPosition(a, indexes)] = std::move(value);
         return;
     }
     if (x.isObject()) {
@@ -327,13 +340,17 @@ void Runtime::assign(const Expr& target, Value value, bool isSet) {
 
 Value Runtime::newInstance(const Expr& e) {
     // New RegExp is VBScript's own, whatever classes the script declares.
-    if (e.lowerName == "regexp") return Value(newRegExp());
+    if (e.lowerName == "regexp") return counted(Value(newRegExp()));
     const ClassDecl* cls = e.cls ? e.cls : classNamed(e.lowerName);
     if (!cls) throw ScriptError::naming(err::ClassNotDefined, e.name);
+    // Charged before the object is made: one that never was runs no Class_Terminate.
+    MemoryCharge charge;
+    charge.add(*memory, sizeof(ClassInstance) + kBlockOverhead + cls->fields.size() * sizeof(Value) + kBlockOverhead);
     Ref<ClassInstance> obj(new ClassInstance(*this, *cls, alive));
+    obj->memory() = std::move(charge);
     for (size_t i = 0; i < cls->fields.size(); ++i) {
         const FieldDecl& f = cls->fields[i];
-        if (f.dynamic) obj->fields()[i] = Value::array(new ArrayData);  // Dim a(): no elements yet
+        if (f.dynamic) obj->fields()[i] = emptyArray();  // Dim a(): no elements yet
         if (f.bounds.empty()) continue;
         auto* a = new ArrayData;
         Value arr = Value::array(a);

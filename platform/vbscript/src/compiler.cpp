@@ -88,8 +88,10 @@ private:
 
     // Code run by Execute or Eval inside a procedure sees the procedure's
     // variables and constants: its frame holds, after its own result slot,
-    // references to the procedure's slots. What the text declares with Dim or
-    // Const, or assigns without declaring, is its own and goes when it ends.
+    // references to the procedure's slots, then to the variables earlier
+    // texts of the call created (Runtime::pushCallVariables). A variable the
+    // text declares with Dim, or assigns without declaring, stays a local of
+    // the call; a constant it declares goes when it ends.
     void seeEnclosingProcedure() {
         const ProcDecl& outer = *chunk_.enclosing;
         ProcDecl& code = chunk_.topLevel;
@@ -103,6 +105,12 @@ private:
         code.resultName = returnsValue ? outer.lowerName : outer.resultName;
         code.resultSlot = kOuterStart + (returnsValue ? 0 : outer.resultSlot);
         code.frameSize = kOuterStart + outer.frameSize;
+        // The text is compiled where it runs: the current frame is the procedure's.
+        if (const ExecutedLocals* earlier = rt_.frame->call->executed.get()) {
+            for (const auto& [name, position] : earlier->positions)
+                code.locals.emplace(name, code.frameSize + static_cast<int>(position));
+            code.frameSize += static_cast<int>(earlier->values.size());
+        }
         for (const auto& g : chunk_.globals)
             if (code.locals.emplace(g.lowerName, code.frameSize).second) ++code.frameSize;
         chunk_.globals.clear();

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "builtins.h"
 #include "conversions.h"
+#include "memory_use.h"
 #include "member_names.h"
 #include "runtime.h"
 
@@ -12,13 +14,6 @@ namespace {
 enum Member { Add, Exists, Item, Items, Key, Keys, Remove, RemoveAll, Count, CompareMode };
 constexpr std::array<std::string_view, 10> kNames = {"add", "exists", "item", "items", "key",
                                                       "keys", "remove", "removeall", "count", "comparemode"};
-
-Value arrayOf(std::vector<Value> items) {
-    auto* a = new ArrayData;
-    a->upper.push_back(static_cast<int32_t>(items.size()) - 1);
-    a->items = std::move(items);
-    return Value::array(a);
-}
 
 void needArgs(Args args, size_t n) {
     if (args.size() != n) throw ScriptError(err::WrongArgumentCount);
@@ -50,14 +45,24 @@ int Dictionary::find(const Value& key) const {
     return it == index_.end() ? -1 : it->second;
 }
 
-void Dictionary::add(const Value& key, const Value& item) {
+size_t Dictionary::entryBytes(const std::string& keyText) {
+    // The entry, and the index's node with its copy of the key text.
+    return sizeof(Entry) + sizeof(std::pair<const std::string, int>) + 2 * sizeof(void*) + keyText.capacity() +
+           2 * kBlockOverhead;
+}
+
+void Dictionary::add(Runtime& rt, const Value& key, const Value& item) {
     checkSize(entries_.size() + 1);  // its Keys and Items are arrays
-    index_.emplace(keyText(key), static_cast<int>(entries_.size()));
+    std::string text = keyText(key);
+    entriesMemory_.add(*rt.memory, entryBytes(text));
+    index_.emplace(std::move(text), static_cast<int>(entries_.size()));
     entries_.push_back({key.deref(), item});
 }
 
 void Dictionary::removeAt(int index) {
-    index_.erase(keyText(entries_[index].key));
+    const std::string text = keyText(entries_[index].key);
+    entriesMemory_.remove(entryBytes(text));
+    index_.erase(text);
     entries_.erase(entries_.begin() + index);
     for (auto& [text, pos] : index_)
         if (pos > index) --pos;
@@ -72,7 +77,7 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
             needArgs(args, 2);
             Value stored = access == Access::Set ? value : (value.isObject() ? rt.defaultValue(value) : value);
             int i = find(args[0]);
-            if (i < 0) add(args[0], stored);
+            if (i < 0) add(rt, args[0], stored);
             else entries_[i].item = stored;
             return {};
         }
@@ -82,9 +87,13 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
             if (i < 0) throw ScriptError(err::ElementNotFound);
             if (find(value) >= 0) throw ScriptError(err::KeyExists);
             Value item = entries_[i].item;
-            index_.erase(keyText(entries_[i].key));
+            const std::string oldText = keyText(entries_[i].key);
+            std::string newText = keyText(value);
+            entriesMemory_.add(*rt.memory, entryBytes(newText));
+            entriesMemory_.remove(entryBytes(oldText));
+            index_.erase(oldText);
             entries_[i].key = value;
-            index_.emplace(keyText(value), i);
+            index_.emplace(std::move(newText), i);
             return {};
         }
         case CompareMode:
@@ -99,7 +108,7 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
     case Add:
         needArgs(args, 2);
         if (find(args[0]) >= 0) throw ScriptError(err::KeyExists);
-        add(args[0], args[1]);
+        add(rt, args[0], args[1]);
         return {};
     case Exists:
         needArgs(args, 1);
@@ -109,7 +118,7 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
         // Reading a missing key adds it with an Empty item, as VBScript does.
         int i = find(args[0]);
         if (i < 0) {
-            add(args[0], Value());
+            add(rt, args[0], Value());
             return {};
         }
         return entries_[i].item;
@@ -117,12 +126,12 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
     case Items: {
         std::vector<Value> items;
         for (auto& e : entries_) items.push_back(e.item);
-        return arrayOf(std::move(items));
+        return makeArray(std::move(items));
     }
     case Keys: {
         std::vector<Value> keys;
         for (auto& e : entries_) keys.push_back(e.key);
-        return arrayOf(std::move(keys));
+        return makeArray(std::move(keys));
     }
     case Remove: {
         needArgs(args, 1);
@@ -134,6 +143,7 @@ Value Dictionary::invoke(Runtime& rt, int member, Access access, Args args) {
     case RemoveAll:
         entries_.clear();
         index_.clear();
+        entriesMemory_.clear();
         return {};
     case Count:
         return Value(static_cast<int32_t>(entries_.size()));

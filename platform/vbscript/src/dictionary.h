@@ -26,8 +26,10 @@ private:
     // lower-case text with CompareMode 1), objects by identity.
     std::string keyText(const Value& key) const;
     int find(const Value& key) const;
-    void add(const Value& key, const Value& item);
+    void add(Runtime& rt, const Value& key, const Value& item);
     void removeAt(int index);
+    // What an entry whose key has `keyText` takes, index included.
+    static size_t entryBytes(const std::string& keyText);
 
     struct Entry {
         Value key;
@@ -36,6 +38,7 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, int> index_;
     int compareMode_ = 0;
+    MemoryCharge entriesMemory_;  // the entries, charged as they come
 };
 
 }  // namespace vbs::detail

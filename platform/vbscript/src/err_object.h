@@ -24,7 +24,7 @@ public:
         helpFile = std::move(file);
         helpContext = context;
     }
-    void set(const ScriptError& e) { set(e.code(), e.what(), e.source(), e.helpFile(), e.helpContext()); }
+    void set(const ScriptError& e) { set(e.code(), e.description(), e.source(), e.helpFile(), e.helpContext()); }
     void clear() { set(0, {}, {}); }
 
     std::string_view typeName() const override { return "ErrObject"; }

@@ -137,13 +137,13 @@ Value Runtime::eval(const Expr& e) {
         if (a.isObject()) a = defaultValue(a);
         if (b.isObject()) b = defaultValue(b);
         switch (op) {
-        case BinOp::Concat: return concatenate(a, b);
+        case BinOp::Concat: return counted(concatenate(a, b));
         case BinOp::Eq: case BinOp::Ne: case BinOp::Lt: case BinOp::Gt: case BinOp::Le: case BinOp::Ge:
             return comparison(op, a, b, e.a->sourceLiteral, e.b->sourceLiteral);
         case BinOp::And: case BinOp::Or: case BinOp::Xor: case BinOp::Eqv: case BinOp::Imp:
             return logical(op, a, b);
-        default:
-            return arithmetic(op, a, b);
+        default:  // + of two texts joins them
+            return counted(arithmetic(op, a, b));
         }
     }
     case ExprKind::New:

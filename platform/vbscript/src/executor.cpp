@@ -174,7 +174,7 @@ Flow Runtime::execDim(const Stmt& s) {
             // Dim a(): a dynamic array without elements, waiting for ReDim.
             if (d.dynamic && s.kind == StmtKind::Dim) {
                 Value* var = variable(*d.target);
-                if (!var->isArray()) *var = Value::array(new ArrayData);
+                if (!var->isArray()) *var = emptyArray();
             }
             continue;
         }
@@ -214,15 +214,8 @@ Flow Runtime::execDim(const Stmt& s) {
 Flow Runtime::execErase(const Stmt& s) {
     Value* var = variable(*s.dims[0].target);
     if (!var->isArray()) throw ScriptError(err::TypeMismatch);
-    ArrayData* a = var->rawArray();
-    if (a->fixedSize) {
-        if (a->refs > 1) {  // copy-on-write before clearing in place
-            auto* copy = new ArrayData(*a);
-            copy->refs = 1;
-            *var = Value::array(copy);
-            a = copy;
-        }
-        for (Value& item : a->items) item = Value();
+    if (var->rawArray()->fixedSize) {
+        for (Value& item : writableArray(*var).items) item = Value();
     } else {
         *var = Value();
     }
@@ -334,13 +327,17 @@ Flow Runtime::execFor(const Stmt& s) {
 
 Flow Runtime::execForEach(const Stmt& s) {
     std::vector<Value> items;
+    // The loop goes over a copy of the items, which takes memory as long as it runs.
+    MemoryCharge copy;
     bool ready = resumable([&] {
         Value group = eval(*s.value);
         const Value& g = group.deref();
         if (g.isArray()) {
+            copy.add(*memory, g.rawArray()->items.size() * sizeof(Value));
             items = g.rawArray()->items;
         } else if (g.isObject() && g.rawObject()) {
             if (!g.rawObject()->enumerate(items)) throw ScriptError(err::NotACollection);
+            copy.add(*memory, items.size() * sizeof(Value));
         } else if (g.isObject()) {
             throw ScriptError(err::ObjectRequired);
         } else {

@@ -11,6 +11,7 @@
 #include "parser.h"
 #include "regexp.h"
 #include "runtime.h"
+#include "vbscript/output_text.h"
 
 namespace vbs::detail {
 
@@ -27,6 +28,9 @@ Runtime::~Runtime() {
 }
 
 void Runtime::report(ErrorInfo info) {
+    // The description may carry the script's text (Err.Raise), the line a file's bytes.
+    info.description = outputText(info.description);
+    info.sourceLine = outputText(info.sourceLine);
     lastError = info;
     if (errorHandler) errorHandler(*lastError);
 }
@@ -45,7 +49,7 @@ ErrorInfo Runtime::toErrorInfo(const RaisedError& e) const {
 }
 
 RaisedError Runtime::raised(const ScriptError& e, int line, int column) const {
-    return RaisedError{e.code(), e.what(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
+    return RaisedError{e.code(), e.description(), e.source(), line, column, frame && frame->proc ? frame->proc->chunk : nullptr,
                        e.helpFile(), e.helpContext(), e.name()};
 }
 
@@ -53,7 +57,7 @@ void Runtime::pollInterrupt() {
     interruptCountdown = interruptPeriod;
     if (interruptCheck && interruptCheck()) {
         ScriptError e(err::Interrupted);
-        throw Interrupted{RaisedError{e.code(), e.what(), e.source(), -1, -1, nullptr}};
+        throw Interrupted{RaisedError{e.code(), e.description(), e.source(), -1, -1, nullptr}};
     }
 }
 
@@ -182,7 +186,7 @@ Ref<Object> Runtime::createObject(std::string_view progId) {
 }
 
 void Runtime::write(std::string_view text) {
-    if (output) output(text);
+    if (output) output(outputText(text));
 }
 
 }  // namespace vbs::detail
@@ -204,6 +208,9 @@ void Interpreter::setInterruptCheck(std::function<bool()> shouldStop, uint32_t p
     rt_->interruptPeriod = period == 0 ? 1 : period;
     rt_->interruptCountdown = rt_->interruptPeriod;
 }
+
+void Interpreter::setMemoryLimit(size_t bytes) { rt_->memory->setLimit(bytes); }
+size_t Interpreter::memoryUsed() const { return rt_->memory->used(); }
 
 bool Interpreter::load(std::string_view text, int firstLine) { return rt_->load(text, firstLine); }
 

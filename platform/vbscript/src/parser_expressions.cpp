@@ -89,9 +89,9 @@ void Parser::argumentList(std::vector<ExprPtr>& args, bool inParens) {
 }
 
 ExprPtr Parser::expression() {
-    if (++depth_ > kMaxNesting) fail(1001, peek(), "Expression too complex");
+    if (++expressionDepth_ > kMaxNesting) fail(1001, peek(), "Expression too complex");
     ExprPtr e = binaryLevel(0);
-    --depth_;
+    --expressionDepth_;
     return e;
 }
 

@@ -15,7 +15,10 @@
 
 namespace vbs::detail {
 
-// Deep expressions and blocks recurse in the parser and the interpreter: cap them.
+// Deep expressions and blocks recurse in the parser and the interpreter: cap
+// each, on its own, so that how deep an expression may nest does not depend
+// on the blocks around it. An expression is one level, each parenthesis,
+// argument, Not or sign in it one more.
 inline constexpr int kMaxNesting = 256;
 // Running an expression recurses once per level of its tree, and a long
 // flat one (1 + 1 + ... ) is as deep as it has operators: cap the height.
@@ -213,9 +216,9 @@ private:
 
     template <class F>
     ExprPtr nested(F f) {
-        if (++depth_ > kMaxNesting) fail(1001, peek(), "Expression too complex");
+        if (++expressionDepth_ > kMaxNesting) fail(1001, peek(), "Expression too complex");
         ExprPtr e = f();
-        --depth_;
+        --expressionDepth_;
         return e;
     }
 
@@ -230,7 +233,8 @@ private:
     size_t pos_ = 0;
     Chunk& chunk_;
     int singleLine_ = 0;
-    int depth_ = 0;
+    int depth_ = 0;            // statements
+    int expressionDepth_ = 0;
 };
 
 }  // namespace vbs::detail

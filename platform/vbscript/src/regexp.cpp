@@ -13,6 +13,7 @@
 #include "characters.h"
 #include "conversions.h"
 #include "member_names.h"
+#include "memory_use.h"
 #include "runtime.h"
 
 namespace vbs::detail {
@@ -143,7 +144,14 @@ public:
             if (args.empty()) throw ScriptError(err::WrongArgumentCount);
             const Value& v = args.back();
             switch (member) {
-            case Pattern: pattern_ = v.toString(); break;
+            case Pattern: {
+                std::string pattern = v.toString();
+                MemoryCharge charge;
+                charge.add(*rt.memory, pattern.capacity());
+                pattern_ = std::move(pattern);
+                patternMemory_ = std::move(charge);
+                break;
+            }
             case IgnoreCase: ignoreCase_ = v.toBool(); break;
             case Global: global_ = v.toBool(); break;
             case Multiline: multiline_ = v.toBool(); break;
@@ -236,7 +244,7 @@ private:
                 const std::smatch& m = *it;
                 std::vector<Value> subs;
                 for (size_t i = 1; i < m.size(); ++i)
-                    subs.push_back(m[i].matched ? Value(m[i].str()) : Value());
+                    subs.push_back(m[i].matched ? rt.counted(Value(m[i].str())) : Value());
                 size_t at = static_cast<size_t>(m.position(0));
                 countedChars += charCount(std::string_view(s).substr(countedBytes, at - countedBytes));
                 countedBytes = at;
@@ -244,7 +252,11 @@ private:
                 std::string value = m.str(0);
                 int32_t length = static_cast<int32_t>(charCount(value));
                 checkSize(matches.size() + 1);
-                matches.emplace_back(Ref<Object>(new Match(std::move(value), first, length, std::move(subs))));
+                // The match with its SubMatches, and its place in the collection.
+                const size_t bytes = 2 * kObjectBytes + value.capacity() + subs.size() * sizeof(Value) + sizeof(Value);
+                Ref<Object> found(new Match(std::move(value), first, length, std::move(subs)));
+                found->memory().add(*rt.memory, bytes);
+                matches.emplace_back(std::move(found));
                 if (!global_) break;
             }
         });
@@ -314,6 +326,7 @@ private:
     }
 
     std::string pattern_;
+    MemoryCharge patternMemory_;
     bool ignoreCase_ = false;
     bool global_ = false;
     bool multiline_ = false;

@@ -58,11 +58,24 @@ private:
 
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
+// Variables that text run by Execute inside a procedure creates. They are
+// locals of that procedure's call from then on: its later Execute and Eval
+// texts see them, and they end with the call.
+struct ExecutedLocals {
+    std::unordered_map<std::string, size_t> positions;  // lower name → index in values
+    std::deque<Value> values;  // stable: the frames of later texts refer to them
+    MemoryCharge memory;
+};
+
 struct Frame {
     Value* locals = nullptr;
     ClassInstance* me = nullptr;
     const ProcDecl* proc = nullptr;
     bool resumeNext = false;
+    // The procedure call the code belongs to: this frame, or for text run by
+    // Execute or Eval inside a procedure, that procedure's frame.
+    Frame* call = nullptr;
+    std::unique_ptr<ExecutedLocals> executed;  // a call's, once Execute created a variable
 };
 
 struct GlobalEntry {
@@ -100,6 +113,15 @@ public:
     std::optional<ErrorInfo> lastError;
     // Constants and procedures a later text may not declare again (lower names).
     std::unordered_set<std::string> sealedNames;
+
+    // What the script's values take; every string, array and object it makes
+    // is charged here. Scripts get kMaxScriptMemory, tests less.
+    Ref<MemoryBudget> memory = makeRef<MemoryBudget>(kMaxScriptMemory);
+    // `v` charged to the budget when it is new (see Value::charge).
+    Value counted(Value v) {
+        v.charge(*memory);
+        return v;
+    }
 
     // --- Execution state -------------------------------------------------------
     static constexpr size_t kStackSize = 1 << 16;
@@ -180,15 +202,27 @@ public:
     // Missing arguments are Empty when `padMissing`, else an error.
     Value callWithValues(const ProcDecl& proc, ClassInstance* me, Args args, bool padMissing = false);
     // Runs `proc`'s body in a frame at `base`; given `value`, evaluates it
-    // into the result slot instead (Eval).
-    Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value = nullptr);
+    // into the result slot instead (Eval). Text run inside a procedure names
+    // the frame of that procedure's call as `call`.
+    Value runFrame(const ProcDecl& proc, ClassInstance* me, size_t base, const Expr* value = nullptr,
+                   Frame* call = nullptr);
+    // Pushes the start of the frame of text run inside the current procedure:
+    // references to the procedure's slots, to the variables earlier texts of
+    // the call created, and to the text's own, which the call keeps.
+    void pushCallVariables(const ProcDecl& text);
     Value callBuiltin(const Expr& e);
     Value invokeMember(const Value& objectValue, const Expr& site, Access access, const Value* assigned);
     int memberId(Object* obj, const Expr& site);
     // `x = obj` without Set and objects in arithmetic: the default member's value.
     Value defaultValue(const Value& v);
-    // Gives `a` the dimensions its bound expressions ask for, every element Empty.
+    // Gives `a` the dimensions its bound expressions ask for, every element
+    // Empty, charged to the budget.
     void sizeArray(ArrayData& a, const std::vector<ExprPtr>& bounds);
+    // An array without elements (Dim a()).
+    Value emptyArray();
+    // The array `x` holds, copied first when it is shared: arrays are values,
+    // and writing one must not change another variable's.
+    ArrayData& writableArray(Value& x);
     // Where a(indexes) stands among the array's items; out of range is an error.
     static size_t elementPosition(const ArrayData& a, Args indexes);
     // a(args) on a value: array element or the object's default member.

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "conversions.h"
+#include "memory_use.h"
 #include "vbscript/error.h"
 #include "vbscript/object.h"
 
@@ -17,7 +18,7 @@ void checkSize(size_t size) {
 
 Value::Value(std::string_view s) : type_(VarType::String) {
     checkSize(s.size());
-    u_.s = new StringData{1, std::string(s)};
+    u_.s = new StringData{1, std::string(s), {}};
 }
 
 Value::Value(Ref<Object> o) noexcept : type_(VarType::Object) {
@@ -37,6 +38,29 @@ Value Value::currency(double v) noexcept {
     r.type_ = VarType::Currency;
     r.u_.d = detail::roundHalfEven(v * 10000.0) / 10000.0;
     return r;
+}
+
+void Value::chargeShared(MemoryBudget& budget) const {
+    switch (type_) {
+    case VarType::String:
+        if (!u_.s->memory.charged()) u_.s->memory.add(budget, detail::stringBytes(*u_.s));
+        return;
+    case VarType::Object:
+        if (u_.o && !u_.o->memory().charged()) u_.o->memory().add(budget, detail::kObjectBytes);
+        return;
+    case VarType::Array: {
+        ArrayData& a = *u_.a;
+        if (a.memory.charged()) return;
+        a.memory.add(budget, detail::arrayBytes(a.items.capacity(), a.upper.capacity()));
+        // A new array's elements are new or charged already; an array among
+        // them that is new was made with it, so this goes no deeper than
+        // the expression that made them.
+        for (const Value& item : a.items) item.charge(budget);
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 bool Value::isNumber() const noexcept {

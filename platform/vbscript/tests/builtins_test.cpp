@@ -189,11 +189,21 @@ const Case kFilterBytesAndEscapes[] = {
     {"MidB(\"abcd\", 3, 4)", "String:bc"},
     {"MidB(\"abcd\", 3)", "String:bcd"},
     {"MidB(\"abcd\", 0)", "error 5"},
+    // A start past the end finds nothing, however far past.
+    {"MidB(\"abc\", 100, 2)", "String:"},
+    {"MidB(String(7, \"x\"), 16)", "String:"},
+    {"MidB(\"abc\", 8)", "String:"},
+    {"MidB(\"abc\", 7)", "String:"},
+    {"MidB(\"abc\", 5, 100)", "String:c"},
+    {"LeftB(\"abc\", 100)", "String:abc"},
     {"InStrB(\"abcd\", \"c\")", "Long:5"},
     {"InStrB(3, \"abcabc\", \"a\")", "Long:7"},
     {"InStrB(\"abc\", \"z\")", "Long:0"},
     {"InStrB(1, \"ABC\", \"b\", 1)", "Long:3"},
     {"InStrB(Null, \"a\")", "Null:"},
+    {"InStrB(7, \"abc\", \"c\")", "Long:0"},
+    // Bytes that are not UTF-8 may match inside a character: the position is that character's.
+    {"InStrB(\"x\xE9\xA9\", \"\xA9\")", "Long:3"},
     {"Escape(\"a b+c/d@e*f_g-h.i\")", "String:a%20b+c/d@e*f_g-h.i"},
     {"Escape(\"100%\" & ChrW(233) & ChrW(8364))", "String:100%25%E9%u20AC"},
     // Only the ASCII digits stay: a character whose low byte is a digit's is escaped.

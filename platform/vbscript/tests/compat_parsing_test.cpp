@@ -112,4 +112,67 @@ TEST(DeepExpressions, LongFlatSumRunsOrIsTooComplexNeverCrashes) {
     EXPECT_TRUE(vbs::testing::run(script).ok);
 }
 
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+void expectTooComplex(const vbs::testing::RunResult& r, const std::string& what) {
+    EXPECT_FALSE(r.ok) << what;
+    ASSERT_EQ(r.errors.size(), 1u) << what;
+    EXPECT_EQ(r.errors[0].kind, vbs::ErrorKind::Compile) << what;
+    EXPECT_EQ(r.errors[0].code, 1001) << what;
+    EXPECT_EQ(r.errors[0].description, "Expression too complex") << what;
+}
+
+// Parentheses, arguments, Not and signs nest up to 255 deep in an
+// expression, wherever it stands; one more is refused.
+TEST(DeepExpressions, NestUpTo255DeepInAnyBlock) {
+    struct Nesting {
+        const char* what;
+        std::string (*expression)(int depth);
+        const char* value;  // of the expression nested 255 deep
+    };
+    const Nesting kinds[] = {
+        {"parentheses", [](int n) { return repeated("(", n) + "7" + repeated(")", n); }, "7"},
+        {"arguments", [](int n) { return repeated("F(", n) + "7" + repeated(")", n); }, "7"},
+        {"Not", [](int n) { return repeated("Not ", n) + "True"; }, "False"},
+        {"signs", [](int n) { return repeated("- ", n) + "7"; }, "-7"},
+    };
+    const std::string function = "Function F(a) : F = a : End Function\n";
+    for (const Nesting& kind : kinds) {
+        for (bool inBlocks : {false, true}) {
+            auto script = [&](int depth) {
+                const std::string statement = "x = " + kind.expression(depth) + " : Print x\n";
+                if (!inBlocks) return function + statement;
+                return function + "Sub S\nIf True Then\nFor i = 1 To 1\n" + statement + "Next\nEnd If\nEnd Sub\nS";
+            };
+            const std::string what = std::string(kind.what) + (inBlocks ? " in blocks" : "");
+            const auto deepest = vbs::testing::run(script(255));
+            ASSERT_TRUE(deepest.ok) << what << ": " << deepest.errors.at(0).description;
+            EXPECT_EQ(deepest.output, kind.value) << what;
+            expectTooComplex(vbs::testing::run(script(256)), what);
+        }
+    }
+}
+
+// A chain of operators makes a tree as high as it has terms: 2,000 are the most.
+TEST(DeepExpressions, ChainUpTo2000Terms) {
+    const auto longest = vbs::testing::run("x = 1" + repeated(" + 1", 1999) + " : Print x");
+    ASSERT_TRUE(longest.ok) << longest.errors.at(0).description;
+    EXPECT_EQ(longest.output, "2000");
+    expectTooComplex(vbs::testing::run("x = 1" + repeated(" + 1", 2000)), "2001 terms");
+}
+
+// Blocks and expressions each at their deepest: the native stack holds both,
+// in the parser and when the code runs.
+TEST(DeepExpressions, DeepestExpressionInTheDeepestBlocksRuns) {
+    const std::string script = repeated("If True Then\n", 255) + "x = " + repeated("(", 255) + "7" +
+                               repeated(")", 255) + " : Print x\n" + repeated("End If\n", 255);
+    const auto r = vbs::testing::run(script);
+    ASSERT_TRUE(r.ok) << r.errors.at(0).description;
+    EXPECT_EQ(r.output, "7");
+}
+
 }  // namespace

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
                            .method("WriteLine",
                                    [](Output&, vbs::Args args) {
                                        const vbs::Value& v = args.empty() ? vbs::Value() : args[0];
-                                       std::cout << (v.isNull() ? std::string("Null") : v.toString()) << '\n';
+                                       std::cout << (v.isNull() ? std::string("Null") : vbs::outputText(v.toString()))
+                                                 << '\n';
                                        return vbs::Value();
                                    })
                            .share();

@@ -46,7 +46,7 @@ class ScriptError : public std::runtime_error {
 public:
     explicit ScriptError(int32_t code) : ScriptError(code, describeError(code)) {}
     ScriptError(int32_t code, const std::string& description, std::string source = "Microsoft VBScript runtime error")
-        : std::runtime_error(description), code_(code), source_(std::move(source)) {}
+        : std::runtime_error(description), code_(code), description_(description), source_(std::move(source)) {}
     // An error about a named variable, member, class or ProgID. The name is
     // not part of the description (Err.Description); the host's message shows
     // it after the description.
@@ -56,6 +56,8 @@ public:
         return e;
     }
     int32_t code() const noexcept { return code_; }
+    // The whole description; what() ends at a NUL the script's text may hold.
+    const std::string& description() const noexcept { return description_; }
     const std::string& source() const noexcept { return source_; }
     const std::string& name() const noexcept { return name_; }
     // Err.Raise's help file and context, kept for Err.HelpFile and Err.HelpContext.
@@ -69,6 +71,7 @@ public:
 
 private:
     int32_t code_;
+    std::string description_;
     std::string source_;
     std::string name_;
     std::string helpFile_;

@@ -45,6 +45,11 @@ public:
     // true ends the running script with a run-time error (code
     // err::Interrupted) that On Error Resume Next does not catch.
     void setInterruptCheck(std::function<bool()> shouldStop, uint32_t period = 4096);
+    // What the script's strings, arrays and objects may take together:
+    // kMaxScriptMemory unless set. Tests lower it.
+    void setMemoryLimit(size_t bytes);
+    // What they take now.
+    size_t memoryUsed() const;
 
     // --- Scripts -------------------------------------------------------------
     // Compiles `text`, adds its Subs, Functions, Classes and globals to the

@@ -51,6 +51,11 @@ public:
     // Items of For Each; false when the object is no collection.
     virtual bool enumerate(std::vector<Value>& /*items*/) { return false; }
 
+    // What the script's memory budget counts for the object. The interpreter
+    // charges a new object's record; an object that grows as the script uses
+    // it (Dictionary) charges what it adds.
+    MemoryCharge& memory() noexcept { return memory_; }
+
 protected:
     // Called when the last reference went, before the object is deleted:
     // script classes run Class_Terminate. False when that gave the object a
@@ -63,6 +68,7 @@ protected:
 
 private:
     friend class NestedValues;
+    MemoryCharge memory_;
     void freeLastReference() noexcept;
 };
 

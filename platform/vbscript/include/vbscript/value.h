@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "vbscript/memory_budget.h"
+
 namespace vbs {
 
 // The Variant subtypes, numbered as VarType() reports them.
@@ -38,11 +40,15 @@ class NestedValues;
 inline constexpr size_t kMaxScriptSize = size_t{1} << 24;
 // Throws ScriptError "Out of memory" when `size` is over kMaxScriptSize.
 void checkSize(size_t size);
+// What all the values of one script may take together; building more is
+// "Out of memory" too.
+inline constexpr size_t kMaxScriptMemory = size_t{1} << 30;
 
 // A shared immutable string; Values share it by counting references.
 struct StringData {
     int32_t refs = 1;
     std::string text;
+    MemoryCharge memory;  // charged once the interpreter counts it
 };
 
 // Intrusive smart pointer for reference-counted objects (Object and its kin).
@@ -150,7 +156,15 @@ public:
     // Object held (may be null for Nothing); Object required error otherwise.
     Object* toObject() const;
 
+    // Charges the string, array or object held to `budget` unless something
+    // was charged for it before (it is new): an array with its elements.
+    // Past the budget's limit it throws ScriptError "Out of memory".
+    void charge(MemoryBudget& budget) const {
+        if (isShared()) chargeShared(budget);
+    }
+
 private:
+    void chargeShared(MemoryBudget& budget) const;
     friend class NestedValues;
     bool isShared() const noexcept {
         return type_ == VarType::String || type_ == VarType::Object || type_ == VarType::Array;
@@ -178,6 +192,7 @@ struct ArrayData {
     bool fixedSize = false;         // declared with Dim a(n): ReDim is refused
     std::vector<int32_t> upper;     // upper bound per dimension
     std::vector<Value> items;       // first index varies fastest
+    MemoryCharge memory;            // charged once the interpreter counts it
 
     // Flat position of the indexes, or -1 when one is out of range.
     int64_t offset(const int32_t* indexes, size_t count) const noexcept;

@@ -57,10 +57,16 @@
 // Chr ...) count characters; numbers are read and written with the C locale,
 // dates in the US form m/d/yyyy. No string may exceed kMaxScriptSize bytes and
 // no array kMaxScriptSize elements: building a larger one is "Out of memory".
+// So is building more once the script's values take kMaxScriptMemory bytes
+// together (Interpreter::setMemoryLimit).
+// A string may also hold what is no UTF-8 (a lone half of a surrogate pair
+// from ChrW, a NUL): a host writes a script's text out through
+// vbs::outputText. Error texts and MsgBox prompts come in that form already.
 #pragma once
 
 #include "vbscript/error.h"
 #include "vbscript/host_object.h"
 #include "vbscript/interpreter.h"
 #include "vbscript/object.h"
+#include "vbscript/output_text.h"
 #include "vbscript/value.h"
