@@ -3,12 +3,12 @@
 // run) goes on repeating into it, where Enter would press Cancel or close the
 // result. X11 marks such repeats in one of two ways: isAutoRepeat() set, or,
 // when Qt reads the release before the press that follows it has arrived, a
-// release and a press with one timestamp and no mark at all. Both are
+// release and a press with one timestamp and no mark at all; the release
+// may even reach the window that closed as this one opened. Both forms are
 // dropped, and so is the release that lets the held key go at last. A key
 // pressed anew acts as usual, its own repeats included.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -33,8 +33,6 @@ class HeldKeyFilter : public QObject {
   QWidget& window_;
   // Keys that went down while the window is shown, since it was last shown.
   QSet<int> pressedHere_;
-  // The timestamp of each key's last release.
-  QHash<int, quint64> releasedAt_;
 };
 
 }  // namespace rolvane

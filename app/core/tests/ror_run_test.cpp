@@ -81,22 +81,27 @@ TEST(RiskOfRuinCommand, CancelledSetupRunsNothing) {
 
 // A cancelled run adds no results. A report file it created goes again
 // instead of piling up empty numbered files; a report that was there before
-// stays as it was. The result dialog offers "View report..." only for a file
-// that holds something, and the main window's View report stays on the
-// report it had.
+// stays as it was, also one that holds nothing. The result dialog offers
+// "View report..." only for a file that holds something, and the main
+// window's View report stays on the report it had.
 TEST(RiskOfRuinCommand, CancelledRunLeavesNoEmptyReportAndOffersOnlyOneWithSomethingToView) {
   struct Case {
+    const char* name;
     bool replaceFile;  // on: appended to the earlier report, which stays
+    bool earlierEmpty;
     bool offered;
   };
-  for (const Case c : {Case{false, false}, Case{true, true}}) {
-    SCOPED_TRACE(c.replaceFile ? "appended to the earlier report" : "a new numbered report");
+  for (const Case c : {Case{"a new numbered report", false, false, false},
+                       Case{"appended to the earlier report", true, false, true},
+                       Case{"appended to an earlier file that holds nothing", true, true, false}}) {
+    SCOPED_TRACE(c.name);
     ScriptedMessageBoxes boxes;
     StartedMainWindow main;
     RunShortSimulationFromTheMenu(main.window, main.commands);
     const fs::path earlier = main.window.LastReportFile();
+    if (c.earlierEmpty) fs::resize_file(earlier, 0);
     const std::string earlierText = ReadWholeFile(earlier);
-    ASSERT_FALSE(earlierText.empty());
+    ASSERT_EQ(earlierText.empty(), c.earlierEmpty);
     main.session.Options().replaceFile = c.replaceFile;
     SetSessions(main.window, kEndlessSessions);
     for (int run = 0; run < 2; ++run) {
@@ -128,6 +133,28 @@ TEST(RiskOfRuinCommand, CancelledRunLeavesNoEmptyReportAndOffersOnlyOneWithSomet
     EXPECT_EQ(reports, std::vector<fs::path>{earlier});
     EXPECT_EQ(ReadWholeFile(earlier), earlierText);
   }
+}
+
+// Without report output a finished run writes nothing: the file it opened
+// for its results goes again, and there is no report to offer.
+TEST(RiskOfRuinCommand, FinishedRunWithoutReportOutputLeavesNoFileAndOffersNoReport) {
+  ScriptedMessageBoxes boxes;
+  StartedMainWindow main;
+  main.session.CurrentSimSetup()->output_type = OUTPUT_NONE;
+  SetSessions(main.window, 300);
+  PressRunInTheSetup();
+  bool offered = true;
+  WhenShown<WinSimDone>([&offered](WinSimDone& done) {
+    offered = done.Controls().cb_ViewReport->isVisible();
+    done.Controls().cb_OK->click();
+  });
+  main.commands.Trigger(kCmdRunRiskOfRuin);
+  EXPECT_EQ(main.session.CurrentSimSetup()->rorAll.count, 300);
+  EXPECT_FALSE(offered);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(main.folder.UserDataFolder())) {
+    EXPECT_FALSE(entry.path().stem().string().starts_with("rvsim")) << entry.path();
+  }
+  EXPECT_TRUE(main.window.LastReportFile().empty()) << "View report stays on the report it had: none";
 }
 
 constexpr const char* kRorCancelled =

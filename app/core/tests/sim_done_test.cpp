@@ -234,6 +234,36 @@ TEST(ResultDialogFlow, KeysHeldFromBeforeLeaveItOpen) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// X11 can split a repeat of the held key between two windows: its release
+// reaches the run window as that closes, its press (same timestamp, no
+// repeat mark) the result dialog that opens next. The dialog takes the press
+// for the repeat it is, whichever window had the release.
+TEST(ResultDialogFlow, AHeldKeysRepeatSplitWithTheWindowBeforeLeavesItOpen) {
+  using rolvane::testing::kKeysThatAct;
+  using rolvane::testing::SendKey;
+  constexpr quint64 kRepeatTime = 4005632;
+  rolvane::testing::TestProgramFolder folder;
+  rolvane::WinSimulation runWindow;
+  QWidget windowWithoutFilter;
+  for (QWidget* releasedOn : {static_cast<QWidget*>(&runWindow), &windowWithoutFilter}) {
+    SCOPED_TRACE(releasedOn == &runWindow ? "released on the run window" : "released on another window");
+    releasedOn->show();
+    for (const int key : kKeysThatAct) SendKey(releasedOn, QEvent::KeyRelease, key, false, kRepeatTime);
+    releasedOn->hide();
+    WinSimDone dialog;
+    bool stayedOpen = false;
+    WhenShown<WinSimDone>([&stayedOpen](WinSimDone& shown) {
+      for (const int key : kKeysThatAct) SendKey(shown.Controls().cb_OK, QEvent::KeyPress, key, false, kRepeatTime);
+      QApplication::processEvents();
+      stayedOpen = shown.isVisible();
+      rolvane::testing::SendFreshKey(shown.Controls().cb_OK, Qt::Key_Return, kRepeatTime + 500);
+    });
+    EXPECT_FALSE(rolvane::OpenWinSimDone(dialog, nullptr, QStringLiteral("The simulation finished."), true));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(dialog.isVisible()) << "a key pressed anew closes it";
+  }
+}
+
 TEST(ResultDialogFlow, OkClosesWithoutOpeningTheReport) {
   StartedMainWindow started(kNoBettingSystems);
   OpenedTargets opened;
