@@ -11,7 +11,7 @@
 #include <regular_file/user_ini_settings.h>
 
 #include <memory>
-
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -56,9 +56,10 @@ fs::path RecordedInstallFolder(QString& notFound) {
     return {};
   }
   // Never a file that is no regular file: Qt could wait on it for ever.
-  const std::unique_ptr<QSettings> settings = OpenIniSettings(file);
+  std::string problem;
+  const std::unique_ptr<QSettings> settings = OpenIniSettings(file, &problem);
   if (!settings) {
-    notFound = QStringLiteral("The Tossbook settings file %1 is not a regular file.").arg(fileName);
+    notFound = QStringLiteral("The Tossbook settings file %1 %2.").arg(fileName, QString::fromStdString(problem));
     return {};
   }
   const QString value = settings->value(key).toString();

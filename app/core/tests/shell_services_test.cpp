@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace rolvane;
@@ -89,19 +91,34 @@ TEST_F(TossbookInstall, StartsTheRecorderInItsFolderWithoutChangingOurs) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// Qt would wait for ever on a named pipe in place of the Tossbook's settings
-// file: it counts as no Tossbook, at once.
-TEST_F(TossbookInstall, ASettingsFileThatIsANamedPipeMeansNoTossbook) {
+// A settings file that cannot be read counts as no Tossbook, at once, and the
+// message says why: Qt would wait for ever on a named pipe in its place, and
+// a huge file is not read.
+TEST_F(TossbookInstall, ASettingsFileThatCannotBeReadMeansNoTossbookAndSaysWhy) {
   const fs::path file = folder.Root() / "config" / "Kestrova Technologies" / "Tossbook.ini";
   fs::create_directories(file.parent_path());
-  const NamedPipe pipe(file);
-  fs::path found;
-  bool answer = true;
-  QString notFound;
-  EXPECT_TRUE(pipe.ReadEndsInTime([&] { answer = GetTossbookDir(found, &notFound); }));
-  EXPECT_FALSE(answer);
-  EXPECT_EQ(notFound, QStringLiteral("The Tossbook settings file %1 is not a regular file.")
-                          .arg(QString::fromStdString(file.string())));
+  for (const bool pipeInItsPlace : {true, false}) {
+    SCOPED_TRACE(pipeInItsPlace ? "a named pipe" : "a file of 2 MiB");
+    std::optional<NamedPipe> pipe;
+    if (pipeInItsPlace) {
+      pipe.emplace(file);
+    } else {
+      std::ofstream(file) << "[General]\nInstallDir=" << std::string(2 << 20, 'x') << "\n";
+    }
+    fs::path found;
+    bool answer = true;
+    QString notFound;
+    const auto look = [&] { answer = GetTossbookDir(found, &notFound); };
+    if (pipe) {
+      EXPECT_TRUE(pipe->ReadEndsInTime(look));
+    } else {
+      look();
+    }
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(notFound, QStringLiteral("The Tossbook settings file %1 %2.")
+                            .arg(QString::fromStdString(file.string()),
+                                 pipeInItsPlace ? "is not a regular file" : "is larger than 1048576 bytes"));
+  }
 }
 
 // Rolvane does not install the Tossbook: the box says it is a program of its

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -23,9 +24,10 @@ namespace {
 // No settings file of a user comes near this; a larger one is not read.
 constexpr std::size_t kMaxIniSettingsSize = 1 << 20;
 
-// Longer than a file name may be (255 bytes): no file can have it, so its
-// open fails at once and can never meet a pipe placed at a fixed name.
-const QString kNameNoFileHas(300, QLatin1Char('p'));
+// As long as the longest path the system takes: no file can have it on any
+// file system (some take names longer than 255 bytes), so Qt finds none to
+// open and can never meet a pipe placed at a fixed name.
+const QString kNameNoFileHas(PATH_MAX, QLatin1Char('p'));
 
 // The user settings folder as Qt has it (QSettings::setPath may move it).
 // Qt tells it only through a settings object, which reads its file as it is
